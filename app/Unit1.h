@@ -1,0 +1,17 @@
+// The main window.
+#pragma once
+
+#include <QMainWindow>
+
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+
+public slots:
+    void FormCreate();
+};
+
+// The application's main window.
+extern TForm1* Form1;

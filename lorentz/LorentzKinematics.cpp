@@ -1,0 +1,1 @@
+#include "lorentz/LorentzKinematics.h"

@@ -1,0 +1,2 @@
+// Kinematics of two inertial frames in one space dimension.
+#pragma once

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "toolkit/SimulationFrame.h"
+
+class TFrameLorentztransformations : public aurivel::toolkit::SimulationFrame {
+    Q_OBJECT
+
+public:
+    explicit TFrameLorentztransformations(QObject* owner);
+
+public slots:
+    void FrameResized() override;
+};

@@ -1,0 +1,1 @@
+#include "momentum/MomentumCatalogue.h"

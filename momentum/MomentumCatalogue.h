@@ -1,0 +1,2 @@
+// Objects and constants of the momentum simulation.
+#pragma once

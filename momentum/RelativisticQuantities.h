@@ -1,0 +1,2 @@
+// Quantities of a massive object moving at a fraction of the speed of light.
+#pragma once

@@ -1,0 +1,53 @@
+// Base of the two simulation screens.
+//
+// A frame is built complete by its constructor (design, start-up routine,
+// one run of its resize handler at the designed size, no parent yet). The
+// main window then parents it to its host panel, makes it fill the host, and
+// shows the frame's document button at the right end of the window's toolbar
+// (a Qt child cannot draw outside its parent, so the button is handed over).
+// Destroying the frame destroys the button wherever it then lives.
+#pragma once
+
+#include <QAbstractButton>
+#include <QPointer>
+#include <QWidget>
+
+
+
+namespace aurivel::toolkit {
+
+class SimulationFrame : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit SimulationFrame(QObject* owner, QSize designedSize);
+    ~SimulationFrame() override;
+
+    // The frame's own document button ("SpeedButton1").
+    QAbstractButton* documentButton() const { return m_documentButton; }
+
+    // Keeps the frame filling `host` from now on (client alignment).
+    void alignToClient(QWidget* host);
+
+    // Moves the document button into `toolbar`, 5 pixels inside its right
+    // edge, and keeps it there when the toolbar is resized.
+    void showDocumentButtonIn(QWidget* toolbar);
+
+public slots:
+    // Lays the screen out for its current size.
+    virtual void FrameResized() = 0;
+
+protected:
+    void setDocumentButton(QAbstractButton* button);
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void placeDocumentButton();
+
+    QPointer<QAbstractButton> m_documentButton;
+    QPointer<QWidget> m_host;
+    QPointer<QWidget> m_toolbar;
+};
+
+}  // namespace aurivel::toolkit
