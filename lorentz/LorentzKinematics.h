@@ -1,2 +1,81 @@
 // Kinematics of two inertial frames in one space dimension.
+//
+// The rest frame S has coordinates (ct, x), the frame S' moves along x with
+// velocity beta * c; both origins coincide. Time is always handled as ct, so
+// ct and x share one length unit (the diagram unit). Every expression is
+// evaluated in the order written here: the texts on screen come from these
+// exact doubles.
 #pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace aurivel::lorentz {
+
+// An event's coordinates in one frame.
+struct SpacetimeEvent {
+    double Ct = 0.0;
+    double X = 0.0;
+};
+
+// A 2x2 matrix acting on the column vector (x, ct): M[row][column].
+struct LorentzMatrix {
+    double M[2][2] = {{0.0, 0.0}, {0.0, 0.0}};
+};
+
+// The whole state of the simulation. Gamma, Forward and Backward always
+// belong to Beta; PPrime and QPrime are refreshed by every screen update.
+struct LorentzState {
+    double Beta = 0.0;
+    double Gamma = 1.0;
+    LorentzMatrix Forward;
+    LorentzMatrix Backward;
+    SpacetimeEvent P{1.0, -2.0};
+    SpacetimeEvent Q{2.0, -1.0};
+    SpacetimeEvent PPrime;
+    SpacetimeEvent QPrime;
+};
+
+enum class IntervalKind { TimeLike, SpaceLike, LightLike };
+
+// The state a new screen starts from: beta 0.2, P = (ct 1, x -2),
+// Q = (ct 2, x -1), and S' coordinates derived from them.
+LorentzState InitialLorentzState();
+
+// Sets Beta from the velocity slider's value (rounded to two decimals, ties
+// to even) and recomputes Gamma, Forward and Backward. Backward is the
+// general 2x2 inverse of Forward, so it differs from the matrix with -beta in
+// the last binary digits.
+void SetVelocity(LorentzState& state, double sliderValue);
+
+// The event in S' for an event in S: x' = M00 x + M01 ct, ct' = M10 x + M11 ct.
+SpacetimeEvent ToMovingFrame(const LorentzMatrix& forward, const SpacetimeEvent& event);
+
+// Squared interval -(c dt)^2 + dx^2, computed as dx*dx - dct*dct.
+double IntervalSquared(double dx, double dct);
+
+// Raised when a text to classify is not a number.
+class InvalidNumberText : public std::runtime_error {
+public:
+    explicit InvalidNumberText(std::string_view text);
+};
+
+// Kind of an interval as the screen shows it: the value is written with two
+// decimals, read back, and its sign decides (a text "0.00" is light-like).
+IntervalKind ClassifyInterval(double intervalSquared);
+
+// Kind of an interval from its displayed text; throws InvalidNumberText with
+// the message "'<text>' is not a valid floating point value" when the text is
+// not a number.
+IntervalKind ClassifyInterval(std::string_view intervalText);
+
+// "Time-like", "Space-like" or "Light-like".
+const char* IntervalKindText(IntervalKind kind);
+
+// Turns a proposed position (u = x, w = ct, diagram units) of a dragged event
+// into its stored coordinates: rounded to 0.01 (ties to even), snapped onto
+// an axis within 0.06, then onto a light line within 0.06 (time moves only).
+SpacetimeEvent SnapEventPosition(double u, double w);
+
+}  // namespace aurivel::lorentz
