@@ -1,12 +1,369 @@
 #include "app/Unit1.h"
 
+#include "Settings.h"
+#include "lorentz/uSRLorentztransformations.h"
+#include "momentum/uSRRelativisticMomentum.h"
+#include "toolkit/DocumentOpener.h"
+
+#include <QLocale>
+#include <QResizeEvent>
+
+#include <algorithm>
+#include <clocale>
+
 TForm1* Form1 = nullptr;
 
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
+namespace {
+
+using aurivel::SpeedButton;
+
+constexpr int ToolBarHeight = 48;
+constexpr int ButtonSize = 48;
+const QColor DarkOliveGreen(0x55, 0x6B, 0x2F);
+const QColor Crimson(0xDC, 0x14, 0x3C);
+const QColor DarkBlue(0x00, 0x00, 0x8B);
+const QColor Azure(0xF0, 0xFF, 0xFF);
+
+const QString HomeTitleAtStart = QStringLiteral("Aurivel - Special Relativity  - Home");
+const QString HomeTitle = QStringLiteral("Aurivel - Special Relativity - Home");
+const QString LorentzTitle =
+    QStringLiteral("Aurivel - Special Relativity - Lorentztransformations in the Minkowski spacetime");
+const QString MomentumTitle = QStringLiteral("Aurivel - Special Relativity - Relativistic Momentum and Energy");
+
+// The information panel's text, line by line (trailing blanks included).
+QString InformationText()
+{
+    const QStringList lines = {
+        QStringLiteral("About these Simulations"),
+        QStringLiteral("This menu provides access to several interactive simulations"),
+        QStringLiteral("designed to bring the laws of physics to life. "),
+        QStringLiteral("While the controls are designed to be intuitive and "),
+        QStringLiteral("self-explanatory, a brief explanation of the specific "),
+        QStringLiteral("mechanics is available within each individual simulation."),
+        QString(),
+        QStringLiteral("Supporting theory"),
+        QStringLiteral("While extensive information on these topics is widely "),
+        QStringLiteral("available online or through AI, I have summarized the"),
+        QStringLiteral("key principles with a specific focus on these interactive"),
+        QStringLiteral("models. "),
+        QStringLiteral("This summary serves as a practical starting point or a "),
+        QStringLiteral("concise supplement, helping you to quickly grasp the "),
+        QStringLiteral("essential concepts behind the simulations."),
+        QString(),
+        QStringLiteral("You can view this concise theory here by clicking "),
+        QStringLiteral("a link for the Dutch or English version (pdf).  "),
+        QString(),
+        QStringLiteral("Your feedback is highly valued. If you encounter"),
+        QStringLiteral("any bugs, have suggestions for new features, or wish"),
+        QStringLiteral("to share a general comment, please let me know. "),
+        QStringLiteral("You can reach out directly via the contact page on my "),
+        QStringLiteral("website (") + aurivel::WebsiteBaseAddress() + QStringLiteral("/contact/), "),
+        QStringLiteral("clicking contact on the right. "),
+        QString(),
+        QStringLiteral("Aurivel - ") + QString::fromUtf8(aurivel::settings::AuthorName),
+    };
+    return lines.join(QLatin1Char('\n'));
+}
+
+SpeedButton* MakeToolButton(QWidget* parent, const char* name, SpeedButton::Look look)
+{
+    auto* b = new SpeedButton(parent);
+    b->setObjectName(QLatin1String(name));
+    b->setLook(look);
+    b->resize(ButtonSize, ButtonSize);
+    return b;
+}
+
+SpeedButton* MakeLinkButton(QWidget* parent, const char* name, const QString& text, const QString& hint, QRect geometry)
+{
+    auto* b = new SpeedButton(parent);
+    b->setObjectName(QLatin1String(name));
+    b->setText(text);
+    b->setTextColor(Crimson);
+    b->setToolTip(hint);
+    b->setGeometry(geometry);
+    return b;
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent)
+{
+    buildDesign();
+    FormCreate();
+    layoutDesign();
+    FormResize();
+}
+
+TForm1::~TForm1()
+{
+    if (Form1 == this)
+        Form1 = nullptr;
+}
+
+void TForm1::buildDesign()
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Aurivel - Special Relativity"));
-    FormCreate();
+    // The window's size is its client area: the designed layout (toolbar 48
+    // plus home screen 752 high, 1280 wide) fits it exactly.
+    setMinimumSize(1280, 800);
+    QFont designFont = font();
+    designFont.setPixelSize(12);
+    setFont(designFont);
+
+    ToolBar1 = new aurivel::ToolBar(this);
+    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+    ToolBar1->setGeometry(0, 0, 1280, ToolBarHeight);
+
+    SpeedButton1 = MakeToolButton(ToolBar1, "SpeedButton1", SpeedButton::Look::InfoBordered);
+    connect(SpeedButton1, &QAbstractButton::clicked, this, &TForm1::SpeedButton1Click);
+
+    SpeedButton2 = MakeToolButton(ToolBar1, "SpeedButton2", SpeedButton::Look::ArrowLeft);
+    SpeedButton2->setEnabled(false);
+    SpeedButton2->setToolTip(QStringLiteral("Back to mainscreen"));
+    connect(SpeedButton2, &QAbstractButton::clicked, this, &TForm1::SpeedButton2Click);
+
+    Label1 = new QLabel(HomeTitleAtStart, ToolBar1);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->resize(599, 23);
+    Label1->setAlignment(Qt::AlignCenter);
+    {
+        QFont f = Label1->font();
+        f.setBold(true);
+        f.setUnderline(true);
+        Label1->setFont(f);
+        QPalette pal = Label1->palette();
+        pal.setColor(QPalette::WindowText, DarkOliveGreen);
+        Label1->setPalette(pal);
+    }
+
+    Panel1 = new aurivel::Panel(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+
+    Rectangle1 = new aurivel::RoundedRectangle(Panel1);
+    Rectangle1->setObjectName(QStringLiteral("Rectangle1"));
+    Rectangle1->setFillColor(QColor(0x06, 0x5B, 0x79, 0xDC));
+    Rectangle1->setStrokeColor(Qt::white);
+    Rectangle1->setStrokeThickness(3);
+    Rectangle1->setCornerRadius(9);
+
+    Viewport3D1 = new aurivel::LogoViewport(Rectangle1);
+    Viewport3D1->setObjectName(QStringLiteral("Viewport3D1"));
+    Viewport3D1->resize(305, 229);
+
+    ListBox2 = new aurivel::ListBox(Rectangle1);
+    ListBox2->setObjectName(QStringLiteral("ListBox2"));
+    ListBox2->setGeometry(325, 62, 553, 112);
+
+    ListBoxGroupHeader5 = ListBox2->addItem(QStringLiteral("ListBoxGroupHeader5"), true);
+    ListBoxGroupHeader5->setText(QStringLiteral("Special Relativity"));
+    ListBoxGroupHeader5->setTextColor(DarkOliveGreen);
+    ListBoxGroupHeader5->setBold(true);
+    ListBoxGroupHeader5->setUnderline(true);
+
+    ListBoxItem23 = ListBox2->addItem(QStringLiteral("ListBoxItem23"));
+    ListBoxItem23->setText(QStringLiteral("   Lorentztranformations in the Minkowski spacetime"));
+    ListBoxItem23->setTextColor(Crimson);
+    connect(ListBoxItem23, &aurivel::ListBoxItem::clicked, this, &TForm1::ListBoxItem23Click);
+
+    ListBoxItem24 = ListBox2->addItem(QStringLiteral("ListBoxItem24"));
+    ListBoxItem24->setText(QStringLiteral("   Relativistic Momentum and Energy"));
+    ListBoxItem24->setTextColor(Crimson);
+    ListBoxItem24->setBold(true);
+    connect(ListBoxItem24, &aurivel::ListBoxItem::clicked, this, &TForm1::ListBoxItem24Click);
+
+    ListBoxItem8 = ListBox2->addItem(QStringLiteral("ListBoxItem8"));
+    ListBoxItem8->setText(QStringLiteral("   Classic and Relativistic Dopplereffects"));
+    ListBoxItem8->setTextColor(DarkBlue);
+
+    ListBoxItem28 = ListBox2->addItem(QStringLiteral("ListBoxItem28"));
+    ListBoxItem28->setText(QStringLiteral("   Lorentztranformations and hyperbolic spacetime rotations"));
+    ListBoxItem28->setTextColor(DarkBlue);
+
+    Label11 = new QLabel(QStringLiteral("Simulations and models to choose (only in red are yet available)"), Rectangle1);
+    Label11->setObjectName(QStringLiteral("Label11"));
+    Label11->setGeometry(325, 32, 393, 17);
+    {
+        QPalette pal = Label11->palette();
+        pal.setColor(QPalette::WindowText, Azure);
+        Label11->setPalette(pal);
+    }
+
+    Panel3 = new aurivel::Panel(this);
+    Panel3->setObjectName(QStringLiteral("Panel3"));
+    Panel3->hide();
+
+    Panel2 = new aurivel::Panel(this);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Panel2->setGeometry(144, 229, 430, 469);
+    Panel2->hide();
+
+    Memo1 = new QPlainTextEdit(Panel2);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setGeometry(0, 0, 353, 469);
+    Memo1->setPlainText(InformationText());
+    Memo1->setReadOnly(true);
+    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    {
+        // The lines keep their designed breaks: the font is made just small
+        // enough for the longest line to fit the memo's width.
+        QFont f = Memo1->font();
+        const int room = Memo1->width() - 2 * Memo1->frameWidth()
+                         - 2 * int(Memo1->document()->documentMargin()) - 4;
+        for (int px = 12; px >= 9; --px) {
+            f.setPixelSize(px);
+            const QFontMetrics metrics(f);
+            int widest = 0;
+            for (const QString& line : Memo1->toPlainText().split(QLatin1Char('\n')))
+                widest = std::max(widest, metrics.horizontalAdvance(line));
+            if (widest <= room)
+                break;
+        }
+        Memo1->setFont(f);
+    }
+    Memo1->setEnabled(false);
+    {
+        QPalette pal = Memo1->palette();
+        for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            pal.setColor(group, QPalette::Text, DarkOliveGreen);
+            pal.setColor(group, QPalette::Base, Qt::white);
+        }
+        Memo1->setPalette(pal);
+    }
+
+    SpeedButton3 = MakeToolButton(Panel2, "SpeedButton3", SpeedButton::Look::EscapeBordered);
+    SpeedButton3->move(366, 412);
+    SpeedButton3->setToolTip(QStringLiteral("Close window"));
+    connect(SpeedButton3, &QAbstractButton::clicked, this, &TForm1::SpeedButton3Click);
+
+    SpeedButton13 = MakeLinkButton(Panel2, "SpeedButton13", QStringLiteral("Dutch"), QStringLiteral("PDF in Dutch"),
+                                   QRect(352, 238, 78, 30));
+    connect(SpeedButton13, &QAbstractButton::clicked, this, &TForm1::SpeedButton13Click);
+    SpeedButton4 = MakeLinkButton(Panel2, "SpeedButton4", QStringLiteral("Englisch"),
+                                  QStringLiteral("PDF in Englisch"), QRect(352, 276, 78, 30));
+    connect(SpeedButton4, &QAbstractButton::clicked, this, &TForm1::SpeedButton4Click);
+    // Designed at y 374.04; whole pixels here.
+    SpeedButton5 = MakeLinkButton(Panel2, "SpeedButton5", QStringLiteral("Contact"), QStringLiteral("Contact form"),
+                                  QRect(352, 374, 78, 44));
+    connect(SpeedButton5, &QAbstractButton::clicked, this, &TForm1::SpeedButton5Click);
 }
 
-void TForm1::FormCreate() { resize(1280, 800); }
+void TForm1::FormCreate()
+{
+    // Numbers are written and read with "." and no grouping whatever the
+    // user's locale: the program's own conversions never look at the locale,
+    // and the C library and Qt's default locale are pinned to match.
+    std::setlocale(LC_NUMERIC, "C");
+    QLocale::setDefault(QLocale::c());
+
+    resize(width(), 800);
+    resize(1280, height());
+    ListBox2->resize(600, ListBox2->height());
+    ListBoxItem24->setText(QStringLiteral("   Relativistic Momentum and Energy - Energy versus Mass: E = mc\u00B2"));
+}
+
+void TForm1::layoutDesign()
+{
+    // Toolbar across the top with Back at its left end, the information
+    // button at its right end and the title centred; the home screen and the
+    // simulation host fill the rest, the home rectangle fills its panel.
+    const int w = width();
+    const int h = height();
+    ToolBar1->setGeometry(0, 0, w, ToolBarHeight);
+    SpeedButton2->move(0, 0);
+    SpeedButton1->move(w - ButtonSize, 0);
+    Label1->move((w - Label1->width()) / 2, (ToolBarHeight - Label1->height()) / 2);
+    Panel1->setGeometry(0, ToolBarHeight, w, h - ToolBarHeight);
+    Rectangle1->setGeometry(Panel1->rect());
+    Panel3->setGeometry(0, ToolBarHeight, w, h - ToolBarHeight);
+    m_laidOutFor = size();
+}
+
+void TForm1::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (event->size() == m_laidOutFor)
+        return;
+    layoutDesign();
+    FormResize();
+}
+
+void TForm1::FormResize()
+{
+    Viewport3D1->move(0, 0);
+    Label11->move(Viewport3D1->width() + 20, Label11->y());
+    ListBox2->move(Label11->x(), Label11->y() + 30);
+}
+
+void TForm1::openSimulation(aurivel::toolkit::SimulationFrame* (*create)(QObject* owner))
+{
+    SpeedButton2->setEnabled(true);
+    SpeedButton1->hide();
+    Panel1->hide();
+    aurivel::toolkit::SimulationFrame* frame = create(this);
+    frame->alignToClient(Panel3);
+    ActiveSimulation = frame;
+    Panel3->show();
+    frame->showDocumentButtonIn(ToolBar1);
+}
+
+void TForm1::ListBoxItem23Click()
+{
+    Label1->setText(LorentzTitle);
+    openSimulation([](QObject* owner) -> aurivel::toolkit::SimulationFrame* {
+        return new TFrameLorentztransformations(owner);
+    });
+}
+
+void TForm1::ListBoxItem24Click()
+{
+    Label1->setText(MomentumTitle);
+    openSimulation([](QObject* owner) -> aurivel::toolkit::SimulationFrame* {
+        return new TFrameRelativisticMomentum(owner);
+    });
+}
+
+void TForm1::SpeedButton2Click()
+{
+    if (ActiveSimulation) {
+        aurivel::toolkit::SimulationFrame* frame = ActiveSimulation.data();
+        ActiveSimulation = nullptr;
+        delete frame;
+    }
+    Label1->setText(HomeTitle);
+    SpeedButton1->show();
+    SpeedButton1->setEnabled(true);
+    SpeedButton2->setEnabled(false);
+    Panel1->show();
+    Panel3->hide();
+}
+
+void TForm1::SpeedButton1Click()
+{
+    if (!Panel1->isVisible())
+        return;
+    ListBox2->setEnabled(false);
+    Panel2->show();
+}
+
+void TForm1::SpeedButton3Click()
+{
+    ListBox2->setVisible(true);
+    ListBox2->setEnabled(true);
+    Label11->setVisible(true);
+    Panel2->hide();
+}
+
+void TForm1::SpeedButton13Click()
+{
+    aurivel::OpenWebDocument(QStringLiteral("/wp-content/uploads/2026/12/SRSpecialRelativityNed.pdf"));
+}
+
+void TForm1::SpeedButton4Click()
+{
+    aurivel::OpenWebDocument(QStringLiteral("/wp-content/uploads/2026/12/SRSpecialRelativityEng.pdf"));
+}
+
+void TForm1::SpeedButton5Click() { aurivel::OpenWebDocument(QStringLiteral("/contact/")); }

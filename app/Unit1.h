@@ -1,16 +1,75 @@
-// The main window.
+// The main window: toolbar, home screen, simulation host and information
+// panel, and the navigation between the home screen and one simulation.
 #pragma once
 
-#include <QMainWindow>
+#include "app/LogoViewport.h"
+#include "app/ShellControls.h"
 
-class TForm1 : public QMainWindow {
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QWidget>
+
+#include "toolkit/SimulationFrame.h"
+
+class TForm1 : public QWidget {
     Q_OBJECT
+    // The open simulation screen, or null on the home screen.
+    Q_PROPERTY(QObject* activeSimulation READ activeSimulation)
 
 public:
     explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    QObject* activeSimulation() const { return ActiveSimulation.data(); }
+
+    // The design's controls, in stacking order.
+    aurivel::ToolBar* ToolBar1;
+    aurivel::SpeedButton* SpeedButton1;   // information
+    aurivel::SpeedButton* SpeedButton2;   // Back
+    QLabel* Label1;                       // title
+    aurivel::Panel* Panel1;               // home screen
+    aurivel::RoundedRectangle* Rectangle1;
+    aurivel::LogoViewport* Viewport3D1;
+    aurivel::ListBox* ListBox2;           // simulation menu
+    aurivel::ListBoxItem* ListBoxGroupHeader5;
+    aurivel::ListBoxItem* ListBoxItem23;
+    aurivel::ListBoxItem* ListBoxItem24;
+    aurivel::ListBoxItem* ListBoxItem8;
+    aurivel::ListBoxItem* ListBoxItem28;
+    QLabel* Label11;                      // hint line
+    aurivel::Panel* Panel3;               // simulation host
+    aurivel::Panel* Panel2;               // information panel
+    QPlainTextEdit* Memo1;
+    aurivel::SpeedButton* SpeedButton3;   // close the information panel
+    aurivel::SpeedButton* SpeedButton13;  // Dutch
+    aurivel::SpeedButton* SpeedButton4;   // English
+    aurivel::SpeedButton* SpeedButton5;   // Contact
+
+    // The open simulation screen; the only navigation state.
+    QPointer<aurivel::toolkit::SimulationFrame> ActiveSimulation;
 
 public slots:
     void FormCreate();
+    void FormResize();
+    void ListBoxItem23Click();
+    void ListBoxItem24Click();
+    void SpeedButton2Click();
+    void SpeedButton1Click();
+    void SpeedButton3Click();
+    void SpeedButton13Click();
+    void SpeedButton4Click();
+    void SpeedButton5Click();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void buildDesign();
+    void layoutDesign();
+    void openSimulation(aurivel::toolkit::SimulationFrame* (*create)(QObject* owner));
+
+    QSize m_laidOutFor;
 };
 
 // The application's main window.

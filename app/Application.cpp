@@ -1,0 +1,54 @@
+#include "app/Application.h"
+
+#include <QMessageBox>
+#include <QScopedValueRollback>
+#include <QWidget>
+
+#include <cstdio>
+
+namespace aurivel {
+
+QString ErrorBoxText(const QString& message)
+{
+    if (!message.isEmpty() && message.back().unicode() <= u'.')
+        return message;
+    return message + QLatin1Char('.');
+}
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv)
+{
+    setApplicationName(QStringLiteral("aurivel"));
+    setDesktopFileName(QStringLiteral("aurivel"));
+}
+
+bool Application::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const SilentAbort&) {
+    } catch (const std::exception& error) {
+        ShowErrorBox(QString::fromUtf8(error.what()));
+    } catch (...) {
+        ShowErrorBox(QStringLiteral("Unknown error"));
+    }
+    return true;
+}
+
+void Application::ShowErrorBox(const QString& message)
+{
+    const QString text = ErrorBoxText(message);
+    // An error raised while the box is already open (for instance by a
+    // repaint behind it) would stack box upon box; it goes to the log instead.
+    if (m_boxShowing) {
+        std::fprintf(stderr, "Error: %s\n", qUtf8Printable(text));
+        return;
+    }
+    const QScopedValueRollback<bool> showing(m_boxShowing, true);
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), text, QMessageBox::Ok,
+                    activeWindow());
+    box.setObjectName(QStringLiteral("ErrorBox"));
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+}  // namespace aurivel

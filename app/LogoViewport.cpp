@@ -1,0 +1,441 @@
+#include "app/LogoViewport.h"
+
+#include <QEasingCurve>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPropertyAnimation>
+#include <QSequentialAnimationGroup>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <utility>
+
+namespace aurivel {
+
+namespace {
+
+// The scene, in scene units (x to the right, y downwards, z away from the
+// viewer), with the sphere at the origin.
+constexpr double SphereRadius = 4.0;
+constexpr double TextX = -0.2195267677307129;
+constexpr double TextY = -2.2225661277771;
+constexpr double TextZ = -3.230859279632568;
+constexpr double TextTiltDegrees = 45.0;
+constexpr double TextWidth = 15.7226619720459;
+constexpr double TextHeight = 2.997238159179688;
+constexpr double TextDepth = 0.9976895451545715;
+constexpr double CameraDistance = 25.0;  // camera at (0, 0, -CameraDistance)
+constexpr double GlowMargin = 10.0;      // pixels kept free around the scene for the glow
+
+constexpr int RepaintIntervalMs = 33;    // about 30 frames a second
+constexpr int HalfTurnMs = 10000;
+
+// The two materials: diffuse colour, ambient 0x202020, specular 0x606060,
+// shininess 30, lit by a white light.
+struct Material {
+    double r, g, b;
+};
+constexpr Material Tomato{0xFF / 255.0, 0x63 / 255.0, 0x47 / 255.0};
+constexpr Material Turquoise{0x40 / 255.0, 0xE0 / 255.0, 0xD0 / 255.0};
+constexpr double Ambient = 0x20 / 255.0;
+constexpr double Specular = 0x60 / 255.0;
+constexpr double Shininess = 30.0;
+
+constexpr QRgb GlowColour = 0xFFD700;
+constexpr double GlowOpacity = 0.9;
+constexpr int GlowRadius = 3;  // box blur radius, three passes (softness 0.4)
+
+double radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
+
+struct Dir {
+    double x, y, z;
+};
+
+Dir normalised(Dir d)
+{
+    const double n = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+    return n > 0 ? Dir{d.x / n, d.y / n, d.z / n} : d;
+}
+
+double dot(Dir a, Dir b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+
+// Direction from the scene towards the light. The light shines along +z,
+// turned 24.66 degrees about x (downwards) and 22.27 degrees about z.
+Dir towardsLight()
+{
+    const double ax = radians(24.66065979003906);
+    const double az = radians(22.26803588867188);
+    const Dir afterX{0.0, std::sin(ax), std::cos(ax)};
+    const Dir shine{afterX.x * std::cos(az) - afterX.y * std::sin(az),
+                    afterX.x * std::sin(az) + afterX.y * std::cos(az), afterX.z};
+    return normalised(Dir{-shine.x, -shine.y, -shine.z});
+}
+
+// Lambert plus Phong specular; `n` and `toViewer` are unit vectors.
+QRgb shade(const Material& m, Dir n, Dir toViewer, double alpha = 1.0)
+{
+    static const Dir toLight = towardsLight();
+    const double lambert = std::max(0.0, dot(n, toLight));
+    double spec = 0.0;
+    if (lambert > 0.0) {
+        const double k = 2.0 * dot(n, toLight);
+        const Dir reflected{k * n.x - toLight.x, k * n.y - toLight.y, k * n.z - toLight.z};
+        spec = std::pow(std::max(0.0, dot(reflected, toViewer)), Shininess);
+    }
+    auto channel = [&](double diffuse) {
+        const double v = Ambient + diffuse * lambert + Specular * spec;
+        return static_cast<int>(std::lround(std::clamp(v, 0.0, 1.0) * 255.0 * alpha));
+    };
+    return qRgba(channel(m.r), channel(m.g), channel(m.b), static_cast<int>(std::lround(255.0 * alpha)));
+}
+
+// One pass of a box blur along rows (stride 1) or columns.
+void boxBlur(std::vector<int>& v, std::vector<int>& tmp, int w, int h, int r, bool rows)
+{
+    const int lines = rows ? h : w;
+    const int len = rows ? w : h;
+    const int step = rows ? 1 : w;
+    const int window = 2 * r + 1;
+    for (int line = 0; line < lines; ++line) {
+        const int base = rows ? line * w : line;
+        int sum = 0;
+        for (int i = -r; i <= r; ++i)
+            if (i >= 0 && i < len)
+                sum += v[base + i * step];
+        for (int i = 0; i < len; ++i) {
+            tmp[base + i * step] = sum / window;
+            const int out = i - r;
+            const int in = i + r + 1;
+            if (out >= 0)
+                sum -= v[base + out * step];
+            if (in < len)
+                sum += v[base + in * step];
+        }
+    }
+    v.swap(tmp);
+}
+
+}  // namespace
+
+LogoViewport::LogoViewport(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAutoFillBackground(false);
+    buildText();
+    fitCamera();
+
+    m_animation = new QSequentialAnimationGroup(this);
+    m_animation->setObjectName(QStringLiteral("FloatAnimation1"));
+    for (const auto& [from, to] : {std::pair{0.0, 360.0}, std::pair{360.0, 0.0}}) {
+        auto* turn = new QPropertyAnimation(this, "angle", m_animation);
+        turn->setStartValue(from);
+        turn->setEndValue(to);
+        turn->setDuration(HalfTurnMs);
+        turn->setEasingCurve(QEasingCurve::InOutBack);
+        m_animation->addAnimation(turn);
+    }
+    m_animation->setLoopCount(-1);
+    m_sinceRepaint.start();
+    m_animation->start();
+}
+
+void LogoViewport::setAngle(double degrees)
+{
+    m_angle = degrees;
+    // The animation advances about 60 times a second; the picture follows
+    // at about 30, which looks as smooth and costs half.
+    if (isVisible() && m_sinceRepaint.elapsed() >= RepaintIntervalMs) {
+        m_sinceRepaint.restart();
+        update();
+    }
+}
+
+void LogoViewport::buildText()
+{
+    // Outlines of the bold word, flattened once, scaled to fit the text box
+    // (15.72 x 3.00 units) with the word's proportions kept, centred.
+    QFont font;
+    font.setBold(true);
+    font.setPixelSize(48);
+    const QString word = QStringLiteral("Aurivel");
+    const QFontMetricsF metrics(font);
+    QVector<QPainterPath> paths;
+    QRectF bounds;
+    for (qsizetype i = 0; i < word.size(); ++i) {
+        QPainterPath path;
+        path.addText(metrics.horizontalAdvance(word.left(i)), 0.0, font, word.mid(i, 1));
+        bounds = bounds.united(path.boundingRect());
+        paths.append(path);
+    }
+    const double scale = std::min(TextWidth / bounds.width(), TextHeight / bounds.height());
+    QTransform toUnits;
+    toUnits.scale(scale, scale);
+    toUnits.translate(-bounds.center().x(), -bounds.center().y());
+    m_letters.clear();
+    for (const QPainterPath& path : paths) {
+        Letter letter;
+        for (QPolygonF outline : path.toSubpathPolygons(toUnits)) {
+            // Drop the repeated closing point and points that add nothing.
+            QPolygonF kept;
+            for (const QPointF& p : outline)
+                if (kept.isEmpty() || QLineF(kept.back(), p).length() > 0.02)
+                    kept.append(p);
+            while (kept.size() > 2 && QLineF(kept.back(), kept.front()).length() <= 0.02)
+                kept.removeLast();
+            if (kept.size() >= 3)
+                letter.outlines.append(kept);
+        }
+        if (letter.outlines.isEmpty())
+            continue;
+        letter.centre = toUnits.map(path.boundingRect()).boundingRect().center();
+        m_letters.append(letter);
+    }
+}
+
+LogoViewport::Vec3 LogoViewport::textToWorld(QPointF p, double z, double cosA, double sinA) const
+{
+    // Tilt about x so that the front face looks up and towards the viewer,
+    // move to the text's place on the sphere, then turn with the sphere.
+    static const double ct = std::cos(radians(TextTiltDegrees));
+    static const double st = std::sin(radians(TextTiltDegrees));
+    const double y1 = p.y() * ct + z * st;
+    const double z1 = -p.y() * st + z * ct;
+    const double x2 = p.x() + TextX;
+    const double y2 = y1 + TextY;
+    const double z2 = z1 + TextZ;
+    return Vec3{x2 * cosA + z2 * sinA, y2, -x2 * sinA + z2 * cosA};
+}
+
+void LogoViewport::fitCamera()
+{
+    // The largest extent of the projected scene over a whole turn, in
+    // units of the focal length; the focal length follows from the size.
+    const double silhouette = SphereRadius / std::sqrt(CameraDistance * CameraDistance - SphereRadius * SphereRadius);
+    double maxX = silhouette;
+    double minY = -silhouette;
+    double maxY = silhouette;
+    for (int step = 0; step < 360; step += 3) {
+        const double a = radians(step);
+        for (const Letter& letter : m_letters)
+            for (const QPolygonF& outline : letter.outlines)
+                for (const QPointF& p : outline)
+                    for (double z : {-TextDepth / 2, TextDepth / 2}) {
+                        const Vec3 v = textToWorld(p, z, std::cos(a), std::sin(a));
+                        const double w = v.z + CameraDistance;
+                        maxX = std::max(maxX, std::abs(v.x / w));
+                        minY = std::min(minY, v.y / w);
+                        maxY = std::max(maxY, v.y / w);
+                    }
+    }
+    m_centreY = (minY + maxY) / 2;
+    m_extentX = maxX;
+    m_spanY = (maxY - minY) / 2;
+    m_sphereFor = QSize();
+}
+
+QPointF LogoViewport::project(const Vec3& v, QPointF centre) const
+{
+    const double w = v.z + CameraDistance;
+    return QPointF(centre.x() + m_scale * v.x / w, centre.y() + m_scale * (v.y / w - m_centreY));
+}
+
+void LogoViewport::renderSphere(QSize pixels, qreal dpr)
+{
+    // Ray-traced once per size with 3 x 3 samples per pixel: the sphere's
+    // look does not change as it turns, its material being uniform.
+    m_sphereImage = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+    m_sphereImage.fill(Qt::transparent);
+    const double cx = pixels.width() / 2.0;
+    const double cy = pixels.height() / 2.0;
+    const double f = m_scale * dpr;
+    constexpr int n = 3;
+    for (int py = 0; py < pixels.height(); ++py) {
+        auto* line = reinterpret_cast<QRgb*>(m_sphereImage.scanLine(py));
+        for (int px = 0; px < pixels.width(); ++px) {
+            double r = 0, g = 0, b = 0, a = 0;
+            for (int sy = 0; sy < n; ++sy)
+                for (int sx = 0; sx < n; ++sx) {
+                    const double u = (px + (sx + 0.5) / n - cx) / f;
+                    const double v = (py + (sy + 0.5) / n - cy) / f + m_centreY;
+                    const Dir d = normalised(Dir{u, v, 1.0});
+                    const double bHalf = -CameraDistance * d.z;
+                    const double disc = bHalf * bHalf - (CameraDistance * CameraDistance - SphereRadius * SphereRadius);
+                    if (disc < 0)
+                        continue;
+                    const double t = -bHalf - std::sqrt(disc);
+                    const Dir hit{t * d.x, t * d.y, -CameraDistance + t * d.z};
+                    const QRgb c = shade(Tomato, Dir{hit.x / SphereRadius, hit.y / SphereRadius, hit.z / SphereRadius},
+                                         Dir{-d.x, -d.y, -d.z});
+                    r += qRed(c);
+                    g += qGreen(c);
+                    b += qBlue(c);
+                    a += 255;
+                }
+            if (a > 0) {
+                constexpr double samples = n * n;
+                line[px] = qRgba(int(std::lround(r / samples)), int(std::lround(g / samples)),
+                                 int(std::lround(b / samples)), int(std::lround(a / samples)));
+            }
+        }
+    }
+}
+
+QImage LogoViewport::renderScene(QSize size, double degrees, qreal dpr)
+{
+    const QSize pixels = (QSizeF(size) * dpr).toSize();
+    if (pixels.isEmpty())
+        return QImage();
+    const double halfW = size.width() / 2.0 - GlowMargin;
+    const double halfH = size.height() / 2.0 - GlowMargin;
+    m_scale = std::max(1.0, std::min(halfW / m_extentX, halfH / m_spanY));
+    if (m_sphereFor != size || m_sphereDpr != dpr) {
+        renderSphere(pixels, dpr);
+        m_sphereFor = size;
+        m_sphereDpr = dpr;
+    }
+
+    if (m_frame.size() != pixels)
+        m_frame = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+    m_frame.fill(Qt::transparent);
+    m_frame.setDevicePixelRatio(dpr);
+
+    const double a = radians(degrees);
+    const double cosA = std::cos(a);
+    const double sinA = std::sin(a);
+    const QPointF centre(size.width() / 2.0, size.height() / 2.0);
+    const Vec3 camera{0.0, 0.0, -CameraDistance};
+    auto toViewer = [&](const Vec3& p) { return normalised(Dir{camera.x - p.x, camera.y - p.y, camera.z - p.z}); };
+    auto distance = [&](const Vec3& p) {
+        return std::sqrt(p.x * p.x + p.y * p.y + (p.z - camera.z) * (p.z - camera.z));
+    };
+    // Normals of the text's faces in the scene: the front face looks along
+    // the text's -z, rotated like the text.
+    const Vec3 origin = textToWorld(QPointF(0, 0), 0.0, cosA, sinA);
+    auto direction = [&](QPointF p, double z) {
+        const Vec3 v = textToWorld(p, z, cosA, sinA);
+        return normalised(Dir{v.x - origin.x, v.y - origin.y, v.z - origin.z});
+    };
+    const Dir frontNormal = direction(QPointF(0, 0), -1.0);
+
+    struct Quad {
+        QPointF corners[4];
+        double depth;
+        QRgb colour;
+    };
+    struct LetterPicture {
+        double depth;
+        std::vector<Quad> sides;
+        QPainterPath cap;
+        QRgb capColour;
+    };
+    std::vector<LetterPicture> pictures;
+    pictures.reserve(m_letters.size());
+    for (const Letter& letter : m_letters) {
+        LetterPicture pic;
+        const Vec3 c = textToWorld(letter.centre, 0.0, cosA, sinA);
+        pic.depth = distance(c);
+        const Vec3 frontCentre = textToWorld(letter.centre, -TextDepth / 2, cosA, sinA);
+        const bool frontVisible = dot(frontNormal, toViewer(frontCentre)) > 0;
+        const double capZ = frontVisible ? -TextDepth / 2 : TextDepth / 2;
+        const Dir capNormal = frontVisible ? frontNormal : Dir{-frontNormal.x, -frontNormal.y, -frontNormal.z};
+        pic.cap.setFillRule(Qt::WindingFill);
+        pic.capColour = shade(Turquoise, capNormal, toViewer(textToWorld(letter.centre, capZ, cosA, sinA)));
+        for (const QPolygonF& outline : letter.outlines) {
+            const qsizetype n = outline.size();
+            QVector<Vec3> front(n), back(n);
+            QPolygonF frontPx(n), backPx(n);
+            for (qsizetype i = 0; i < n; ++i) {
+                front[i] = textToWorld(outline[i], -TextDepth / 2, cosA, sinA);
+                back[i] = textToWorld(outline[i], TextDepth / 2, cosA, sinA);
+                frontPx[i] = project(front[i], centre);
+                backPx[i] = project(back[i], centre);
+            }
+            pic.cap.addPolygon(frontVisible ? frontPx : backPx);
+            pic.cap.closeSubpath();
+            for (qsizetype i = 0; i < n; ++i) {
+                const qsizetype j = (i + 1) % n;
+                const QPointF e = outline[j] - outline[i];
+                Dir normal = direction(QPointF(e.y(), -e.x()), 0.0);
+                const Vec3 mid{(front[i].x + back[j].x) / 2, (front[i].y + back[j].y) / 2, (front[i].z + back[j].z) / 2};
+                const Dir view = toViewer(mid);
+                if (dot(normal, view) < 0)
+                    normal = Dir{-normal.x, -normal.y, -normal.z};
+                pic.sides.push_back(Quad{{frontPx[i], frontPx[j], backPx[j], backPx[i]}, distance(mid),
+                                         shade(Turquoise, normal, view)});
+            }
+        }
+        std::sort(pic.sides.begin(), pic.sides.end(), [](const Quad& l, const Quad& r) { return l.depth > r.depth; });
+        pictures.push_back(std::move(pic));
+    }
+    std::sort(pictures.begin(), pictures.end(),
+              [](const LetterPicture& l, const LetterPicture& r) { return l.depth > r.depth; });
+
+    QPainter painter(&m_frame);
+    painter.setRenderHint(QPainter::Antialiasing);
+    bool sphereDrawn = false;
+    auto drawSphere = [&] {
+        painter.drawImage(QPointF(0, 0), m_sphereImage);
+        sphereDrawn = true;
+    };
+    for (const LetterPicture& pic : pictures) {
+        if (!sphereDrawn && pic.depth < CameraDistance)
+            drawSphere();
+        for (const Quad& q : pic.sides) {
+            painter.setPen(QPen(QColor::fromRgba(q.colour), 0.8));
+            painter.setBrush(QColor::fromRgba(q.colour));
+            painter.drawConvexPolygon(q.corners, 4);
+        }
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor::fromRgba(pic.capColour));
+        painter.drawPath(pic.cap);
+    }
+    if (!sphereDrawn)
+        drawSphere();
+    painter.end();
+
+    // The gold glow: the scene's outline blurred, behind the scene.
+    const int w = pixels.width();
+    const int h = pixels.height();
+    std::vector<int> alpha(std::size_t(w) * h), tmp(alpha.size());
+    for (int y = 0; y < h; ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(m_frame.constScanLine(y));
+        for (int x = 0; x < w; ++x)
+            alpha[std::size_t(y) * w + x] = qAlpha(line[x]);
+    }
+    const int radius = std::max(1, int(std::lround(GlowRadius * dpr)));
+    for (int pass = 0; pass < 3; ++pass) {
+        boxBlur(alpha, tmp, w, h, radius, true);
+        boxBlur(alpha, tmp, w, h, radius, false);
+    }
+    if (m_glow.size() != pixels)
+        m_glow = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < h; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(m_glow.scanLine(y));
+        for (int x = 0; x < w; ++x) {
+            const double strength = std::min(1.0, 2.0 * alpha[std::size_t(y) * w + x] / 255.0) * GlowOpacity;
+            const int ga = int(std::lround(255.0 * strength));
+            line[x] = qRgba(qRed(GlowColour) * ga / 255, qGreen(GlowColour) * ga / 255, qBlue(GlowColour) * ga / 255, ga);
+        }
+    }
+    m_glow.setDevicePixelRatio(dpr);
+    QImage result(pixels, QImage::Format_ARGB32_Premultiplied);
+    result.setDevicePixelRatio(dpr);
+    result.fill(Qt::transparent);
+    QPainter compose(&result);
+    compose.drawImage(QPointF(0, 0), m_glow);
+    compose.drawImage(QPointF(0, 0), m_frame);
+    return result;
+}
+
+void LogoViewport::paintEvent(QPaintEvent*)
+{
+    ++m_paintCount;
+    const QImage scene = renderScene(size(), m_angle, devicePixelRatioF());
+    QPainter painter(this);
+    painter.drawImage(QPointF(0, 0), scene);
+}
+
+}  // namespace aurivel

@@ -1,0 +1,162 @@
+// The controls the main window is made of: toolbar, panels, the home
+// screen's rounded rectangle, tool buttons and the simulation menu.
+#pragma once
+
+#include <QAbstractButton>
+#include <QColor>
+#include <QVector>
+#include <QWidget>
+
+namespace aurivel {
+
+// A strip with a light gradient and a bottom rule, for the window's toolbar.
+class ToolBar : public QWidget {
+    Q_OBJECT
+public:
+    explicit ToolBar(QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// A plain panel with the window's background colour.
+class Panel : public QWidget {
+    Q_OBJECT
+public:
+    explicit Panel(QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// A filled rectangle with a border, rounded corners and a drop shadow
+// (distance 3, direction 45 degrees, softness 0.3, opacity 0.6).
+class RoundedRectangle : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QColor fillColor READ fillColor WRITE setFillColor)
+    Q_PROPERTY(QColor strokeColor READ strokeColor WRITE setStrokeColor)
+    Q_PROPERTY(double strokeThickness READ strokeThickness WRITE setStrokeThickness)
+    Q_PROPERTY(double cornerRadius READ cornerRadius WRITE setCornerRadius)
+public:
+    explicit RoundedRectangle(QWidget* parent = nullptr);
+
+    QColor fillColor() const { return m_fill; }
+    void setFillColor(const QColor& c);
+    QColor strokeColor() const { return m_stroke; }
+    void setStrokeColor(const QColor& c);
+    double strokeThickness() const { return m_thickness; }
+    void setStrokeThickness(double t);
+    double cornerRadius() const { return m_radius; }
+    void setCornerRadius(double r);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor m_fill = Qt::white;
+    QColor m_stroke = Qt::black;
+    double m_thickness = 1.0;
+    double m_radius = 0.0;
+};
+
+// A flat tool button: either a text button with a coloured caption, or one
+// of the drawn tool looks (left arrow, bordered "i", bordered cross).
+class SpeedButton : public QAbstractButton {
+    Q_OBJECT
+    Q_PROPERTY(Look look READ look WRITE setLook)
+    Q_PROPERTY(QColor textColor READ textColor WRITE setTextColor)
+public:
+    enum class Look { Text, ArrowLeft, InfoBordered, EscapeBordered };
+    Q_ENUM(Look)
+
+    explicit SpeedButton(QWidget* parent = nullptr);
+
+    Look look() const { return m_look; }
+    void setLook(Look look);
+    QColor textColor() const { return m_textColor; }
+    void setTextColor(const QColor& c);
+
+    QSize sizeHint() const override { return QSize(48, 48); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    Look m_look = Look::Text;
+    QColor m_textColor = Qt::black;
+    bool m_hovered = false;
+};
+
+class ListBox;
+
+// One row of a ListBox: a selectable item, or a group header that only
+// shows a caption. Emits clicked() when an item row is clicked.
+class ListBoxItem : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QString text READ text WRITE setText)
+    Q_PROPERTY(QColor textColor READ textColor WRITE setTextColor)
+    Q_PROPERTY(bool bold READ bold WRITE setBold)
+    Q_PROPERTY(bool underline READ underline WRITE setUnderline)
+    Q_PROPERTY(bool isSelected READ isSelected)
+    Q_PROPERTY(bool groupHeader READ isGroupHeader CONSTANT)
+public:
+    ListBoxItem(ListBox* list, bool groupHeader);
+
+    QString text() const { return m_text; }
+    void setText(const QString& text);
+    QColor textColor() const { return m_textColor; }
+    void setTextColor(const QColor& c);
+    bool bold() const { return m_bold; }
+    void setBold(bool on);
+    bool underline() const { return m_underline; }
+    void setUnderline(bool on);
+    bool isSelected() const;
+    bool isGroupHeader() const { return m_groupHeader; }
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    ListBox* m_list;
+    bool m_groupHeader;
+    QString m_text;
+    QColor m_textColor = Qt::black;
+    bool m_bold = false;
+    bool m_underline = false;
+    bool m_pressed = false;
+};
+
+// A list of rows 19 pixels apart on a white ground, alternate rows shaded,
+// the selected row highlighted, no focus frame.
+class ListBox : public QWidget {
+    Q_OBJECT
+    // Index of the selected row (-1 for none), counting every row.
+    Q_PROPERTY(int itemIndex READ itemIndex WRITE setItemIndex)
+public:
+    static constexpr int RowHeight = 19;
+
+    explicit ListBox(QWidget* parent = nullptr);
+
+    ListBoxItem* addItem(const QString& objectName, bool groupHeader = false);
+    int itemIndex() const { return m_itemIndex; }
+    void setItemIndex(int index);
+    int rowOf(const ListBoxItem* item) const { return int(m_rows.indexOf(const_cast<ListBoxItem*>(item))); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    QVector<ListBoxItem*> m_rows;
+    int m_itemIndex = -1;
+};
+
+}  // namespace aurivel
