@@ -1,9 +1,718 @@
 #include "momentum/uSRRelativisticMomentum.h"
 
+#include "text/NumberText.h"
+#include "toolkit/Chart.h"
+#include "toolkit/DocumentOpener.h"
+#include "toolkit/TrackBar.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QStyle>
+#include <QToolButton>
+
+using namespace aurivel;
+using namespace aurivel::momentum;
+using aurivel::toolkit::Chart;
+using aurivel::toolkit::ChartSeries;
+using aurivel::toolkit::TrackBar;
+
+namespace {
+
+const QColor DarkOliveGreen(0x55, 0x6B, 0x2F);
+const QColor Crimson(0xDC, 0x14, 0x3C);
+const QColor DarkViolet(0x94, 0x00, 0xD3);
+const QColor PhotonBottomLabels(0x16, 0x8C, 0x28);
+// The classic curves: a palette colour clearly apart from crimson and violet.
+const QColor ClassicCurve(0x1E, 0x6F, 0xC8);
+
+// The left axis's depth position: never set on this screen, so 0. The first
+// point of every marker takes its height from it.
+constexpr double LeftAxisZPosition = 0.0;
+
+constexpr int ToolBarHeight = 48;
+constexpr int Panel11Width = 340;
+
+const char* const ExplanationDocument = "/wp-content/uploads/2026/12/SRRelativisticMomentumAndEnergy.pdf";
+
+QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// Font sizes of the design are in device-independent pixels.
+QFont designFont(double pixels, bool bold = false, bool underline = false)
+{
+    QFont font = QApplication::font();
+    font.setPointSizeF(pixels * 72.0 / 96.0);
+    font.setBold(bold);
+    font.setUnderline(underline);
+    return font;
+}
+
+void setTextColour(QWidget* widget, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::WindowText, colour);
+        palette.setColor(group, QPalette::Text, colour);
+        palette.setColor(group, QPalette::ButtonText, colour);
+    }
+    widget->setPalette(palette);
+}
+
+QGroupBox* groupBox(QWidget* parent, const char* name, QRect geometry, const QString& caption)
+{
+    auto* box = new QGroupBox(caption, parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setGeometry(geometry);
+    box->setFont(designFont(12, true, true));
+    setTextColour(box, DarkOliveGreen);
+    return box;
+}
+
+QLabel* label(QWidget* parent, const char* name, QRect geometry, const QString& text, bool bold = false,
+              bool underline = false, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setGeometry(geometry);
+    l->setFont(designFont(12, bold, underline));
+    l->setAlignment(alignment);
+    setTextColour(l, DarkOliveGreen);
+    return l;
+}
+
+// A display field: disabled, centred, dark olive green unless told otherwise.
+QLineEdit* field(QWidget* parent, const char* name, QRect geometry, bool bold = false,
+                 const QColor& colour = DarkOliveGreen)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setGeometry(geometry);
+    edit->setReadOnly(true);
+    edit->setEnabled(false);
+    edit->setAlignment(Qt::AlignCenter);
+    edit->setFont(designFont(11, bold));
+    edit->setTextMargins(0, 0, 0, 0);
+    setTextColour(edit, colour);
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Disabled, QPalette::Base, QColor(0xFA, 0xFA, 0xFA));
+    edit->setPalette(palette);
+    return edit;
+}
+
+QRadioButton* radio(QWidget* parent, const char* name, QRect geometry, const QString& text)
+{
+    auto* button = new QRadioButton(text, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(geometry);
+    button->setFont(designFont(12));
+    setTextColour(button, DarkOliveGreen);
+    return button;
+}
+
+TrackBar* trackBar(QWidget* parent, const char* name, QRect geometry, double minimum, double maximum,
+                   double frequency, double value)
+{
+    auto* bar = new TrackBar(parent);
+    bar->setObjectName(QString::fromLatin1(name));
+    bar->setGeometry(geometry);
+    bar->setDesign(minimum, maximum, frequency, value);
+    return bar;
+}
+
+QToolButton* speedButton(QWidget* parent, const char* name, const QString& text, const QString& hint)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setText(text);
+    button->setToolTip(hint);
+    button->setFixedSize(150, ToolBarHeight);
+    button->setAutoRaise(true);
+    button->setFont(designFont(12, true));
+    setTextColour(button, DarkOliveGreen);
+    return button;
+}
+
+}  // namespace
+
+// --------------------------------------------------------------- creation
+
 TFrameRelativisticMomentum::TFrameRelativisticMomentum(QObject* owner) : SimulationFrame(owner, QSize(1256, 733))
 {
     setObjectName(QStringLiteral("TFrameRelativisticMomentum"));
+    buildDesign();
+    InitialiseMomentumFrame();
     FrameResized();
 }
 
-void TFrameRelativisticMomentum::FrameResized() {}
+void TFrameRelativisticMomentum::buildDesign()
+{
+    setFont(designFont(12));
+    setAutoFillBackground(true);
+
+    // Back to front: tool bar, document button, left column, chart area.
+    ToolBar4 = new QFrame(this);
+    ToolBar4->setObjectName(QStringLiteral("ToolBar4"));
+    ToolBar4->setFrameShape(QFrame::NoFrame);
+    ToolBar4->setAutoFillBackground(true);
+    {
+        QPalette palette = ToolBar4->palette();
+        palette.setColor(QPalette::Window, QColor(0xE8, 0xE8, 0xE8));
+        ToolBar4->setPalette(palette);
+    }
+    const QString toggleHint = QStringLiteral("Toggle for show/hide used constants");
+    SpeedButton2 = speedButton(ToolBar4, "SpeedButton2", QStringLiteral("Energy Unit Conversion"), toggleHint);
+    SpeedButton9 = speedButton(ToolBar4, "SpeedButton9", QStringLiteral("Mass Unit Conversion"), toggleHint);
+    auto* toolLayout = new QHBoxLayout(ToolBar4);
+    toolLayout->setContentsMargins(0, 0, 0, 0);
+    toolLayout->setSpacing(0);
+    toolLayout->addStretch(1);
+    toolLayout->addWidget(SpeedButton2);
+    toolLayout->addWidget(SpeedButton9);
+    ToolBar4->setGeometry(0, height() - ToolBarHeight, width(), ToolBarHeight);
+
+    SpeedButton1 = new QToolButton(this);
+    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    SpeedButton1->setFixedSize(48, 48);
+    SpeedButton1->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
+    SpeedButton1->setIconSize(QSize(32, 32));
+    SpeedButton1->setToolTip(QStringLiteral("Explanation of how this simulation works (pdf)"));
+    SpeedButton1->setAutoRaise(false);
+    SpeedButton1->move(1203, -45);
+    setDocumentButton(SpeedButton1);
+
+    Panel11 = new QFrame(this);
+    Panel11->setObjectName(QStringLiteral("Panel11"));
+    Panel11->setFrameShape(QFrame::StyledPanel);
+    Panel11->setGeometry(0, 0, Panel11Width, 685);
+
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFrameShape(QFrame::NoFrame);
+    Panel1->setGeometry(Panel11Width, 0, 916, 685);
+
+    // Left column.
+    buildObjectGroup(Panel11);
+
+    GroupBox1 = groupBox(Panel11, "GroupBox1", {8, 256, 313, 60}, QStringLiteral("Speed of the Proton"));
+    Edit4 = field(GroupBox1, "Edit4", {8, 26, 63, 17}, false, Crimson);
+    TrackBar3 = trackBar(GroupBox1, "TrackBar3", {79, 26, 220, 19}, 0.0, 1.0, 0.01, 0.95);
+
+    GroupBox5 = groupBox(Panel11, "GroupBox5", {8, 330, 313, 111},
+                         QStringLiteral("Frequency and Wavelength of the Photon"));
+    label(GroupBox5, "Label4", {8, 25, 84, 17}, QStringLiteral("Frequency :"), true);
+    Edit16 = field(GroupBox5, "Edit16", {100, 25, 120, 17}, true);
+    TrackBar1 = trackBar(GroupBox5, "TrackBar1", {100, 50, 195, 19}, 1.0, 3000.0, 1.0, 1.0);
+    label(GroupBox5, "Label5", {8, 80, 84, 17}, QStringLiteral("Wavelength :"), true);
+    Edit17 = field(GroupBox5, "Edit17", {100, 80, 120, 17}, true);
+
+    label(Panel11, "Label15", {8, 462, 145, 17}, QStringLiteral("Relativistic momentum :"), true);
+    label(Panel11, "Label16", {8, 482, 121, 17}, QStringLiteral("Classic momentum :"), true);
+    label(Panel11, "Label8", {8, 512, 155, 17}, QStringLiteral("Relativistic kinetic energy :"), true);
+    label(Panel11, "Label7", {8, 555, 155, 17}, QStringLiteral("Classic kinetic energy :"), true);
+    Edit19 = field(Panel11, "Edit19", {171, 462, 120, 17});
+    Edit18 = field(Panel11, "Edit18", {171, 482, 120, 17});
+    Edit21 = field(Panel11, "Edit21", {171, 512, 120, 17});
+    Edit22 = field(Panel11, "Edit22", {171, 530, 120, 17});
+    Edit20 = field(Panel11, "Edit20", {171, 555, 120, 17});
+    Edit23 = field(Panel11, "Edit23", {171, 573, 120, 17});
+
+    GroupBox4 = groupBox(Panel11, "GroupBox4", {8, 616, 155, 60}, QStringLiteral("Energy Unit Conversion"));
+    const Qt::Alignment centred = Qt::AlignCenter;
+    Label3 = label(GroupBox4, "Label3", {8, 20, 140, 17}, QStringLiteral("1 Joule ="), false, false, centred);
+    Label2 = label(GroupBox4, "Label2", {8, 40, 140, 17}, QStringLiteral("1 eV = "), false, false, centred);
+    GroupBox2 = groupBox(Panel11, "GroupBox2", {177, 616, 155, 60}, QStringLiteral("Mass Unit Conversion"));
+    Label9 = label(GroupBox2, "Label9", {8, 20, 140, 17}, QStringLiteral("1 kg = "), false, false, centred);
+    Label10 = label(GroupBox2, "Label10", {8, 40, 140, 17}, QStringLiteral("1 eV/c^2 ="), false, false, centred);
+
+    // Chart area.
+    buildCharts(Panel1);
+
+    // Events.
+    connect(TrackBar3, &TrackBar::tracking, this, [this](QObject* sender) { TrackBar3Tracking(sender); });
+    connect(TrackBar1, &TrackBar::tracking, this, [this](QObject* sender) { TrackBar1Tracking(sender); });
+    const std::array<std::pair<QRadioButton*, void (TFrameRelativisticMomentum::*)(QObject*)>, 7> clicks = {{
+        {RadioButton7, &TFrameRelativisticMomentum::RadioButton7Click},
+        {RadioButton2, &TFrameRelativisticMomentum::RadioButton2Click},
+        {RadioButton3, &TFrameRelativisticMomentum::RadioButton3Click},
+        {RadioButton4, &TFrameRelativisticMomentum::RadioButton4Click},
+        {RadioButton5, &TFrameRelativisticMomentum::RadioButton5Click},
+        {RadioButton6, &TFrameRelativisticMomentum::RadioButton6Click},
+        {RadioButton1, &TFrameRelativisticMomentum::RadioButton1Click},
+    }};
+    for (const auto& [button, handler] : clicks) {
+        QRadioButton* b = button;
+        auto h = handler;
+        connect(b, &QAbstractButton::clicked, this, [this, b, h] { (this->*h)(b); });
+    }
+    connect(RadioButton8, &QAbstractButton::toggled, this, [this] { RadioButton8Change(RadioButton8); });
+    connect(RadioButton9, &QAbstractButton::toggled, this, [this] { RadioButton9Change(RadioButton9); });
+    connect(SpeedButton2, &QAbstractButton::clicked, this, [this] { SpeedButton2Click(SpeedButton2); });
+    connect(SpeedButton9, &QAbstractButton::clicked, this, [this] { SpeedButton9Click(SpeedButton9); });
+    connect(SpeedButton1, &QAbstractButton::clicked, this, [this] { SpeedButton1Click(SpeedButton1); });
+}
+
+void TFrameRelativisticMomentum::buildObjectGroup(QWidget* parent)
+{
+    GroupBox3 = groupBox(parent, "GroupBox3", {8, 15, 313, 226}, QStringLiteral("Select object for graph"));
+    Label1 = label(GroupBox3, "Label1", {107, 24, 90, 17}, QStringLiteral("Mass in kg"), false, true, Qt::AlignCenter);
+    Label6 = label(GroupBox3, "Label6", {205, 24, 90, 17}, QStringLiteral("Mass in MeV/c^2"), false, true,
+                   Qt::AlignCenter);
+
+    Deeltje = new QButtonGroup(GroupBox3);
+    Deeltje->setObjectName(QStringLiteral("Deeltje"));
+    Deeltje->setExclusive(true);
+
+    struct Row {
+        int y;
+        const char* button;
+        const char* text;
+        int width;
+        const char* kg;
+        const char* mev;
+        QRadioButton** radioMember;
+        QLineEdit** kgMember;
+        QLineEdit** mevMember;
+    };
+    const Row rows[] = {
+        {45, "RadioButton7", "Photon", 100, "Edit12", "Edit11", &RadioButton7, &Edit12, &Edit11},
+        {70, "RadioButton2", "Electron", 100, "Edit2", "Edit1", &RadioButton2, &Edit2, &Edit1},
+        {95, "RadioButton3", "Proton", 100, "Edit5", "Edit3", &RadioButton3, &Edit5, &Edit3},
+        {120, "RadioButton4", "Neutron", 100, "Edit7", "Edit6", &RadioButton4, &Edit7, &Edit6},
+        {145, "RadioButton5", "Alpha particle", 100, "Edit9", "Edit8", &RadioButton5, &Edit9, &Edit8},
+        {170, "RadioButton6", "1 kg object", 94, "Edit15", "Edit14", &RadioButton6, &Edit15, &Edit14},
+        {195, "RadioButton1", "The Sun", 100, "Edit13", "Edit10", &RadioButton1, &Edit13, &Edit10},
+    };
+    for (const Row& row : rows) {
+        *row.radioMember = radio(GroupBox3, row.button, {8, row.y, row.width, 19}, QString::fromUtf8(row.text));
+        Deeltje->addButton(*row.radioMember);
+        *row.kgMember = field(GroupBox3, row.kg, {110, row.y, 90, 17});
+        *row.mevMember = field(GroupBox3, row.mev, {205, row.y, 90, 17});
+    }
+    RadioButton2->setChecked(true);
+}
+
+Chart* TFrameRelativisticMomentum::makeChart(QWidget* parent, const char* name, const QString& title,
+                                             const QString& bottomTitle, double bottomIncrement)
+{
+    auto* chart = new Chart(parent);
+    chart->setObjectName(QString::fromLatin1(name));
+    chart->setTitle(title);
+    chart->setTitleFont(designFont(14));
+    chart->setTitleColor(Crimson);
+
+    auto* bottom = chart->bottomAxis();
+    bottom->setMinimum(0.0);
+    bottom->setMaximum(1.0);
+    bottom->setIncrement(bottomIncrement);
+    bottom->setLabelPattern(QStringLiteral("#0.00"));
+    bottom->setTitle(bottomTitle);
+    bottom->setTitleColor(Crimson);
+    bottom->setTitleFont(designFont(12));
+    bottom->setLabelFont(designFont(11));
+    bottom->setLabelColor(DarkOliveGreen);
+
+    auto* left = chart->leftAxis();
+    left->setMinimum(0.0);
+    left->setMaximum(960.0);
+    left->setLabelPattern(QStringLiteral("00e-0"));
+    left->setTitle(QStringLiteral("Momentum in kg*m/s   * 1e21"));
+    left->setTitleColor(Crimson);
+    left->setTitleFont(designFont(12));
+    left->setLabelFont(designFont(12.9277105331421));
+    left->setLabelColor(DarkOliveGreen);
+    return chart;
+}
+
+void TFrameRelativisticMomentum::buildCharts(QWidget* parent)
+{
+    const QString zw = QStringLiteral("\u200B\u200B");
+    Chart1 = makeChart(parent, "Chart1", QStringLiteral("Photon: relativistic momentum"),
+                       QStringLiteral("Frequency photon in THz"), 500);
+    Chart1->bottomAxis()->setLabelFont(designFont(10.5421686172485));
+    Chart1->bottomAxis()->setLabelColor(PhotonBottomLabels);
+    SeriesFoton = Chart1->addSeries(QStringLiteral("SeriesFoton"), QStringLiteral("Photon"), Crimson);
+    SeriesGekozenWaardeFrequentieFoton = Chart1->addSeries(QStringLiteral("SeriesGekozenWaardeFrequentieFoton"),
+                                                           QStringLiteral("Selected frequency"), DarkViolet, true);
+    SeriesGekozenWaardeFrequentieFoton->setValueFormat(QStringLiteral("#.###E-0"));
+    Charts[0] = Chart1;
+
+    struct Design {
+        const char* chart;
+        const char* title;
+        const char* bottomTitle;  // after "Speed " and the two zero-width spaces
+        const char* relativistic;
+        const char* classic;
+        const char* marker;
+        const char* legendName;
+        MomentumObject object;
+        QRadioButton* button;
+    };
+    const Design designs[] = {
+        {"Chart2", "Electron: relativistic and classic momentum ", "of the electron", "SeriesElektron",
+         "SeriesClassicElectron", "SeriesGekozenWaardeSnelheidElektron", "Electron", MomentumObject::Electron,
+         RadioButton2},
+        {"Chart3", "Proton: relativistic and classic momentum", "of the proton", "SeriesProton", "SeriesClassicProton",
+         "SeriesGekozenWaardeSnelheidProton", "Proton", MomentumObject::Proton, RadioButton3},
+        {"Chart4", "Neutron: relativistic and classic momentum", "of the neutron", "SeriesNeutron",
+         "SeriesClassicNeutron", "SeriesGekozenWaardeSnelheidNeutron", "Neutron", MomentumObject::Neutron,
+         RadioButton4},
+        {"Chart5", "Alpha particle: relativistic and classic momentum", "of the alpha particle", "SeriesAlpha",
+         "SeriesClassicAlpha", "SeriesGekozenWaardeSnelheidAlpha", "Alpha particle", MomentumObject::AlphaParticle,
+         RadioButton5},
+        {"Chart6", "1 kg object: relativistic and classic momentum", "of 1 kg object", "SeriesKogel1Kg",
+         "SeriesClassicKogel1kg", "SeriesGekozenWaardeSnelheidKogel1Kg", "1 kg object", MomentumObject::OneKilogram,
+         RadioButton6},
+        {"Chart7", "The Sun: relativistic and classic momentum", "of the Sun", "SeriesZon", "SeriesClassicSun",
+         "SeriesGekozenWaardeSnelheidZon", "Sun", MomentumObject::Sun, RadioButton1},
+    };
+    int index = 0;
+    for (const Design& d : designs) {
+        const QString bottomTitle = QStringLiteral("Speed ") + zw + QString::fromLatin1(d.bottomTitle) +
+                                    QStringLiteral(" as a fraction of the speed of light (c)");
+        Chart* chart = makeChart(parent, d.chart, QString::fromLatin1(d.title), bottomTitle, 0.05);
+        ObjectView& view = Objects[index];
+        view.row = &MassiveObjectRow(d.object);
+        view.button = d.button;
+        view.chart = chart;
+        const QString name = QString::fromLatin1(d.legendName);
+        view.relativistic =
+            chart->addSeries(QString::fromLatin1(d.relativistic), QStringLiteral("Relativistic ") + name, Crimson);
+        view.classic = chart->addSeries(QString::fromLatin1(d.classic), QStringLiteral("Classic ") + name, ClassicCurve);
+        view.marker = chart->addSeries(QString::fromLatin1(d.marker), QStringLiteral("Selected speed"), DarkViolet, true);
+        view.marker->setValueFormat(QStringLiteral("#.###E-0"));
+        chart->setVisible(false);
+        Charts[++index] = chart;
+    }
+
+    GroupBox6 = groupBox(parent, "GroupBox6", {736, 8, 169, 70}, QStringLiteral("Graph selection"));
+    GroupBox6->setAutoFillBackground(true);
+    Graph = new QButtonGroup(GroupBox6);
+    Graph->setObjectName(QStringLiteral("Graph"));
+    Graph->setExclusive(true);
+    RadioButton8 = radio(GroupBox6, "RadioButton8", {8, 19, 149, 19}, QStringLiteral("Relativistic momentum"));
+    RadioButton9 = radio(GroupBox6, "RadioButton9", {8, 40, 157, 19}, QStringLiteral("Relativistic kinetic energy"));
+    Graph->addButton(RadioButton8);
+    Graph->addButton(RadioButton9);
+    RadioButton8->setChecked(true);
+    GroupBox6->raise();
+}
+
+// ----------------------------------------------------------------- layout
+
+void TFrameRelativisticMomentum::FrameResized()
+{
+    if (!ToolBar4)
+        return;
+    // The tool bar is aligned to the bottom edge, full width.
+    ToolBar4->setGeometry(0, height() - ToolBarHeight, width(), ToolBarHeight);
+
+    Panel11->move(0, Panel11->y());
+    Panel11->resize(Panel11->width(), height() - ToolBar4->height());
+    Panel11->move(Panel11->x(), ToolBar4->y() - Panel11->height());
+    Panel1->move(Panel11->width(), Panel1->y());
+    Panel1->resize(width() - Panel11->width(), Panel1->height());
+    Panel1->resize(Panel1->width(), Panel11->height());
+    Panel1->move(Panel1->x(), ToolBar4->y() - Panel1->height());
+
+    // Anchored controls: the conversion boxes keep 8 to the column's bottom,
+    // the graph selection 3 to the chart area's right edge, the document
+    // button 5 to the frame's right edge (while it still lives here).
+    GroupBox4->move(GroupBox4->x(), Panel11->height() - 8 - GroupBox4->height());
+    GroupBox2->move(GroupBox2->x(), Panel11->height() - 8 - GroupBox2->height());
+    for (Chart* chart : Charts)
+        chart->setGeometry(0, 0, Panel1->width(), Panel1->height());
+    GroupBox6->move(Panel1->width() - 3 - GroupBox6->width(), GroupBox6->y());
+    if (SpeedButton1->parentWidget() == this)
+        SpeedButton1->move(width() - 5 - SpeedButton1->width(), -45);
+}
+
+// ---------------------------------------------------------------- start-up
+
+void TFrameRelativisticMomentum::setText(QLineEdit* edit, const std::string& text)
+{
+    edit->setText(QString::fromStdString(text));
+    edit->setCursorPosition(0);
+}
+
+void TFrameRelativisticMomentum::InitialiseMomentumFrame()
+{
+    // 1. The constants are fixed in the catalogue.
+    // 2. Speed.
+    GroupBox1->setTitle(QStringLiteral("Speed of the Electron"));
+    SelectedSpeed = 0.95;
+    setText(Edit4, SpeedText(0.95));
+    TrackBar3->setEnabled(true);
+
+    // 3, 4. Conversion boxes.
+    Label9->setText(qs(KilogramConversionText()));
+    Label10->setText(qs(ElectronvoltMassConversionText()));
+    GroupBox2->setVisible(false);
+    Label3->setText(qs(JouleConversionText()));
+    Label2->setText(qs(ElectronvoltConversionText()));
+    GroupBox4->setVisible(false);
+
+    // 5. Photon defaults.
+    Edit16->setText(QStringLiteral("2500 THz"));
+    SelectedFrequency = PhotonStartFrequency;
+    TrackBar1->setValue(PhotonStartFrequency);
+    TrackBar1->setEnabled(true);
+    PhotonWavelength = PhotonWavelengthNm(SelectedFrequency);
+    setText(Edit17, PhotonWavelengthText(PhotonWavelength, "  "));
+
+    // 6, 7. Mass table.
+    Label6->setText(QStringLiteral("Mass in MeV/c\u00B2"));
+    setText(Edit12, FormatExponent(0, 5, 2));
+    setText(Edit11, FormatExponent(0, 5, 2));
+    const std::array<std::tuple<QLineEdit*, QLineEdit*, double>, 6> masses = {{
+        {Edit2, Edit1, ElectronMass},
+        {Edit5, Edit3, ProtonMass},
+        {Edit7, Edit6, NeutronMass},
+        {Edit9, Edit8, AlphaParticleMass},
+        {Edit13, Edit10, SunMass},
+        {Edit15, Edit14, OneKilogramMass},
+    }};
+    for (const auto& [kg, mev, mass] : masses) {
+        setText(kg, MassKilogramText(mass));
+        setText(mev, MassMeVText(mass));
+    }
+
+    // 8. Photon chart's frequency axis.
+    Chart1->bottomAxis()->setLabelPattern(QStringLiteral("0"));
+    Chart1->bottomAxis()->setMinimum(0);
+    Chart1->bottomAxis()->setMaximum(3000);
+    Chart1->bottomAxis()->setIncrement(300);
+
+    // 9. The electron, as designed.
+    RadioButton2Click(this);
+
+    // 10. No cursor service to take over on this platform.
+}
+
+// -------------------------------------------------------- object selection
+
+void TFrameRelativisticMomentum::RadioButton1Click(QObject*) { SelectMassiveObject(Objects[5]); }
+void TFrameRelativisticMomentum::RadioButton2Click(QObject*) { SelectMassiveObject(Objects[0]); }
+void TFrameRelativisticMomentum::RadioButton3Click(QObject*) { SelectMassiveObject(Objects[1]); }
+void TFrameRelativisticMomentum::RadioButton4Click(QObject*) { SelectMassiveObject(Objects[2]); }
+void TFrameRelativisticMomentum::RadioButton5Click(QObject*) { SelectMassiveObject(Objects[3]); }
+void TFrameRelativisticMomentum::RadioButton6Click(QObject*) { SelectMassiveObject(Objects[4]); }
+
+void TFrameRelativisticMomentum::SelectMassiveObject(ObjectView& view)
+{
+    const MassiveObject& row = *view.row;
+    GroupBox1->setTitle(qs(row.speedCaption));
+
+    SelectedSpeed = 0.95;
+    setText(Edit4, SpeedText(0.95));
+    TrackBar3->setValue(0.95);
+    TrackBar3->setEnabled(true);
+
+    GroupBox5->setTitle(qs(row.deBroglieCaption));
+    TrackBar1->setEnabled(false);
+
+    for (Chart* chart : Charts)
+        chart->setVisible(chart == view.chart);
+
+    if (RadioButton8->isChecked())
+        DrawMassiveGraph(view, CurveKind::Momentum);
+    if (RadioButton9->isChecked())
+        DrawMassiveGraph(view, CurveKind::KineticEnergy);
+}
+
+void TFrameRelativisticMomentum::DrawMassiveGraph(ObjectView& view, CurveKind kind)
+{
+    const MassiveObject& row = *view.row;
+    const bool momentum = kind == CurveKind::Momentum;
+    const GraphSettings& graph = momentum ? row.momentumGraph : row.energyGraph;
+    const double factor = momentum ? row.momentumDisplayScale : row.energyDisplayFactor;
+    Chart* chart = view.chart;
+
+    chart->setTitle(qs(graph.title));
+    chart->bottomAxis()->setLabelPattern(QStringLiteral("0.00"));
+    chart->leftAxis()->setTitle(qs(graph.leftAxisTitle));
+    chart->leftAxis()->setMinimum(0);
+    chart->leftAxis()->setMaximum(graph.leftMaximum);
+    chart->leftAxis()->setLabelPattern(qs(graph.leftPattern));
+
+    const std::vector<double>& samples = CurveSamples();
+    std::vector<double> relativistic, classic;
+    ComputeCurves(row.mass, kind, factor, relativistic, classic);
+    const QVector<double> xs(samples.begin(), samples.end());
+    view.relativistic->setPoints(xs, QVector<double>(relativistic.begin(), relativistic.end()));
+    view.classic->setPoints(xs, QVector<double>(classic.begin(), classic.end()));
+
+    view.marker->clear();
+    view.marker->addPoint(SelectedSpeed, LeftAxisZPosition);
+    Quantities = ComputeRelativisticQuantities(row.mass, SelectedSpeed);
+    view.marker->addPoint(SelectedSpeed, MarkerValue(Quantities, kind, factor));
+
+    WriteQuantityReadouts(Quantities);
+}
+
+void TFrameRelativisticMomentum::WriteQuantityReadouts(const RelativisticQuantities& q)
+{
+    const ReadoutTexts texts = QuantityReadoutTexts(q);
+    QLineEdit* const fields[ReadoutCount] = {Edit19, Edit18, Edit21, Edit22, Edit20, Edit23, Edit17, Edit16};
+    for (int i = 0; i < ReadoutCount; ++i)
+        setText(fields[i], texts[i]);
+}
+
+// ----------------------------------------------------------- speed slider
+
+void TFrameRelativisticMomentum::TrackBar3Tracking(QObject*)
+{
+    const double beta = RoundToDecimals(TrackBar3->value(), 2);
+    SelectedSpeed = beta;
+    setText(Edit4, SpeedText(beta));
+
+    bool shown = false;
+    for (ObjectView& view : Objects) {
+        if (view.chart->isHidden())
+            continue;
+        shown = true;
+        const MassiveObject& row = *view.row;
+        view.marker->clear();
+        view.marker->addPoint(beta, LeftAxisZPosition);
+        Quantities = ComputeSliderQuantities(row.mass, beta);
+        const ReadoutTexts texts = QuantityReadoutTexts(Quantities);
+        QLineEdit* const fields[6] = {Edit19, Edit18, Edit21, Edit22, Edit20, Edit23};
+        for (int i = 0; i < 6; ++i)
+            setText(fields[i], texts[i]);
+        if (RadioButton8->isChecked())
+            view.marker->addPoint(beta, Quantities.RelativisticMomentum * row.momentumDisplayScale);
+        else
+            view.marker->addPoint(beta, Quantities.RelativisticKineticEnergy * row.energyDisplayFactor);
+    }
+    if (!shown)
+        return;
+
+    const ReadoutTexts texts = QuantityReadoutTexts(Quantities);
+    setText(Edit17, texts[ReadoutWavelength]);
+    setText(Edit16, texts[ReadoutFrequency]);
+}
+
+// ------------------------------------------------------------------ photon
+
+void TFrameRelativisticMomentum::WritePhotonReadouts(double f)
+{
+    const std::array<std::string, 6> texts = PhotonReadoutTexts(f);
+    PhotonEnergy = momentum::PhotonEnergy(f);
+    QLineEdit* const fields[6] = {Edit19, Edit18, Edit21, Edit22, Edit20, Edit23};
+    for (int i = 0; i < 6; ++i)
+        setText(fields[i], texts[i]);
+}
+
+void TFrameRelativisticMomentum::RadioButton7Click(QObject*)
+{
+    GroupBox1->setTitle(QStringLiteral("Speed of the Photon"));
+    SelectedSpeed = 1.0;
+    setText(Edit4, SpeedText(1.0));
+    TrackBar3->setValue(1.0);
+    TrackBar3->setEnabled(false);
+    GroupBox5->setTitle(QStringLiteral("Frequency and wavelength of the Photon"));
+    setText(Edit16, PhotonStartFrequencyText());
+    SelectedFrequency = PhotonStartFrequency;
+    TrackBar1->setValue(PhotonStartFrequency);
+    TrackBar1->setEnabled(true);
+    PhotonWavelength = PhotonWavelengthNm(SelectedFrequency);
+    setText(Edit17, PhotonWavelengthText(PhotonWavelength, "     "));
+
+    Chart1->setVisible(true);
+    for (std::size_t i = 1; i < Charts.size(); ++i)
+        Charts[i]->setVisible(false);
+
+    const std::vector<double> fs = PhotonCurveFrequencies();
+    const QVector<double> xs(fs.begin(), fs.end());
+    const double f = SelectedFrequency;
+    if (RadioButton8->isChecked()) {
+        Chart1->setTitle(QStringLiteral("Photon: relativistic momentum"));
+        Chart1->leftAxis()->setTitle(QStringLiteral("Momentum in kg*m/s   * 10\u00B2\u2077"));
+        Chart1->leftAxis()->setMinimum(0);
+        Chart1->leftAxis()->setMaximum(10);
+        Chart1->leftAxis()->setLabelPattern(QStringLiteral("0.00"));
+        QVector<double> ys;
+        ys.reserve(xs.size());
+        for (double x : xs)
+            ys.append(PhotonMomentumCurve(x));
+        SeriesFoton->setPoints(xs, ys);
+        SeriesGekozenWaardeFrequentieFoton->clear();
+        SeriesGekozenWaardeFrequentieFoton->addPoint(f, LeftAxisZPosition);
+        SeriesGekozenWaardeFrequentieFoton->addPoint(f, PhotonMomentumCurve(f));
+        WritePhotonReadouts(f);
+    }
+    if (RadioButton9->isChecked()) {
+        Chart1->setTitle(QStringLiteral("Photon: relativistic energy"));
+        Chart1->leftAxis()->setTitle(QStringLiteral("Energie in eV"));
+        Chart1->leftAxis()->setMinimum(0);
+        Chart1->leftAxis()->setMaximum(15);
+        Chart1->leftAxis()->setLabelPattern(QStringLiteral("0.00"));
+        QVector<double> ys;
+        ys.reserve(xs.size());
+        for (double x : xs)
+            ys.append(PhotonEnergyCurve(x));
+        SeriesFoton->setPoints(xs, ys);
+        SeriesGekozenWaardeFrequentieFoton->clear();
+        SeriesGekozenWaardeFrequentieFoton->addPoint(f, LeftAxisZPosition);
+        PhotonEnergy = momentum::PhotonEnergy(f);
+        SeriesGekozenWaardeFrequentieFoton->addPoint(f, PhotonEnergyMarker(f));
+        WritePhotonReadouts(f);
+    }
+}
+
+void TFrameRelativisticMomentum::TrackBar1Tracking(QObject*)
+{
+    const double f = TrackBar1->value();
+    setText(Edit16, PhotonSliderFrequencyText(f));
+    SelectedFrequency = f;
+    PhotonWavelength = PhotonWavelengthNm(f);
+    setText(Edit17, PhotonWavelengthText(PhotonWavelength, "     "));
+    if (RadioButton8->isChecked()) {
+        SeriesGekozenWaardeFrequentieFoton->clear();
+        SeriesGekozenWaardeFrequentieFoton->addPoint(f, LeftAxisZPosition);
+        SeriesGekozenWaardeFrequentieFoton->addPoint(f, PhotonMomentumCurve(f));
+        WritePhotonReadouts(f);
+    }
+    if (RadioButton9->isChecked()) {
+        SeriesGekozenWaardeFrequentieFoton->clear();
+        SeriesGekozenWaardeFrequentieFoton->addPoint(f, LeftAxisZPosition);
+        PhotonEnergy = momentum::PhotonEnergy(f);
+        SeriesGekozenWaardeFrequentieFoton->addPoint(f, PhotonEnergyMarker(f));
+        WritePhotonReadouts(f);
+    }
+}
+
+// --------------------------------------------------------- graph selection
+
+void TFrameRelativisticMomentum::RunCheckedObjectSelection()
+{
+    const std::array<std::pair<QRadioButton*, void (TFrameRelativisticMomentum::*)(QObject*)>, 7> order = {{
+        {RadioButton7, &TFrameRelativisticMomentum::RadioButton7Click},
+        {RadioButton2, &TFrameRelativisticMomentum::RadioButton2Click},
+        {RadioButton3, &TFrameRelativisticMomentum::RadioButton3Click},
+        {RadioButton4, &TFrameRelativisticMomentum::RadioButton4Click},
+        {RadioButton5, &TFrameRelativisticMomentum::RadioButton5Click},
+        {RadioButton6, &TFrameRelativisticMomentum::RadioButton6Click},
+        {RadioButton1, &TFrameRelativisticMomentum::RadioButton1Click},
+    }};
+    for (const auto& [button, handler] : order)
+        if (button->isChecked())
+            (this->*handler)(this);
+}
+
+void TFrameRelativisticMomentum::RadioButton8Change(QObject*) { RunCheckedObjectSelection(); }
+void TFrameRelativisticMomentum::RadioButton9Change(QObject*) { RunCheckedObjectSelection(); }
+
+// ------------------------------------------------------------------ buttons
+
+void TFrameRelativisticMomentum::SpeedButton2Click(QObject*) { GroupBox4->setVisible(GroupBox4->isHidden()); }
+void TFrameRelativisticMomentum::SpeedButton9Click(QObject*) { GroupBox2->setVisible(GroupBox2->isHidden()); }
+
+void TFrameRelativisticMomentum::SpeedButton1Click(QObject*)
+{
+    OpenWebDocument(QString::fromLatin1(ExplanationDocument));
+}
