@@ -283,7 +283,7 @@ void LogoViewport::renderSphere(QSize pixels, qreal dpr)
     }
 }
 
-QImage LogoViewport::renderScene(QSize size, double degrees, qreal dpr)
+QImage LogoViewport::renderScene(QSize size, double degrees, qreal dpr, bool withGlow)
 {
     const QSize pixels = (QSizeF(size) * dpr).toSize();
     if (pixels.isEmpty())
@@ -395,6 +395,8 @@ QImage LogoViewport::renderScene(QSize size, double degrees, qreal dpr)
     if (!sphereDrawn)
         drawSphere();
     painter.end();
+    if (!withGlow)
+        return m_frame.copy();
 
     // The gold glow: the scene's outline blurred, behind the scene.
     const int w = pixels.width();

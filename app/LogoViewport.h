@@ -33,8 +33,8 @@ public:
     QSequentialAnimationGroup* animation() const { return m_animation; }
 
     // Draws the scene at the given rotation into an image of the given size
-    // (transparent background, glow included).
-    QImage renderScene(QSize size, double degrees, qreal devicePixelRatio = 1.0);
+    // on a transparent background, with or without the glow around it.
+    QImage renderScene(QSize size, double degrees, qreal devicePixelRatio = 1.0, bool withGlow = true);
 
     // Count of repaints so far (for measurements).
     quint64 paintCount() const { return m_paintCount; }

@@ -1,0 +1,127 @@
+// The home screen's logo: its endless back-and-forth turn and its picture.
+#include "app/LogoViewport.h"
+#include "app/Unit1.h"
+
+#include <QEasingCurve>
+#include <QPropertyAnimation>
+#include <QSequentialAnimationGroup>
+#include <QtTest>
+
+namespace {
+
+bool isTomato(QRgb c) { return qAlpha(c) == 255 && qRed(c) > qGreen(c) + 40 && qGreen(c) > qBlue(c); }
+bool isTurquoise(QRgb c) { return qAlpha(c) == 255 && qGreen(c) > qRed(c) + 40 && qBlue(c) > qRed(c) + 40; }
+bool isGold(QRgb c)
+{
+    // Premultiplied: compare the channels' proportions.
+    return qAlpha(c) > 0 && qAlpha(c) < 255 && qRed(c) >= qGreen(c) && qGreen(c) > 2 * qBlue(c);
+}
+
+int count(const QImage& image, bool (*pred)(QRgb))
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += pred(image.pixel(x, y)) ? 1 : 0;
+    return n;
+}
+
+}  // namespace
+
+class LogoTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void turnsBackAndForthForever()
+    {
+        aurivel::LogoViewport logo;
+        auto* group = logo.findChild<QSequentialAnimationGroup*>(QStringLiteral("FloatAnimation1"));
+        QVERIFY(group);
+        QCOMPARE(group, logo.animation());
+        QCOMPARE(group->state(), QAbstractAnimation::Running);
+        QCOMPARE(group->loopCount(), -1);
+        QCOMPARE(group->animationCount(), 2);
+        const double ends[2][2] = {{0.0, 360.0}, {360.0, 0.0}};
+        for (int i = 0; i < 2; ++i) {
+            auto* turn = qobject_cast<QPropertyAnimation*>(group->animationAt(i));
+            QVERIFY(turn);
+            QCOMPARE(turn->targetObject(), &logo);
+            QCOMPARE(turn->propertyName(), QByteArray("angle"));
+            QCOMPARE(turn->duration(), 10000);
+            QCOMPARE(turn->easingCurve().type(), QEasingCurve::InOutBack);
+            QCOMPARE(turn->startValue().toDouble(), ends[i][0]);
+            QCOMPARE(turn->endValue().toDouble(), ends[i][1]);
+        }
+        // Back easing overshoots slightly at both ends of each half turn.
+        auto* first = qobject_cast<QPropertyAnimation*>(group->animationAt(0));
+        group->pause();
+        group->setCurrentTime(500);
+        QVERIFY(logo.angle() < 0.0);
+        group->setCurrentTime(9500);
+        QVERIFY(logo.angle() > 360.0);
+        group->setCurrentTime(15000);
+        QCOMPARE(logo.angle(), 180.0);
+        Q_UNUSED(first);
+    }
+
+    void pictureFitsAndShowsSphereTextAndGlow_data()
+    {
+        QTest::addColumn<double>("angle");
+        for (double a : {-20.0, 0.0, 45.0, 90.0, 135.0, 180.0, 225.0, 270.0, 315.0, 380.0})
+            QTest::addRow("%g degrees", a) << a;
+    }
+    void pictureFitsAndShowsSphereTextAndGlow()
+    {
+        QFETCH(double, angle);
+        aurivel::LogoViewport logo;
+        const QSize size(305, 229);
+        const QImage scene = logo.renderScene(size, angle, 1.0, false).convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(scene.size(), size);
+        // Everything lies inside the viewport: the border stays transparent.
+        for (int x = 0; x < size.width(); ++x) {
+            QCOMPARE(qAlpha(scene.pixel(x, 0)), 0);
+            QCOMPARE(qAlpha(scene.pixel(x, size.height() - 1)), 0);
+        }
+        for (int y = 0; y < size.height(); ++y) {
+            QCOMPARE(qAlpha(scene.pixel(0, y)), 0);
+            QCOMPARE(qAlpha(scene.pixel(size.width() - 1, y)), 0);
+        }
+        QVERIFY(count(scene, isTomato) > 3000);
+        QVERIFY(count(scene, isTurquoise) > 300);
+        QCOMPARE(count(scene, isGold), 0);
+
+        const QImage glowing = logo.renderScene(size, angle).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QVERIFY(count(glowing, isGold) > 300);
+        QCOMPARE(qAlpha(glowing.pixel(0, 0)), 0);
+    }
+
+    void pictureFollowsTheAngle()
+    {
+        aurivel::LogoViewport logo;
+        const QImage a = logo.renderScene(QSize(305, 229), 0.0);
+        const QImage b = logo.renderScene(QSize(305, 229), 90.0);
+        const QImage c = logo.renderScene(QSize(305, 229), 360.0);
+        QVERIFY(a != b);
+        QCOMPARE(a, c);
+    }
+
+    void showsInWidgetGrab()
+    {
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.Viewport3D1->animation()->pause();
+        form.Viewport3D1->setAngle(0.0);
+        const QImage shot = form.Viewport3D1->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(shot.size(), QSize(305, 229));
+        QVERIFY(count(shot, isTomato) > 3000);
+        QVERIFY(count(shot, isTurquoise) > 300);
+        // Transparent background around the scene.
+        QCOMPARE(qAlpha(shot.pixel(0, 0)), 0);
+        QCOMPARE(qAlpha(shot.pixel(304, 228)), 0);
+        QVERIFY(form.Viewport3D1->paintCount() > 0);
+    }
+};
+
+QTEST_MAIN(LogoTest)
+#include "test_logo.moc"
