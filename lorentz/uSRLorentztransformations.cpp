@@ -1,9 +1,637 @@
 #include "lorentz/uSRLorentztransformations.h"
 
+#include "text/NumberText.h"
+#include "toolkit/DocumentOpener.h"
+#include "toolkit/PlotGrid.h"
+#include "toolkit/PlotLabel.h"
+#include "toolkit/PlotLine.h"
+#include "toolkit/SelectionPoint.h"
+#include "toolkit/StringGrid.h"
+#include "toolkit/TrackBar.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QResizeEvent>
+#include <QStyle>
+#include <QToolButton>
+
+#include <cmath>
+#include <string>
+
+using aurivel::lorentz::IntervalKindText;
+using aurivel::lorentz::LorentzState;
+using aurivel::lorentz::SpacetimeEvent;
+using aurivel::toolkit::PlotGrid;
+using aurivel::toolkit::PlotLabel;
+using aurivel::toolkit::PlotLine;
+using aurivel::toolkit::SelectionPoint;
+using aurivel::toolkit::StringGrid;
+using aurivel::toolkit::TrackBar;
+
+namespace {
+
+const QColor DarkOliveGreen(0x55, 0x6B, 0x2F);
+const QColor Crimson(0xDC, 0x14, 0x3C);
+const QColor Navy(0x00, 0x00, 0x80);
+const QColor CadetBlue(0x5F, 0x9E, 0xA0);
+const QColor DarkBlue(0x00, 0x00, 0x8B);
+const QColor DarkMagenta(0x8B, 0x00, 0x8B);
+const QColor Brown(0xA5, 0x2A, 0x2A);
+const QColor Bisque(0xFF, 0xE4, 0xC4);
+
+const QString DocumentPath =
+    QStringLiteral("/wp-content/uploads/2026/12/SRLorentzTransformationsInMinkowskiSpaceTime.pdf");
+
+QString Latin1(const std::string& text) { return QString::fromLatin1(text.data(), qsizetype(text.size())); }
+QString Fixed(double value, int precision, int digits) { return Latin1(aurivel::FormatFixed(value, precision, digits)); }
+QString General(double value) { return Latin1(aurivel::FormatGeneral(value)); }
+
+struct Look {
+    bool bold = false;
+    QColor colour;  // invalid: the platform's default
+    bool underline = false;
+    bool oblique = false;
+    int pixelSize = 0;  // 0: the frame's size
+};
+
+void ApplyLook(QWidget* widget, const Look& look)
+{
+    QFont font = widget->font();
+    font.setBold(look.bold);
+    font.setUnderline(look.underline);
+    font.setStyle(look.oblique ? QFont::StyleOblique : QFont::StyleNormal);
+    if (look.pixelSize > 0)
+        font.setPixelSize(look.pixelSize);
+    widget->setFont(font);
+    if (look.colour.isValid()) {
+        QPalette palette = widget->palette();
+        palette.setColor(QPalette::WindowText, look.colour);
+        palette.setColor(QPalette::Text, look.colour);
+        palette.setColor(QPalette::ButtonText, look.colour);
+        widget->setPalette(palette);
+    }
+}
+
+template <class T>
+T* Place(T* widget, const char* name, int x, int y, int w, int h)
+{
+    widget->setObjectName(QLatin1String(name));
+    widget->setGeometry(x, y, w, h);
+    return widget;
+}
+
+QGroupBox* MakeGroupBox(QWidget* parent, const char* name, const QString& caption, int x, int y, int w, int h)
+{
+    auto* box = Place(new QGroupBox(caption, parent), name, x, y, w, h);
+    ApplyLook(box, {true, DarkOliveGreen});
+    return box;
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int x, int y, int w, int h, const Look& look)
+{
+    auto* label = Place(new QLabel(text, parent), name, x, y, w, h);
+    label->setAlignment(Qt::AlignCenter);
+    ApplyLook(label, look);
+    return label;
+}
+
+QLineEdit* MakeEdit(QWidget* parent, const char* name, int x, int y, int w, int h, const Look& look)
+{
+    auto* edit = Place(new QLineEdit(parent), name, x, y, w, h);
+    edit->setReadOnly(true);
+    edit->setAlignment(Qt::AlignCenter);
+    edit->setTextMargins(0, 0, 0, 0);
+    edit->setContentsMargins(0, 0, 0, 0);
+    ApplyLook(edit, look);
+    return edit;
+}
+
+StringGrid* MakeMatrixGrid(QWidget* parent, const char* name, int x, int y, int decimals)
+{
+    auto* grid = Place(new StringGrid(2, 2, parent), name, x, y, 190, 84);
+    grid->setColumnWidth(90);
+    grid->setMargin(3);
+    grid->setHeaderHeight(26);
+    grid->setRowHeight(26);
+    QFont cellFont = grid->font();
+    cellFont.setPixelSize(14);
+    cellFont.setBold(true);
+    grid->setCellFont(cellFont);
+    grid->setTextColor(DarkOliveGreen);
+    QFont titleFont = grid->font();
+    titleFont.setBold(true);
+    grid->setTitleFont(titleFont);
+    grid->setTitleColor(Brown);
+    grid->setColumnDecimals(0, decimals);
+    grid->setColumnDecimals(1, decimals);
+    return grid;
+}
+
+PlotLabel* MakePlotLabel(QWidget* plot, const char* name, const QString& text, double w, double h, const Look& look,
+                         double opacity = 1.0, Qt::Alignment alignment = Qt::AlignCenter, double rotation = 0.0)
+{
+    auto* label = new PlotLabel(QString(), plot);
+    label->setObjectName(QLatin1String(name));
+    ApplyLook(label, look);
+    label->setLabelFont(label->font());
+    label->setColor(look.colour);
+    label->setOpacity(opacity);
+    label->setAlignment(alignment);
+    label->setRotationAngle(rotation);
+    if (w > 0.0)
+        label->setBoxSize(QSizeF(w, h));
+    else
+        label->setAutoSize(true);
+    label->setText(text);
+    return label;
+}
+
+SelectionPoint* MakePoint(QWidget* plot, const char* name)
+{
+    auto* point = new SelectionPoint(plot);
+    point->setObjectName(QLatin1String(name));
+    return point;
+}
+
+}  // namespace
+
 TFrameLorentztransformations::TFrameLorentztransformations(QObject* owner) : SimulationFrame(owner, QSize(1445, 804))
 {
     setObjectName(QStringLiteral("TFrameLorentztransformations"));
+    buildDesign();
+    InitialiseLorentzFrame();
     FrameResized();
 }
 
-void TFrameLorentztransformations::FrameResized() {}
+// ---------------------------------------------------------------------------
+// Design
+
+void TFrameLorentztransformations::buildDesign()
+{
+    QFont base = font();
+    base.setPixelSize(12);
+    setFont(base);
+
+    // Bottom toolbar with the matrices toggle.
+    ToolBar4 = Place(new QWidget(this), "ToolBar4", 0, height() - 48, width(), 48);
+    ToolBar4->setAutoFillBackground(true);
+    SpeedButton5 = Place(new QToolButton(ToolBar4), "SpeedButton5", 8, 0, 186, 48);
+    SpeedButton5->setText(QStringLiteral("Lorentz Transformation Matrices"));
+    SpeedButton5->setToolTip(QStringLiteral("Toggle for show/hide Lorentz Transformation Matrices "));
+    SpeedButton5->setAutoRaise(true);
+    ApplyLook(SpeedButton5, {true, DarkOliveGreen});
+    connect(SpeedButton5, &QToolButton::clicked, this, [this] { SpeedButton5Click(SpeedButton5); });
+
+    // Document button, above the frame's top edge; the main window shows it in its toolbar.
+    SpeedButton1 = Place(new QToolButton(this), "SpeedButton1", 1392, -45, 48, 48);
+    SpeedButton1->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
+    SpeedButton1->setIconSize(QSize(32, 32));
+    SpeedButton1->setToolTip(QStringLiteral("Explanation of how this simulation works (pdf)"));
+    connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(SpeedButton1); });
+    setDocumentButton(SpeedButton1);
+
+    Panel4 = Place(new QWidget(this), "Panel4", 8, 0, 440, 761);
+    Panel1 = Place(new QWidget(this), "Panel1", 456, 30, 799, 611);
+
+    // Velocity group.
+    GroupBox1 = MakeGroupBox(Panel4, "GroupBox1", QStringLiteral("Lorentz Transformation"), 5, 8, 430, 137);
+    GroupBox2 = MakeGroupBox(GroupBox1, "GroupBox2", QString(), 9, 22, 413, 107);
+    Edit4 = MakeEdit(GroupBox2, "Edit4", 8, 26, 73, 17, {false, Crimson});
+    TrackBar3 = Place(new TrackBar(GroupBox2), "TrackBar3", 90, 26, 315, 19);
+    TrackBar3->setDesign(-0.99, 0.99, 0.01, 0.2);
+    connect(TrackBar3, &TrackBar::tracking, this, &TFrameLorentztransformations::TrackBar3Tracking);
+    const Look oliveBold{true, DarkOliveGreen};
+    Label48 = MakeLabel(GroupBox2, "Label48", QString(), 8, 55, 130, 17, oliveBold);
+    Edit21 = MakeEdit(GroupBox2, "Edit21", 150, 55, 110, 17, oliveBold);
+    Label60 = MakeLabel(GroupBox2, "Label60", QString(), 8, 77, 130, 17, oliveBold);
+    Edit34 = MakeEdit(GroupBox2, "Edit34", 150, 77, 110, 17, oliveBold);
+
+    // Events group.
+    GroupBox6 = MakeGroupBox(Panel4, "GroupBox6", QStringLiteral("Events Coordinates P && Q  (drag to move)"), 5,
+                             153, 430, 120);
+    const Look heading{true, DarkOliveGreen, true};
+    MakeLabel(GroupBox6, "Label4", QStringLiteral("Rest Frame S"), 62, 20, 90, 17, heading);
+    Label5 = MakeLabel(GroupBox6, "Label5", QString(), 272, 20, 90, 17, heading);
+    MakeLabel(GroupBox6, "Label6", QStringLiteral("ct"), 60, 40, 20, 17, oliveBold);
+    MakeLabel(GroupBox6, "Label7", QStringLiteral("x"), 134, 40, 20, 17, oliveBold);
+    Label8 = MakeLabel(GroupBox6, "Label8", QString(), 270, 40, 20, 17, oliveBold);
+    Label9 = MakeLabel(GroupBox6, "Label9", QString(), 344, 40, 20, 17, oliveBold);
+    MakeLabel(GroupBox6, "Label3", QStringLiteral("P :"), 8, 60, 20, 17, oliveBold);
+    MakeLabel(GroupBox6, "Label10", QStringLiteral("Q :"), 8, 90, 20, 17, oliveBold);
+    const Look crimson{false, Crimson};
+    const Look olive{false, DarkOliveGreen};
+    Edit6 = MakeEdit(GroupBox6, "Edit6", 40, 60, 60, 17, crimson);
+    Edit5 = MakeEdit(GroupBox6, "Edit5", 114, 60, 60, 17, crimson);
+    Edit36 = MakeEdit(GroupBox6, "Edit36", 40, 90, 60, 17, crimson);
+    Edit35 = MakeEdit(GroupBox6, "Edit35", 114, 90, 60, 17, crimson);
+    Edit2 = MakeEdit(GroupBox6, "Edit2", 250, 60, 60, 17, olive);
+    Edit1 = MakeEdit(GroupBox6, "Edit1", 324, 60, 60, 17, olive);
+    Edit40 = MakeEdit(GroupBox6, "Edit40", 250, 90, 60, 17, olive);
+    Edit39 = MakeEdit(GroupBox6, "Edit39", 324, 90, 60, 17, olive);
+
+    // Intervals group.
+    GroupBox7 = MakeGroupBox(Panel4, "GroupBox7", QString(), 5, 281, 430, 120);
+    Label12 = MakeLabel(GroupBox7, "Label12", QString(), 50, 20, 130, 17, heading);
+    Label11 = MakeLabel(GroupBox7, "Label11", QString(), 197, 20, 130, 17, heading);
+    MakeLabel(GroupBox7, "Label13", QStringLiteral("P - O :"), 8, 45, 40, 17, oliveBold);
+    MakeLabel(GroupBox7, "Label14", QStringLiteral("Q - O :"), 8, 70, 40, 17, oliveBold);
+    MakeLabel(GroupBox7, "Label16", QStringLiteral("P - Q :"), 8, 95, 40, 17, oliveBold);
+    const Look plain{};
+    const Look kind{false, DarkBlue};
+    Edit30 = MakeEdit(GroupBox7, "Edit30", 73, 45, 73, 17, plain);
+    Edit31 = MakeEdit(GroupBox7, "Edit31", 220, 45, 73, 17, plain);
+    Label113 = MakeLabel(GroupBox7, "Label113", QStringLiteral("Spacelike"), 350, 45, 60, 17, kind);
+    Edit47 = MakeEdit(GroupBox7, "Edit47", 73, 70, 73, 17, plain);
+    Edit48 = MakeEdit(GroupBox7, "Edit48", 220, 70, 73, 17, plain);
+    Label114 = MakeLabel(GroupBox7, "Label114", QStringLiteral("Timelike"), 350, 70, 60, 17, kind);
+    Edit43 = MakeEdit(GroupBox7, "Edit43", 73, 95, 73, 17, plain);
+    Edit44 = MakeEdit(GroupBox7, "Edit44", 220, 95, 73, 17, plain);
+    Label17 = MakeLabel(GroupBox7, "Label17", QStringLiteral("Timelike"), 350, 95, 60, 17, kind);
+
+    // Matrices group.
+    GroupBox3 = MakeGroupBox(Panel4, "GroupBox3", QStringLiteral("Lorentz Transformation Matrices"), 5, 418, 430, 247);
+    GroupBox4 = MakeGroupBox(GroupBox3, "GroupBox4", QStringLiteral("Symbolic Form"), 8, 20, 413, 112);
+    GroupBox5 = MakeGroupBox(GroupBox3, "GroupBox5", QStringLiteral("Numerical Values"), 9, 132, 413, 109);
+    ForwardLorentz = MakeMatrixGrid(GroupBox4, "ForwardLorentz", 8, 20, 5);
+    BackwardLorentz = MakeMatrixGrid(GroupBox4, "BackwardLorentz", 210, 20, 5);
+    ForwardMatrix = MakeMatrixGrid(GroupBox5, "ForwardMatrix", 8, 20, 2);
+    BackwardMatrix = MakeMatrixGrid(GroupBox5, "BackwardMatrix", 210, 20, 2);
+    for (StringGrid* grid : {ForwardLorentz, BackwardLorentz, ForwardMatrix, BackwardMatrix})
+        connect(grid, &StringGrid::drawColumnCell, this, &TFrameLorentztransformations::ForwardLorentzDrawColumnCell);
+
+    buildDiagram();
+}
+
+void TFrameLorentztransformations::buildDiagram()
+{
+    PlotGrid1 = Place(new PlotGrid(Panel1), "PlotGrid1", 0, 0, Panel1->width(), Panel1->height());
+    PlotGrid1->setFrequency(100.0);
+    PlotGrid1->setMarks(100.0);
+    PlotGrid1->setLineColor(CadetBlue);
+    connect(PlotGrid1, &PlotGrid::paint, this, &TFrameLorentztransformations::PlotGrid1Paint);
+
+    Line3 = new PlotLine(PlotGrid1);
+    Line3->setObjectName(QStringLiteral("Line3"));
+    Line3->setColor(Navy);
+    Line3->setRotationAngle(90.0);
+    Line4 = new PlotLine(PlotGrid1);
+    Line4->setObjectName(QStringLiteral("Line4"));
+    Line4->setColor(Navy);
+
+    const Look navyOblique{false, Navy, false, true};
+    Label19 = MakePlotLabel(PlotGrid1, "Label19", QStringLiteral("ct"), 20, 20, navyOblique);
+    Label20 = MakePlotLabel(PlotGrid1, "Label20", QStringLiteral("x"), 20, 20, navyOblique);
+    Label24 = MakePlotLabel(PlotGrid1, "Label24", QString(), 20, 20, navyOblique);
+    Label58 = MakePlotLabel(PlotGrid1, "Label58", QString(), 20, 23, navyOblique);
+    Label59 = MakePlotLabel(PlotGrid1, "Label59", QStringLiteral("v=c"), 30, 20, navyOblique);
+    Label15 = MakePlotLabel(PlotGrid1, "Label15", QStringLiteral("v=-c"), 30, 20, navyOblique);
+    Label27 = MakePlotLabel(PlotGrid1, "Label27", QString(), 30, 20, navyOblique);
+    Label30 = MakePlotLabel(PlotGrid1, "Label30", QString(), 30, 20, navyOblique);
+    Label1 = MakePlotLabel(PlotGrid1, "Label1", QString(), 30, 20, navyOblique);
+    Label28 = MakePlotLabel(PlotGrid1, "Label28", QString(), 30, 20, navyOblique);
+    const Look navy{false, Navy};
+    Label35 = MakePlotLabel(PlotGrid1, "Label35", QStringLiteral("1"), 20, 17, navy);
+    Label46 = MakePlotLabel(PlotGrid1, "Label46", QStringLiteral("1"), 20, 17, navy);
+    Label34 = MakePlotLabel(PlotGrid1, "Label34", QStringLiteral("S"), 30, 20, {true, CadetBlue, false, true, 18}, 1.0,
+                            Qt::AlignLeft | Qt::AlignVCenter);
+    Label79 = MakePlotLabel(PlotGrid1, "Label79", QString(), 30, 20, {true, Crimson, false, true, 18}, 1.0,
+                            Qt::AlignLeft | Qt::AlignVCenter);
+    const Look region{false, Navy, false, false, 14};
+    Label32 = MakePlotLabel(PlotGrid1, "Label32", QStringLiteral("Timelike - The Future"), 150, 20, region, 0.4);
+    Label33 = MakePlotLabel(PlotGrid1, "Label33", QStringLiteral("Timelike - The Past"), 150, 20, region, 0.4);
+    Label31 = MakePlotLabel(PlotGrid1, "Label31", QStringLiteral("Spacelike - Elsewhere"), 180, 20, region, 0.4,
+                            Qt::AlignCenter, 270.0);
+    Label36 = MakePlotLabel(PlotGrid1, "Label36", QStringLiteral("Spacelike - Elsewhere"), 150, 20, region, 0.4,
+                            Qt::AlignCenter, 90.0);
+
+    // Stored positions of the S' lines' ends; made invisible at start-up.
+    SPX1Eq0 = MakePoint(PlotGrid1, "SPX1Eq0");
+    SPX1Eq1 = MakePoint(PlotGrid1, "SPX1Eq1");
+    SPX1Eq2 = MakePoint(PlotGrid1, "SPX1Eq2");
+    SPT1Eq0 = MakePoint(PlotGrid1, "SPT1Eq0");
+    SPT1Eq1 = MakePoint(PlotGrid1, "SPT1Eq1");
+    SPT1Eq2 = MakePoint(PlotGrid1, "SPT1Eq2");
+
+    // The three handles, each with its label; Q lies above P.
+    const Look handle{true, DarkMagenta};
+    SelectionPointOx = MakePoint(PlotGrid1, "SelectionPointOx");
+    SelectionPointOx->setEnabled(false);
+    Label2 = MakePlotLabel(PlotGrid1, "Label2", QString(), 0, 0, handle);
+    SelectionPointOx->attachLabel(Label2);
+
+    SP1 = MakePoint(PlotGrid1, "SP1");
+    SP1->setGrabBox(QSize(6, 6));
+    SP1->setCursor(Qt::PointingHandCursor);
+    Label25 = MakePlotLabel(PlotGrid1, "Label25", QStringLiteral("P"), 0, 0, handle);
+    SP1->attachLabel(Label25);
+    connect(SP1, &SelectionPoint::track, this, &TFrameLorentztransformations::SP1Track, Qt::DirectConnection);
+
+    SP3 = MakePoint(PlotGrid1, "SP3");
+    SP3->setGrabBox(QSize(100, 41));
+    SP3->setCursor(Qt::PointingHandCursor);
+    Label90 = MakePlotLabel(PlotGrid1, "Label90", QStringLiteral("Q"), 0, 0, handle);
+    SP3->attachLabel(Label90);
+    connect(SP3, &SelectionPoint::track, this, &TFrameLorentztransformations::SP3Track, Qt::DirectConnection);
+}
+
+void TFrameLorentztransformations::alignToolBars()
+{
+    // Platform alignment: the toolbar sits on the bottom edge, the document
+    // button keeps its distance from the right edge while it is still ours.
+    ToolBar4->setGeometry(0, height() - ToolBar4->height(), width(), ToolBar4->height());
+    if (SpeedButton1 && SpeedButton1->parentWidget() == this)
+        SpeedButton1->move(width() - 5 - SpeedButton1->width(), SpeedButton1->y());
+}
+
+void TFrameLorentztransformations::resizeEvent(QResizeEvent* event)
+{
+    alignToolBars();
+    SimulationFrame::resizeEvent(event);
+}
+
+// ---------------------------------------------------------------------------
+// Start-up, layout, buttons
+
+void TFrameLorentztransformations::InitialiseLorentzFrame()
+{
+    GroupBox2->setTitle(QStringLiteral("Velocity of the Moving Frame S′"));
+    Label48->setText(QStringLiteral("Lorentz Factor, γ : "));
+    Label60->setText(QStringLiteral("Relative Velocity, β :"));
+
+    ForwardLorentz->setColumnTitle(0, QStringLiteral("Λ : S → S′"));
+    ForwardLorentz->setCells(0, 0, QStringLiteral("ɣ"));
+    ForwardLorentz->setCells(1, 0, QStringLiteral("-βɣ"));
+    ForwardLorentz->setCells(0, 1, QStringLiteral("-βɣ"));
+    ForwardLorentz->setCells(1, 1, QStringLiteral("ɣ"));
+
+    BackwardLorentz->setColumnTitle(0, QStringLiteral("Λ⁻¹: S′ → S"));
+    BackwardLorentz->setCells(0, 0, QStringLiteral("ɣ"));
+    BackwardLorentz->setCells(1, 0, QStringLiteral("βɣ"));
+    BackwardLorentz->setCells(0, 1, QStringLiteral("βɣ"));
+    BackwardLorentz->setCells(1, 1, QStringLiteral("ɣ"));
+
+    ForwardMatrix->setColumnTitle(0, QStringLiteral("Λ : S → S′"));
+    BackwardMatrix->setColumnTitle(0, QStringLiteral("Λ⁻¹: S′ → S"));
+
+    Line3->lower();
+    Line4->lower();
+
+    Label79->setText(QStringLiteral("S′"));
+    Label58->setText(QStringLiteral("ct′"));
+    Label24->setText(QStringLiteral("x′"));
+    Label2->setText(QStringLiteral("O=O′"));
+    Label1->setText(QStringLiteral("t′=1"));
+    Label28->setText(QStringLiteral("t′=2"));
+    Label27->setText(QStringLiteral("x′=1"));
+    Label30->setText(QStringLiteral("x′=2"));
+
+    Label5->setText(QStringLiteral("Movig Frame S′"));
+    Label8->setText(QStringLiteral("ct′"));
+    Label9->setText(QStringLiteral("x′"));
+    GroupBox7->setTitle(QStringLiteral("Spacetime intervals:    Δs² = -(cΔt)² + Δx²"));
+    Label12->setText(QStringLiteral("Rest Frame S - Δs²"));
+    Label11->setText(QStringLiteral("Moving Frame S′ - Δs′²"));
+
+    m_state.P = SpacetimeEvent{1.0, -2.0};
+    m_state.Q = SpacetimeEvent{2.0, -1.0};
+    Edit5->setText(Fixed(m_state.P.X, 5, 2));
+    Edit6->setText(Fixed(m_state.P.Ct, 5, 2));
+    Edit35->setText(Fixed(m_state.Q.X, 5, 2));
+    Edit36->setText(Fixed(m_state.Q.Ct, 5, 2));
+
+    for (SelectionPoint* anchor : {SPT1Eq0, SPT1Eq1, SPT1Eq2, SPX1Eq0, SPX1Eq1, SPX1Eq2})
+        anchor->setVisible(false);
+
+    // Qt has no separate cursor service; the frame keeps its default cursor.
+
+    TrackBar3Tracking(this);
+}
+
+void TFrameLorentztransformations::FrameResized()
+{
+    if (!Panel4)
+        return;  // a resize before the design exists
+    const int panel4X = 0;
+    const int panel4Height = height() - ToolBar4->height();
+    const int panel4Y = ToolBar4->y() - panel4Height;
+    Panel4->setGeometry(panel4X, panel4Y, Panel4->width(), panel4Height);
+
+    const int side = Panel4->height() - 16;
+    const int panel1X = int(std::nearbyint(double(width() - Panel4->width() - side) / 2.0)) + Panel4->width();
+    const int panel1Y = ToolBar4->y() - Panel4->height() + 8;
+    Panel1->setGeometry(panel1X, panel1Y, side, side);
+
+    // The plot and its two light lines fill the panel.
+    PlotGrid1->setGeometry(Panel1->rect());
+    Line3->setGeometry(PlotGrid1->rect());
+    Line4->setGeometry(PlotGrid1->rect());
+
+    UpdateLorentzFrame();
+}
+
+void TFrameLorentztransformations::SpeedButton5Click(QObject*)
+{
+    GroupBox3->setVisible(GroupBox3->isHidden());
+}
+
+void TFrameLorentztransformations::SpeedButton1Click(QObject*)
+{
+    aurivel::OpenWebDocument(DocumentPath);
+}
+
+void TFrameLorentztransformations::ForwardLorentzDrawColumnCell(QObject*, QPainter* canvas, int, const QRectF& bounds,
+                                                                int, const QString&, int)
+{
+    canvas->save();
+    canvas->setOpacity(1.0);
+    canvas->fillRect(bounds, QBrush(Bisque, Qt::SolidPattern));
+    canvas->restore();
+}
+
+// ---------------------------------------------------------------------------
+// Slider, dragging and the frame update
+
+void TFrameLorentztransformations::TrackBar3Tracking(QObject*)
+{
+    aurivel::lorentz::SetVelocity(m_state, TrackBar3->value());
+    Edit4->setText(QStringLiteral(" v = ") + Fixed(m_state.Beta, 3, 2) + QStringLiteral(" c"));
+    Edit21->setText(QStringLiteral("γ = ") + Fixed(m_state.Gamma, 5, 2));
+    Edit34->setText(QStringLiteral("β = v/c =  ") + Fixed(m_state.Beta, 5, 2));
+
+    const auto& f = m_state.Forward.M;
+    ForwardMatrix->setCells(0, 0, General(f[0][0]));
+    ForwardMatrix->setCells(0, 1, General(f[1][0]));
+    ForwardMatrix->setCells(1, 0, General(f[0][1]));
+    ForwardMatrix->setCells(1, 1, General(f[1][1]));
+    const auto& b = m_state.Backward.M;
+    BackwardMatrix->setCells(0, 0, General(b[0][0]));
+    BackwardMatrix->setCells(0, 1, General(b[1][0]));
+    BackwardMatrix->setCells(1, 0, General(b[0][1]));
+    BackwardMatrix->setCells(1, 1, General(b[1][1]));
+
+    UpdateLorentzFrame();
+}
+
+void TFrameLorentztransformations::trackEvent(SpacetimeEvent& event, QLineEdit* xField, QLineEdit* ctField, float& X,
+                                              float& Y)
+{
+    const double ox = SelectionPointOx->positionX();
+    const double oy = SelectionPointOx->positionY();
+    const double f = PlotGrid1->frequency();
+    const double u = (double(X) - ox) / f;
+    const double w = -(double(Y) - oy) / f;
+    const SpacetimeEvent snapped = aurivel::lorentz::SnapEventPosition(u, w);
+    X = float(ox + snapped.X * f);
+    Y = float(oy - snapped.Ct * f);
+    event = snapped;
+    xField->setText(Fixed(snapped.X, 5, 2));
+    ctField->setText(Fixed(snapped.Ct, 5, 2));
+    UpdateLorentzFrame();
+}
+
+void TFrameLorentztransformations::SP1Track(QObject*, float& X, float& Y)
+{
+    trackEvent(m_state.P, Edit5, Edit6, X, Y);
+}
+
+void TFrameLorentztransformations::SP3Track(QObject*, float& X, float& Y)
+{
+    trackEvent(m_state.Q, Edit35, Edit36, X, Y);
+}
+
+void TFrameLorentztransformations::writeInterval(double dx, double dct, double dxPrime, double dctPrime,
+                                                 QLineEdit* restField, QLineEdit* movingField, QLabel* kindField)
+{
+    restField->setText(Fixed(aurivel::lorentz::IntervalSquared(dx, dct), 5, 2));
+    movingField->setText(Fixed(aurivel::lorentz::IntervalSquared(dxPrime, dctPrime), 5, 2));
+    // The kind is that of the text just shown.
+    const QByteArray shown = restField->text().toLatin1();
+    const auto kind = aurivel::lorentz::ClassifyInterval(std::string_view(shown.constData(), size_t(shown.size())));
+    kindField->setText(QLatin1String(IntervalKindText(kind)));
+}
+
+void TFrameLorentztransformations::UpdateLorentzFrame()
+{
+    SelectionPointOx->setPosition(float(PlotGrid1->width() / 2.0), float(PlotGrid1->height() / 2.0));
+
+    LorentzState& s = m_state;
+    s.PPrime = aurivel::lorentz::ToMovingFrame(s.Forward, s.P);
+    Edit1->setText(Fixed(s.PPrime.X, 5, 2));
+    Edit2->setText(Fixed(s.PPrime.Ct, 5, 2));
+    s.QPrime = aurivel::lorentz::ToMovingFrame(s.Forward, s.Q);
+    Edit39->setText(Fixed(s.QPrime.X, 5, 2));
+    Edit40->setText(Fixed(s.QPrime.Ct, 5, 2));
+
+    writeInterval(s.P.X, s.P.Ct, s.PPrime.X, s.PPrime.Ct, Edit30, Edit31, Label113);
+    writeInterval(s.Q.X, s.Q.Ct, s.QPrime.X, s.QPrime.Ct, Edit47, Edit48, Label114);
+    writeInterval(s.P.X - s.Q.X, s.P.Ct - s.Q.Ct, s.PPrime.X - s.QPrime.X, s.PPrime.Ct - s.QPrime.Ct, Edit43, Edit44,
+                  Label17);
+
+    PlaceDiagram();
+    PlotGrid1->update();
+}
+
+// ---------------------------------------------------------------------------
+// Minkowski diagram
+
+void TFrameLorentztransformations::PlaceDiagram()
+{
+    const LorentzState& st = m_state;
+    const double W = PlotGrid1->width();
+    const double H = PlotGrid1->height();
+    const double F = PlotGrid1->frequency();
+    const double ox = SelectionPointOx->positionX();
+    const double oy = SelectionPointOx->positionY();
+    const bool ahead = st.Beta >= 0.0;  // zero included
+    const double s = ahead ? 1.0 : -1.0;
+    const auto& B = st.Backward.M;
+    const auto put = [](QWidget* item, double x, double y) {
+        if (auto* point = qobject_cast<SelectionPoint*>(item))
+            point->setPosition(float(x), float(y));
+        else
+            static_cast<PlotLabel*>(item)->setPosition(float(x), float(y));
+    };
+
+    put(SP1, ox + st.P.X * F, oy - st.P.Ct * F);
+    put(SP3, ox + st.Q.X * F, oy - st.Q.Ct * F);
+
+    put(Label59, ox + W / 2 - 22, oy - H / 2 + 10);
+    put(Label15, ox - W / 2 + 20, oy - H / 2 + 10);
+    put(Label34, ox + W / 2, oy - 10);
+    put(Label35, ox + F - 2, oy - 15);
+    put(Label46, ox - 2, oy - F - 15);
+
+    const double unit = F / st.Gamma;
+    put(SPX1Eq0, ox + st.Beta * H / 2, oy - H / 2);
+    put(SPX1Eq1, SPX1Eq0->positionX() + s * unit, SPX1Eq0->positionY());
+    put(SPX1Eq2, SPX1Eq0->positionX() + s * unit * 2, SPX1Eq0->positionY());
+
+    if (ahead) {
+        put(SPT1Eq0, ox + W / 2, oy - st.Beta * H / 2);
+        put(Label79, SPT1Eq0->positionX(), SPT1Eq0->positionY() - 10.0);
+    } else {
+        put(SPT1Eq0, ox - W / 2, oy + st.Beta * H / 2);
+        put(Label79, SPT1Eq0->positionX() - 20.0, SPT1Eq0->positionY() - 10.0);
+    }
+    put(SPT1Eq1, SPT1Eq0->positionX(), SPT1Eq0->positionY() - unit);
+    put(SPT1Eq2, SPT1Eq0->positionX(), SPT1Eq0->positionY() - unit * 2);
+
+    m_xFoot1[0] = float(ox + double(float(s * B[0][0])) * F);
+    m_xFoot1[1] = float(oy - double(float(s * B[1][0])) * F);
+    m_xFoot2[0] = float(ox + double(float(2 * s * B[0][0])) * F);
+    m_xFoot2[1] = float(oy - double(float(2 * s * B[1][0])) * F);
+
+    put(Label19, ox, oy - H / 2 + 50);
+    put(Label20, ox + W / 3, oy - 18);
+
+    // Labels of the S' axes and grid lines, offset from their anchors.
+    const double axisDx = ahead ? -6.0 : -22.0;
+    const double gridDx = ahead ? -6.0 : -30.0;
+    put(Label58, SPX1Eq0->positionX() + axisDx, SPX1Eq0->positionY() + 2.0);
+    put(Label27, SPX1Eq1->positionX() + gridDx, SPX1Eq1->positionY() + 2.0);
+    put(Label30, SPX1Eq2->positionX() + gridDx, SPX1Eq2->positionY() + 2.0);
+    const double sideDx = ahead ? -30.0 : 20.0;
+    const double sideDy = ahead ? -14.0 : -10.0;
+    put(Label24, SPT1Eq0->positionX() + sideDx, SPT1Eq0->positionY() + sideDy);
+    put(Label1, SPT1Eq1->positionX() + sideDx, SPT1Eq1->positionY() + sideDy);
+    put(Label28, SPT1Eq2->positionX() + sideDx, SPT1Eq2->positionY() + sideDy);
+
+    // Region labels, placed with their own widths.
+    put(Label32, ox - Label32->boxSize().width() / 2, oy - H / 2 - 20);
+    put(Label33, ox - Label33->boxSize().width() / 2, oy + H / 2 - 20);
+    put(Label31, ox - W / 2 - Label31->boxSize().width() / 2 + 20, oy - 16);
+    put(Label36, ox + W / 2 - Label36->boxSize().width() / 2 - 50, oy + 10);
+}
+
+void TFrameLorentztransformations::PlotGrid1Paint(QObject*, QPainter* canvas, const QRectF&)
+{
+    const double ox = SelectionPointOx->positionX();
+    const double oy = SelectionPointOx->positionY();
+    const double F = PlotGrid1->frequency();
+    const auto& B = m_state.Backward.M;
+    const QPointF origin = SelectionPointOx->position();
+
+    QPen pen(Crimson);
+    pen.setWidthF(1.0);
+    pen.setCapStyle(Qt::FlatCap);
+    canvas->setOpacity(1.0);
+
+    pen.setStyle(Qt::SolidLine);
+    canvas->setPen(pen);
+    canvas->drawLine(SPT1Eq0->position(), origin);
+    canvas->drawLine(SPX1Eq0->position(), origin);
+
+    pen.setDashPattern({1.0, 1.0});
+    canvas->setPen(pen);
+    canvas->drawLine(SPX1Eq1->position(), xPrimeLine1Foot());
+    canvas->drawLine(SPX1Eq2->position(), xPrimeLine2Foot());
+
+    m_tFoot1[0] = float(ox + double(float(B[0][1])) * F);
+    m_tFoot1[1] = float(oy - double(float(B[1][1])) * F);
+    m_tFoot2[0] = float(ox + double(float(2 * B[0][1])) * F);
+    m_tFoot2[1] = float(oy - double(float(2 * B[1][1])) * F);
+    canvas->drawLine(SPT1Eq1->position(), tPrimeLine1Foot());
+    canvas->drawLine(SPT1Eq2->position(), tPrimeLine2Foot());
+}

@@ -1,13 +1,160 @@
+// The Lorentz transformation screen: the velocity slider, the coordinates of
+// the events P and Q in the rest frame S and the moving frame S', the
+// squared spacetime intervals and their kinds, the Lorentz matrices, and the
+// Minkowski diagram with the axes and grid of S' and the draggable events.
 #pragma once
 
+#include "lorentz/LorentzKinematics.h"
 #include "toolkit/SimulationFrame.h"
+
+#include <QPointF>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPainter;
+class QToolButton;
+
+namespace aurivel::toolkit {
+class PlotGrid;
+class PlotLabel;
+class PlotLine;
+class SelectionPoint;
+class StringGrid;
+class TrackBar;
+}  // namespace aurivel::toolkit
 
 class TFrameLorentztransformations : public aurivel::toolkit::SimulationFrame {
     Q_OBJECT
+    // Ends of the dotted lines on the S' axes, in plot pixels.
+    Q_PROPERTY(QPointF XPrimeLine1Foot READ xPrimeLine1Foot)
+    Q_PROPERTY(QPointF XPrimeLine2Foot READ xPrimeLine2Foot)
+    Q_PROPERTY(QPointF TPrimeLine1Foot READ tPrimeLine1Foot)
+    Q_PROPERTY(QPointF TPrimeLine2Foot READ tPrimeLine2Foot)
+    Q_PROPERTY(double beta READ beta)
 
 public:
     explicit TFrameLorentztransformations(QObject* owner);
 
+    const aurivel::lorentz::LorentzState& state() const { return m_state; }
+    double beta() const { return m_state.Beta; }
+    QPointF xPrimeLine1Foot() const { return QPointF(m_xFoot1[0], m_xFoot1[1]); }
+    QPointF xPrimeLine2Foot() const { return QPointF(m_xFoot2[0], m_xFoot2[1]); }
+    QPointF tPrimeLine1Foot() const { return QPointF(m_tFoot1[0], m_tFoot1[1]); }
+    QPointF tPrimeLine2Foot() const { return QPointF(m_tFoot2[0], m_tFoot2[1]); }
+
 public slots:
+    void InitialiseLorentzFrame();
     void FrameResized() override;
+    void TrackBar3Tracking(QObject* sender);
+    void SP1Track(QObject* sender, float& X, float& Y);
+    void SP3Track(QObject* sender, float& X, float& Y);
+    void UpdateLorentzFrame();
+    void PlaceDiagram();
+    void PlotGrid1Paint(QObject* sender, QPainter* canvas, const QRectF& rect);
+    void ForwardLorentzDrawColumnCell(QObject* sender, QPainter* canvas, int column, const QRectF& bounds,
+                                      int row, const QString& value, int state);
+    void SpeedButton5Click(QObject* sender);
+    void SpeedButton1Click(QObject* sender);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void buildDesign();
+    void buildDiagram();
+    void alignToolBars();
+    void trackEvent(aurivel::lorentz::SpacetimeEvent& event, QLineEdit* xField, QLineEdit* ctField, float& X,
+                    float& Y);
+    void writeInterval(double dx, double dct, double dxPrime, double dctPrime, QLineEdit* restField,
+                       QLineEdit* movingField, QLabel* kindField);
+
+    aurivel::lorentz::LorentzState m_state;
+    float m_xFoot1[2] = {0.0f, 0.0f};
+    float m_xFoot2[2] = {0.0f, 0.0f};
+    float m_tFoot1[2] = {0.0f, 0.0f};
+    float m_tFoot2[2] = {0.0f, 0.0f};
+
+    // Frame level.
+    QWidget* ToolBar4 = nullptr;
+    QToolButton* SpeedButton5 = nullptr;
+    QToolButton* SpeedButton1 = nullptr;
+    QWidget* Panel4 = nullptr;
+    QWidget* Panel1 = nullptr;
+
+    // Left column.
+    QGroupBox* GroupBox1 = nullptr;
+    QGroupBox* GroupBox2 = nullptr;
+    QGroupBox* GroupBox3 = nullptr;
+    QGroupBox* GroupBox4 = nullptr;
+    QGroupBox* GroupBox5 = nullptr;
+    QGroupBox* GroupBox6 = nullptr;
+    QGroupBox* GroupBox7 = nullptr;
+    aurivel::toolkit::TrackBar* TrackBar3 = nullptr;
+    QLineEdit* Edit4 = nullptr;
+    QLineEdit* Edit21 = nullptr;
+    QLineEdit* Edit34 = nullptr;
+    QLabel* Label48 = nullptr;
+    QLabel* Label60 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Label8 = nullptr;
+    QLabel* Label9 = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    QLineEdit* Edit2 = nullptr;
+    QLineEdit* Edit5 = nullptr;
+    QLineEdit* Edit6 = nullptr;
+    QLineEdit* Edit35 = nullptr;
+    QLineEdit* Edit36 = nullptr;
+    QLineEdit* Edit39 = nullptr;
+    QLineEdit* Edit40 = nullptr;
+    QLabel* Label11 = nullptr;
+    QLabel* Label12 = nullptr;
+    QLineEdit* Edit30 = nullptr;
+    QLineEdit* Edit31 = nullptr;
+    QLineEdit* Edit43 = nullptr;
+    QLineEdit* Edit44 = nullptr;
+    QLineEdit* Edit47 = nullptr;
+    QLineEdit* Edit48 = nullptr;
+    QLabel* Label113 = nullptr;
+    QLabel* Label114 = nullptr;
+    QLabel* Label17 = nullptr;
+    aurivel::toolkit::StringGrid* ForwardLorentz = nullptr;
+    aurivel::toolkit::StringGrid* BackwardLorentz = nullptr;
+    aurivel::toolkit::StringGrid* ForwardMatrix = nullptr;
+    aurivel::toolkit::StringGrid* BackwardMatrix = nullptr;
+
+    // Diagram.
+    aurivel::toolkit::PlotGrid* PlotGrid1 = nullptr;
+    aurivel::toolkit::PlotLine* Line3 = nullptr;
+    aurivel::toolkit::PlotLine* Line4 = nullptr;
+    aurivel::toolkit::SelectionPoint* SelectionPointOx = nullptr;
+    aurivel::toolkit::SelectionPoint* SP1 = nullptr;
+    aurivel::toolkit::SelectionPoint* SP3 = nullptr;
+    aurivel::toolkit::SelectionPoint* SPX1Eq0 = nullptr;
+    aurivel::toolkit::SelectionPoint* SPX1Eq1 = nullptr;
+    aurivel::toolkit::SelectionPoint* SPX1Eq2 = nullptr;
+    aurivel::toolkit::SelectionPoint* SPT1Eq0 = nullptr;
+    aurivel::toolkit::SelectionPoint* SPT1Eq1 = nullptr;
+    aurivel::toolkit::SelectionPoint* SPT1Eq2 = nullptr;
+    aurivel::toolkit::PlotLabel* Label1 = nullptr;
+    aurivel::toolkit::PlotLabel* Label2 = nullptr;
+    aurivel::toolkit::PlotLabel* Label15 = nullptr;
+    aurivel::toolkit::PlotLabel* Label19 = nullptr;
+    aurivel::toolkit::PlotLabel* Label20 = nullptr;
+    aurivel::toolkit::PlotLabel* Label24 = nullptr;
+    aurivel::toolkit::PlotLabel* Label25 = nullptr;
+    aurivel::toolkit::PlotLabel* Label27 = nullptr;
+    aurivel::toolkit::PlotLabel* Label28 = nullptr;
+    aurivel::toolkit::PlotLabel* Label30 = nullptr;
+    aurivel::toolkit::PlotLabel* Label31 = nullptr;
+    aurivel::toolkit::PlotLabel* Label32 = nullptr;
+    aurivel::toolkit::PlotLabel* Label33 = nullptr;
+    aurivel::toolkit::PlotLabel* Label34 = nullptr;
+    aurivel::toolkit::PlotLabel* Label35 = nullptr;
+    aurivel::toolkit::PlotLabel* Label36 = nullptr;
+    aurivel::toolkit::PlotLabel* Label46 = nullptr;
+    aurivel::toolkit::PlotLabel* Label58 = nullptr;
+    aurivel::toolkit::PlotLabel* Label59 = nullptr;
+    aurivel::toolkit::PlotLabel* Label79 = nullptr;
+    aurivel::toolkit::PlotLabel* Label90 = nullptr;
 };

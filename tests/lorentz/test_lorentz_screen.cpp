@@ -1,0 +1,726 @@
+// The Lorentz screen through its controls: start-up texts, the velocity
+// slider, dragging the events with the mouse, the diagram's placement, the
+// layout rule, the matrices toggle and the document button.
+#include "lorentz/uSRLorentztransformations.h"
+#include "text/NumberText.h"
+#include "toolkit/DocumentOpener.h"
+#include "toolkit/PlotGrid.h"
+#include "toolkit/PlotLabel.h"
+#include "toolkit/PlotLine.h"
+#include "toolkit/SelectionPoint.h"
+#include "toolkit/StringGrid.h"
+#include "toolkit/TrackBar.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+
+using aurivel::toolkit::PlotGrid;
+using aurivel::toolkit::PlotLabel;
+using aurivel::toolkit::PlotLine;
+using aurivel::toolkit::SelectionPoint;
+using aurivel::toolkit::StringGrid;
+using aurivel::toolkit::TrackBar;
+
+namespace {
+
+// A frame shown at a given size, as the main window would host it.
+struct Screen {
+    explicit Screen(QSize size = QSize(1445, 804))
+    {
+        frame = std::make_unique<TFrameLorentztransformations>(nullptr);
+        frame->resize(size);
+        frame->show();
+        if (!QTest::qWaitForWindowExposed(frame.get()))
+            qWarning("frame not exposed");
+    }
+
+    template <class T>
+    T* get(const char* name) const
+    {
+        T* child = frame->findChild<T*>(QLatin1String(name));
+        if (!child)
+            qFatal("no control %s", name);
+        return child;
+    }
+
+    // The text a named control shows, whatever kind of control it is.
+    QString text(const char* name) const
+    {
+        QObject* child = frame->findChild<QObject*>(QLatin1String(name));
+        if (!child)
+            qFatal("no control %s", name);
+        if (auto* edit = qobject_cast<QLineEdit*>(child))
+            return edit->text();
+        if (auto* label = qobject_cast<QLabel*>(child))
+            return label->text();
+        if (auto* box = qobject_cast<QGroupBox*>(child))
+            return box->title();
+        if (auto* label = qobject_cast<PlotLabel*>(child))
+            return label->text();
+        if (auto* button = qobject_cast<QToolButton*>(child))
+            return button->text();
+        qFatal("no text in %s", name);
+    }
+
+    PlotGrid* plot() const { return get<PlotGrid>("PlotGrid1"); }
+    QPointF point(const char* name) const { return get<SelectionPoint>(name)->position(); }
+    QPointF labelAt(const char* name) const { return get<PlotLabel>(name)->position(); }
+    TrackBar* slider() const { return get<TrackBar>("TrackBar3"); }
+
+    void drag(QPoint from, QPoint to) const
+    {
+        QTest::mousePress(plot(), Qt::LeftButton, Qt::NoModifier, from);
+        QTest::mouseMove(plot(), to);
+        QTest::mouseRelease(plot(), Qt::LeftButton, Qt::NoModifier, to);
+    }
+
+    std::unique_ptr<TFrameLorentztransformations> frame;
+};
+
+QString Fixed(double v) { return QString::fromStdString(aurivel::FormatFixed(v, 5, 2)); }
+QString General(double v) { return QString::fromStdString(aurivel::FormatGeneral(v)); }
+
+// Sine of the angle between two directions.
+double Skew(QPointF d1, QPointF d2)
+{
+    return (d1.x() * d2.y() - d1.y() * d2.x()) / (std::hypot(d1.x(), d1.y()) * std::hypot(d2.x(), d2.y()));
+}
+
+}  // namespace
+
+class LorentzScreenTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startUpTexts_data();
+    void startUpTexts();
+    void startUpMatrices();
+    void startUpSymmetryOfTheMovingCoordinates();
+    void slider_data();
+    void slider();
+    void sliderKeysReachTheHandler();
+    void dragP_data();
+    void dragP();
+    void dragQOntoP();
+    void grabAreas_data();
+    void grabAreas();
+    void qGrabbedFiftyPixelsRightJumpsToThePointer();
+    void originNeverMoves();
+    void diagramPlacement_data();
+    void diagramPlacement();
+    void diagramLines_data();
+    void diagramLines();
+    void labels_data();
+    void labels();
+    void gridLines_data();
+    void gridLines();
+    void paintedColours();
+    void resizeRule_data();
+    void resizeRule();
+    void matricesToggle();
+    void documentButton();
+};
+
+void LorentzScreenTest::startUpTexts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    const auto row = [](const char* name, const QString& text) { QTest::newRow(name) << QString(name) << text; };
+    row("Edit4", QStringLiteral(" v = 0.20 c"));
+    row("Edit21", QStringLiteral("γ = 1.02"));
+    row("Edit34", QStringLiteral("β = v/c =  0.20"));
+    row("Edit6", "1.00");
+    row("Edit5", "-2.00");
+    row("Edit36", "2.00");
+    row("Edit35", "-1.00");
+    row("Edit1", "-2.25");   // x' of P = -2.2 gamma
+    row("Edit2", "1.43");    // ct' of P = 1.4 gamma
+    row("Edit39", "-1.43");  // x' of Q = -1.4 gamma
+    row("Edit40", "2.25");   // ct' of Q = 2.2 gamma
+    row("Edit30", "3.00");
+    row("Edit31", "3.00");
+    row("Label113", "Space-like");
+    row("Edit47", "-3.00");
+    row("Edit48", "-3.00");
+    row("Label114", "Time-like");
+    row("Edit43", "0.00");
+    row("Edit44", "0.00");
+    row("Label17", "Light-like");
+    row("GroupBox1", "Lorentz Transformation");
+    row("GroupBox2", QStringLiteral("Velocity of the Moving Frame S′"));
+    row("GroupBox3", "Lorentz Transformation Matrices");
+    row("GroupBox6", "Events Coordinates P && Q  (drag to move)");
+    row("GroupBox7", QStringLiteral("Spacetime intervals:    Δs² = -(cΔt)² + Δx²"));
+    row("Label48", QStringLiteral("Lorentz Factor, γ : "));
+    row("Label60", QStringLiteral("Relative Velocity, β :"));
+    row("Label4", "Rest Frame S");
+    row("Label5", QStringLiteral("Movig Frame S′"));
+    row("Label8", QStringLiteral("ct′"));
+    row("Label9", QStringLiteral("x′"));
+    row("Label12", QStringLiteral("Rest Frame S - Δs²"));
+    row("Label11", QStringLiteral("Moving Frame S′ - Δs′²"));
+    row("Label13", "P - O :");
+    row("SpeedButton5", "Lorentz Transformation Matrices");
+    row("Label79", QStringLiteral("S′"));
+    row("Label58", QStringLiteral("ct′"));
+    row("Label24", QStringLiteral("x′"));
+    row("Label2", QStringLiteral("O=O′"));
+    row("Label1", QStringLiteral("t′=1"));
+    row("Label28", QStringLiteral("t′=2"));
+    row("Label27", QStringLiteral("x′=1"));
+    row("Label30", QStringLiteral("x′=2"));
+    row("Label25", "P");
+    row("Label90", "Q");
+    row("Label59", "v=c");
+    row("Label15", "v=-c");
+    row("Label31", "Spacelike - Elsewhere");
+}
+
+void LorentzScreenTest::startUpTexts()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    Screen screen;
+    QCOMPARE(screen.text(name.toLatin1().constData()), text);
+}
+
+void LorentzScreenTest::startUpMatrices()
+{
+    Screen screen;
+    const auto& st = screen.frame->state();
+    struct Cell {
+        const char* grid;
+        int column, row;
+        QString held, shown;
+    };
+    const Cell cells[] = {
+        {"ForwardMatrix", 0, 0, General(st.Forward.M[0][0]), "1.02"},
+        {"ForwardMatrix", 1, 0, General(st.Forward.M[0][1]), "-0.20"},
+        {"ForwardMatrix", 0, 1, General(st.Forward.M[1][0]), "-0.20"},
+        {"ForwardMatrix", 1, 1, General(st.Forward.M[1][1]), "1.02"},
+        {"BackwardMatrix", 0, 0, General(st.Backward.M[0][0]), "1.02"},
+        {"BackwardMatrix", 1, 0, General(st.Backward.M[0][1]), "0.20"},
+        {"BackwardMatrix", 0, 1, General(st.Backward.M[1][0]), "0.20"},
+        {"BackwardMatrix", 1, 1, General(st.Backward.M[1][1]), "1.02"},
+        {"ForwardLorentz", 0, 0, QStringLiteral("ɣ"), QStringLiteral("ɣ")},
+        {"ForwardLorentz", 1, 0, QStringLiteral("-βɣ"), QStringLiteral("-βɣ")},
+        {"ForwardLorentz", 0, 1, QStringLiteral("-βɣ"), QStringLiteral("-βɣ")},
+        {"BackwardLorentz", 1, 0, QStringLiteral("βɣ"), QStringLiteral("βɣ")},
+        {"BackwardLorentz", 1, 1, QStringLiteral("ɣ"), QStringLiteral("ɣ")},
+    };
+    for (const Cell& c : cells) {
+        auto* grid = screen.get<StringGrid>(c.grid);
+        QCOMPARE(grid->cells(c.column, c.row), c.held);
+        QCOMPARE(grid->displayedText(c.column, c.row), c.shown);
+    }
+    QVERIFY(screen.get<StringGrid>("ForwardMatrix")->cells(0, 0).startsWith("1.0206207261596"));
+    QCOMPARE(screen.get<StringGrid>("ForwardLorentz")->columnTitle(0), QStringLiteral("Λ : S → S′"));
+    QCOMPARE(screen.get<StringGrid>("BackwardLorentz")->columnTitle(0), QStringLiteral("Λ⁻¹: S′ → S"));
+    QCOMPARE(screen.get<StringGrid>("ForwardMatrix")->columnTitle(0), QStringLiteral("Λ : S → S′"));
+    QCOMPARE(screen.get<StringGrid>("BackwardMatrix")->columnTitle(0), QStringLiteral("Λ⁻¹: S′ → S"));
+    QCOMPARE(screen.get<StringGrid>("BackwardMatrix")->columnTitle(1), QString());
+}
+
+void LorentzScreenTest::startUpSymmetryOfTheMovingCoordinates()
+{
+    Screen screen;
+    QString minusX = screen.text("Edit39");
+    minusX.remove(0, 1);
+    QCOMPARE(screen.text("Edit2"), minusX);         // ct' of P = -x' of Q
+    QCOMPARE(screen.text("Edit1"), "-" + screen.text("Edit40"));  // x' of P = -ct' of Q
+}
+
+void LorentzScreenTest::slider_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("velocity");
+    QTest::addColumn<QString>("gamma");
+    QTest::addColumn<QString>("beta");
+    QTest::addColumn<QString>("diagonal");
+    QTest::addColumn<QString>("forwardOff");
+    QTest::addColumn<QString>("backwardOff");
+    QTest::newRow("-0.99") << -0.99 << " v = -0.99 c" << QStringLiteral("γ = 7.09") << QStringLiteral("β = v/c =  -0.99")
+                           << "7.09" << "7.02" << "-7.02";
+    QTest::newRow("0") << 0.0 << " v = 0.00 c" << QStringLiteral("γ = 1.00") << QStringLiteral("β = v/c =  0.00")
+                       << "1.00" << "0.00" << "0.00";
+    QTest::newRow("0.99") << 0.99 << " v = 0.99 c" << QStringLiteral("γ = 7.09") << QStringLiteral("β = v/c =  0.99")
+                          << "7.09" << "-7.02" << "7.02";
+    QTest::newRow("-0.5") << -0.5 << " v = -0.50 c" << QStringLiteral("γ = 1.15") << QStringLiteral("β = v/c =  -0.50")
+                          << "1.15" << "0.58" << "-0.58";
+}
+
+void LorentzScreenTest::slider()
+{
+    QFETCH(double, value);
+    QFETCH(QString, velocity);
+    QFETCH(QString, gamma);
+    QFETCH(QString, beta);
+    QFETCH(QString, diagonal);
+    QFETCH(QString, forwardOff);
+    QFETCH(QString, backwardOff);
+    Screen screen;
+    const char* unchanged[] = {"Edit5", "Edit6", "Edit35", "Edit36", "Edit30", "Edit47", "Edit43",
+                               "Label113", "Label114", "Label17"};
+    QStringList before;
+    for (const char* name : unchanged)
+        before << screen.text(name);
+
+    screen.slider()->setValue(value);
+
+    QCOMPARE(screen.text("Edit4"), velocity);
+    QCOMPARE(screen.text("Edit21"), gamma);
+    QCOMPARE(screen.text("Edit34"), beta);
+    auto* forward = screen.get<StringGrid>("ForwardMatrix");
+    auto* backward = screen.get<StringGrid>("BackwardMatrix");
+    for (StringGrid* grid : {forward, backward}) {
+        QCOMPARE(grid->displayedText(0, 0), diagonal);
+        QCOMPARE(grid->displayedText(1, 1), diagonal);
+    }
+    QCOMPARE(forward->displayedText(1, 0), forwardOff);
+    QCOMPARE(forward->displayedText(0, 1), forwardOff);
+    QCOMPARE(backward->displayedText(1, 0), backwardOff);
+    QCOMPARE(backward->displayedText(0, 1), backwardOff);
+
+    // The slider moves neither event; the S intervals and kinds stay.
+    for (int i = 0; i < int(std::size(unchanged)); ++i)
+        QCOMPARE(screen.text(unchanged[i]), before.at(i));
+    // The S' intervals stay equal to the S values as displayed.
+    QCOMPARE(screen.text("Edit31"), screen.text("Edit30"));
+    QCOMPARE(screen.text("Edit48"), screen.text("Edit47"));
+    QCOMPARE(screen.text("Edit44"), screen.text("Edit43"));
+
+    const auto& st = screen.frame->state();
+    QCOMPARE(screen.text("Edit1"), Fixed(st.Forward.M[0][0] * st.P.X + st.Forward.M[0][1] * st.P.Ct));
+    QCOMPARE(screen.text("Edit40"), Fixed(st.Forward.M[1][0] * st.Q.X + st.Forward.M[1][1] * st.Q.Ct));
+    if (value == 0.0) {
+        QCOMPARE(screen.text("Edit1"), screen.text("Edit5"));
+        QCOMPARE(screen.text("Edit2"), screen.text("Edit6"));
+        QCOMPARE(forward->cells(1, 0), "0");  // the negative zero is written "0"
+    }
+    if (value == -0.5) {
+        QCOMPARE(screen.text("Edit2"), "0.00");   // P on the x' axis
+        QCOMPARE(screen.text("Edit39"), "0.00");  // Q on the ct' axis
+    }
+}
+
+void LorentzScreenTest::sliderKeysReachTheHandler()
+{
+    Screen screen;
+    screen.slider()->setFocus();
+    QTest::keyClick(screen.slider(), Qt::Key_Right);
+    QCOMPARE(screen.text("Edit4"), " v = 0.21 c");
+    QTest::keyClick(screen.slider(), Qt::Key_Home);
+    QCOMPARE(screen.text("Edit34"), QStringLiteral("β = v/c =  -0.99"));
+    // A click on the track's left end.
+    QTest::mouseClick(screen.slider(), Qt::LeftButton, Qt::NoModifier, QPoint(1, 9));
+    QCOMPARE(screen.text("Edit4"), " v = -0.99 c");
+    QTest::mouseClick(screen.slider(), Qt::LeftButton, Qt::NoModifier, QPoint(screen.slider()->width() - 1, 9));
+    QCOMPARE(screen.text("Edit4"), " v = 0.99 c");
+}
+
+// At the designed size the plot is 740 x 740 with O at (370, 370); P starts
+// at (170, 270) and Q at (270, 170).
+void LorentzScreenTest::dragP_data()
+{
+    QTest::addColumn<double>("beta");
+    QTest::addColumn<QPoint>("to");
+    QTest::addColumn<QString>("x");
+    QTest::addColumn<QString>("ct");
+    QTest::addColumn<QPointF>("handle");
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("onto O") << 0.2 << QPoint(374, 367) << "0.00" << "0.00" << QPointF(370, 370) << "Light-like";
+    QTest::newRow("onto the ct axis") << 0.2 << QPoint(375, 250) << "0.00" << "1.20" << QPointF(370, 250)
+                                      << "Time-like";
+    QTest::newRow("onto the x axis") << 0.2 << QPoint(420, 365) << "0.50" << "0.00" << QPointF(420, 370)
+                                     << "Space-like";
+    QTest::newRow("onto x = ct") << 0.2 << QPoint(470, 265) << "1.00" << "1.00" << QPointF(470, 270) << "Light-like";
+    QTest::newRow("onto x = ct, other beta") << -0.73 << QPoint(565, 180) << "1.95" << "1.95" << QPointF(565, 175)
+                                             << "Light-like";
+    QTest::newRow("onto x = -ct") << 0.2 << QPoint(470, 467) << "1.00" << "-1.00" << QPointF(470, 470)
+                                  << "Light-like";
+    QTest::newRow("off every line") << 0.2 << QPoint(377, 320) << "0.07" << "0.50" << QPointF(377, 320)
+                                    << "Time-like";
+    QTest::newRow("clamped to the plot") << 0.2 << QPoint(-50, -40) << "-3.70" << "3.70" << QPointF(0, 0)
+                                         << "Light-like";
+}
+
+void LorentzScreenTest::dragP()
+{
+    QFETCH(double, beta);
+    QFETCH(QPoint, to);
+    QFETCH(QString, x);
+    QFETCH(QString, ct);
+    QFETCH(QPointF, handle);
+    QFETCH(QString, kind);
+    Screen screen;
+    screen.slider()->setValue(beta);
+    QCOMPARE(screen.point("SP1"), QPointF(170, 270));
+    screen.drag(QPoint(170, 270), to);
+    QCOMPARE(screen.text("Edit5"), x);
+    QCOMPARE(screen.text("Edit6"), ct);
+    QCOMPARE(screen.point("SP1"), handle);
+    QCOMPARE(screen.labelAt("Label25"), handle);
+    QCOMPARE(screen.text("Label113"), kind);
+    if (kind == "Light-like") {
+        QCOMPARE(screen.text("Edit30"), "0.00");
+        QCOMPARE(screen.text("Edit31"), "0.00");
+    }
+    if (x == "0.00" && ct == "0.00")  // P on O: P - Q equals Q - O
+        QCOMPARE(screen.text("Edit43"), screen.text("Edit47"));
+    // Dragging never changes the velocity.
+    QCOMPARE(screen.frame->beta(), screen.frame->state().Beta);
+    QCOMPARE(screen.text("Edit4"), QString(" v = ") + QString::fromStdString(aurivel::FormatFixed(beta, 3, 2)) + " c");
+}
+
+void LorentzScreenTest::dragQOntoP()
+{
+    Screen screen;
+    screen.drag(QPoint(270, 170), QPoint(170, 270));
+    QCOMPARE(screen.point("SP3"), screen.point("SP1"));
+    QCOMPARE(screen.text("Edit35"), "-2.00");
+    QCOMPARE(screen.text("Edit36"), "1.00");
+    QCOMPARE(screen.text("Edit43"), "0.00");
+    QCOMPARE(screen.text("Edit44"), "0.00");
+    QCOMPARE(screen.text("Label17"), "Light-like");
+    QCOMPARE(screen.text("Edit47"), screen.text("Edit30"));
+}
+
+void LorentzScreenTest::grabAreas_data()
+{
+    QTest::addColumn<QPoint>("press");
+    QTest::addColumn<QString>("held");
+    QTest::newRow("P centre") << QPoint(170, 270) << "SP1";
+    QTest::newRow("P, 5 px up-left") << QPoint(165, 265) << "SP1";
+    QTest::newRow("P, 6 px left") << QPoint(164, 270) << "";
+    QTest::newRow("P box, right-down") << QPoint(175, 275) << "SP1";
+    QTest::newRow("Q centre") << QPoint(270, 170) << "SP3";
+    QTest::newRow("Q box, far right") << QPoint(369, 170) << "SP3";
+    QTest::newRow("Q box, bottom") << QPoint(300, 210) << "SP3";
+    QTest::newRow("below Q box") << QPoint(300, 211) << "";
+    QTest::newRow("Q, 5 px left") << QPoint(265, 172) << "SP3";
+    QTest::newRow("O is disabled") << QPoint(370, 370) << "";
+    QTest::newRow("empty plot") << QPoint(600, 600) << "";
+}
+
+void LorentzScreenTest::grabAreas()
+{
+    QFETCH(QPoint, press);
+    QFETCH(QString, held);
+    Screen screen;
+    QTest::mousePress(screen.plot(), Qt::LeftButton, Qt::NoModifier, press);
+    SelectionPoint* point = screen.plot()->heldPoint();
+    QCOMPARE(point ? point->objectName() : QString(), held);
+    QTest::mouseRelease(screen.plot(), Qt::LeftButton, Qt::NoModifier, press);
+    QVERIFY(!screen.plot()->heldPoint());
+}
+
+void LorentzScreenTest::qGrabbedFiftyPixelsRightJumpsToThePointer()
+{
+    Screen screen;
+    // First put P inside Q's box: where they overlap Q takes the pointer.
+    screen.drag(QPoint(170, 270), QPoint(320, 190));
+    QCOMPARE(screen.point("SP1"), QPointF(320, 190));
+    QTest::mousePress(screen.plot(), Qt::LeftButton, Qt::NoModifier, QPoint(320, 190));
+    QCOMPARE(screen.plot()->heldPoint(), screen.get<SelectionPoint>("SP3"));
+    QTest::mouseMove(screen.plot(), QPoint(321, 190));
+    QTest::mouseRelease(screen.plot(), Qt::LeftButton, Qt::NoModifier, QPoint(321, 190));
+    QCOMPARE(screen.point("SP3"), QPointF(321, 190));
+    QCOMPARE(screen.point("SP1"), QPointF(320, 190));
+    QCOMPARE(screen.text("Edit35"), "-0.49");
+    QCOMPARE(screen.text("Edit36"), "1.80");
+}
+
+void LorentzScreenTest::originNeverMoves()
+{
+    Screen screen;
+    screen.drag(QPoint(370, 370), QPoint(420, 300));
+    QCOMPARE(screen.point("SelectionPointOx"), QPointF(370, 370));
+    QCOMPARE(screen.labelAt("Label2"), QPointF(370, 370));
+    QCOMPARE(screen.text("Edit5"), "-2.00");
+    QCOMPARE(screen.text("Edit36"), "2.00");
+}
+
+// A 1000 x 1000 plot: frame height 1064.
+void LorentzScreenTest::diagramPlacement_data()
+{
+    QTest::addColumn<double>("beta");
+    QTest::addColumn<QPointF>("spx0");
+    QTest::addColumn<QPointF>("spt0");
+    QTest::addColumn<QPointF>("s");  // "S'" label
+    QTest::newRow("0.2") << 0.2 << QPointF(600, 0) << QPointF(1000, 400) << QPointF(1000, 390);
+    QTest::newRow("-0.2") << -0.2 << QPointF(400, 0) << QPointF(0, 400) << QPointF(-20, 390);
+    QTest::newRow("0") << 0.0 << QPointF(500, 0) << QPointF(1000, 500) << QPointF(1000, 490);
+    QTest::newRow("0.99") << 0.99 << QPointF(995, 0) << QPointF(1000, 5) << QPointF(1000, -5);
+}
+
+void LorentzScreenTest::diagramPlacement()
+{
+    QFETCH(double, beta);
+    QFETCH(QPointF, spx0);
+    QFETCH(QPointF, spt0);
+    QFETCH(QPointF, s);
+    Screen screen(QSize(1600, 1064));
+    QCOMPARE(screen.plot()->size(), QSize(1000, 1000));
+    screen.slider()->setValue(beta);
+    const auto& st = screen.frame->state();
+    const double sign = beta >= 0 ? 1.0 : -1.0;
+    const double unit = 100.0 / st.Gamma;
+
+    QCOMPARE(screen.point("SelectionPointOx"), QPointF(500, 500));
+    QCOMPARE(screen.point("SP1"), QPointF(300, 400));
+    QCOMPARE(screen.point("SP3"), QPointF(400, 300));
+    QCOMPARE(screen.point("SPX1Eq0"), spx0);
+    QCOMPARE(screen.point("SPT1Eq0"), spt0);
+    QCOMPARE(screen.labelAt("Label79"), s);
+    QCOMPARE(screen.point("SPX1Eq1"), QPointF(float(spx0.x() + sign * unit), 0.0));
+    QCOMPARE(screen.point("SPX1Eq2"), QPointF(float(spx0.x() + sign * unit * 2), 0.0));
+    QCOMPARE(screen.point("SPT1Eq1"), QPointF(spt0.x(), float(spt0.y() - unit)));
+    QCOMPARE(screen.point("SPT1Eq2"), QPointF(spt0.x(), float(spt0.y() - unit * 2)));
+
+    // The feet are the pixels of x' = s, 2s (ct' = 0) and ct' = 1, 2 (x' = 0).
+    screen.plot()->grab();
+    const auto& B = st.Backward.M;
+    const auto pixel = [](double x, double ct) { return QPointF(500 + x * 100, 500 - ct * 100); };
+    const QPointF x1 = screen.frame->property("XPrimeLine1Foot").toPointF();
+    const QPointF x2 = screen.frame->property("XPrimeLine2Foot").toPointF();
+    const QPointF t1 = screen.frame->property("TPrimeLine1Foot").toPointF();
+    const QPointF t2 = screen.frame->property("TPrimeLine2Foot").toPointF();
+    const auto near = [](QPointF a, QPointF b) { return std::hypot(a.x() - b.x(), a.y() - b.y()) < 1e-3; };
+    QVERIFY(near(x1, pixel(sign * B[0][0], sign * B[1][0])));
+    QVERIFY(near(x2, pixel(2 * sign * B[0][0], 2 * sign * B[1][0])));
+    QVERIFY(near(t1, pixel(B[0][1], B[1][1])));
+    QVERIFY(near(t2, pixel(2 * B[0][1], 2 * B[1][1])));
+
+    if (beta == 0.0) {
+        QCOMPARE(x1, QPointF(600, 500));
+        QCOMPARE(t1, QPointF(500, 400));
+    }
+    if (beta == 0.99) {  // of the S' grid only the axes cross the plot
+        QVERIFY(screen.point("SPX1Eq1").x() > 1000);
+        QVERIFY(screen.point("SPT1Eq1").y() < 0);
+        QVERIFY(x1.x() > 1000 && t1.y() < 0);
+    }
+}
+
+void LorentzScreenTest::diagramLines_data()
+{
+    QTest::addColumn<double>("beta");
+    QTest::newRow("0.2") << 0.2;
+    QTest::newRow("-0.2") << -0.2;
+    QTest::newRow("0") << 0.0;
+    QTest::newRow("0.99") << 0.99;
+}
+
+// The dotted lines are parallel to the S' axes and end on them.
+void LorentzScreenTest::diagramLines()
+{
+    QFETCH(double, beta);
+    Screen screen(QSize(1600, 1064));
+    screen.slider()->setValue(beta);
+    screen.plot()->grab();
+    const QPointF o = screen.point("SelectionPointOx");
+    const QPointF ctAxis = screen.point("SPX1Eq0") - o;
+    const QPointF xAxis = screen.point("SPT1Eq0") - o;
+    for (const char* foot : {"XPrimeLine1Foot", "XPrimeLine2Foot"})
+        QVERIFY(std::fabs(Skew(screen.frame->property(foot).toPointF() - o, xAxis)) < 1e-6);
+    for (const char* foot : {"TPrimeLine1Foot", "TPrimeLine2Foot"})
+        QVERIFY(std::fabs(Skew(screen.frame->property(foot).toPointF() - o, ctAxis)) < 1e-6);
+    QVERIFY(std::fabs(Skew(screen.point("SPX1Eq1") - screen.frame->property("XPrimeLine1Foot").toPointF(), ctAxis)) < 1e-6);
+    QVERIFY(std::fabs(Skew(screen.point("SPX1Eq2") - screen.frame->property("XPrimeLine2Foot").toPointF(), ctAxis)) < 1e-6);
+    QVERIFY(std::fabs(Skew(screen.point("SPT1Eq1") - screen.frame->property("TPrimeLine1Foot").toPointF(), xAxis)) < 1e-6);
+    QVERIFY(std::fabs(Skew(screen.point("SPT1Eq2") - screen.frame->property("TPrimeLine2Foot").toPointF(), xAxis)) < 1e-6);
+
+    // The light lines fill the plot on its diagonals, behind everything.
+    auto* line3 = screen.get<PlotLine>("Line3");
+    auto* line4 = screen.get<PlotLine>("Line4");
+    QCOMPARE(line4->startPoint(), QPointF(0, 0));
+    QCOMPARE(line4->endPoint(), QPointF(1000, 1000));
+    QCOMPARE(line3->startPoint(), QPointF(1000, 0));
+    QCOMPARE(line3->endPoint(), QPointF(0, 1000));
+    const QObjectList& kids = screen.plot()->children();
+    QVERIFY(kids.indexOf(line3) < 2 && kids.indexOf(line4) < 2);
+}
+
+void LorentzScreenTest::labels_data()
+{
+    QTest::addColumn<double>("beta");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QPointF>("at");
+    const double unit = 100.0 / (1.0 / std::sqrt(1.0 - 0.2 * 0.2));
+    const struct {
+        const char* name;
+        QPointF plus, minus;
+    } rows[] = {
+        {"Label59", {978, 10}, {978, 10}},
+        {"Label15", {20, 10}, {20, 10}},
+        {"Label34", {1000, 490}, {1000, 490}},
+        {"Label35", {598, 485}, {598, 485}},
+        {"Label46", {498, 385}, {498, 385}},
+        {"Label19", {500, 50}, {500, 50}},
+        {"Label20", {float(500 + 1000 / 3.0), 482}, {float(500 + 1000 / 3.0), 482}},
+        {"Label58", {594, 2}, {378, 2}},
+        {"Label27", {float(float(600 + unit) - 6.0), 2}, {float(float(400 - unit) - 30.0), 2}},
+        {"Label30", {float(float(600 + unit * 2) - 6.0), 2}, {float(float(400 - unit * 2) - 30.0), 2}},
+        {"Label24", {970, 386}, {20, 390}},
+        {"Label1", {970, float(float(400 - unit) - 14.0)}, {20, float(float(400 - unit) - 10.0)}},
+        {"Label28", {970, float(float(400 - unit * 2) - 14.0)}, {20, float(float(400 - unit * 2) - 10.0)}},
+        {"Label32", {425, -20}, {425, -20}},
+        {"Label33", {425, 980}, {425, 980}},
+        {"Label31", {-70, 484}, {-70, 484}},
+        {"Label36", {875, 510}, {875, 510}},
+        {"Label2", {500, 500}, {500, 500}},
+        {"Label25", {300, 400}, {300, 400}},
+        {"Label90", {400, 300}, {400, 300}},
+    };
+    for (const auto& r : rows) {
+        QTest::addRow("%s, 0.2", r.name) << 0.2 << QString(r.name) << r.plus;
+        QTest::addRow("%s, -0.2", r.name) << -0.2 << QString(r.name) << r.minus;
+    }
+}
+
+void LorentzScreenTest::labels()
+{
+    QFETCH(double, beta);
+    QFETCH(QString, name);
+    QFETCH(QPointF, at);
+    Screen screen(QSize(1600, 1064));
+    screen.slider()->setValue(beta);
+    QCOMPARE(screen.labelAt(name.toLatin1().constData()), at);
+}
+
+void LorentzScreenTest::gridLines_data()
+{
+    QTest::addColumn<int>("extent");
+    QTest::addColumn<QList<double>>("positions");
+    QTest::addColumn<QList<double>>("thickness");
+    QTest::newRow("740") << 740 << QList<double>{371, 470.5, 270.5, 570.5, 170.5, 670.5, 70.5}
+                         << QList<double>{2, 1, 1, 1, 1, 1, 1};
+    // 799 / 2 = 399.5 rounds to the even 400.
+    QTest::newRow("799") << 799 << QList<double>{401, 500.5, 300.5, 600.5, 200.5, 700.5, 100.5}
+                         << QList<double>{2, 1, 1, 1, 1, 1, 1};
+    QTest::newRow("611") << 611 << QList<double>{307, 406.5, 206.5, 506.5, 106.5, 606.5, 6.5}
+                         << QList<double>{2, 1, 1, 1, 1, 1, 1};
+    QTest::newRow("1000") << 1000
+                          << QList<double>{501, 600.5, 400.5, 700.5, 300.5, 800.5, 200.5, 900.5, 100.5}
+                          << QList<double>{2, 1, 1, 1, 1, 1, 1, 1, 1};
+}
+
+void LorentzScreenTest::gridLines()
+{
+    QFETCH(int, extent);
+    QFETCH(QList<double>, positions);
+    QFETCH(QList<double>, thickness);
+    const auto lines = PlotGrid::gridLines(extent, 100.0, 100.0);
+    QCOMPARE(lines.size(), positions.size());
+    for (int i = 0; i < lines.size(); ++i) {
+        QCOMPARE(lines[i].position, positions[i]);
+        QCOMPARE(lines[i].thickness, thickness[i]);
+        QCOMPARE(lines[i].opacity, thickness[i] == 2 ? 1.0 : 0.4);
+    }
+}
+
+// Colours of a few pixels of the drawn diagram (1000 x 1000, beta = 0.5).
+void LorentzScreenTest::paintedColours()
+{
+    Screen screen(QSize(1600, 1064));
+    screen.slider()->setValue(0.5);
+    const QImage image = screen.plot()->grab().toImage();
+    const auto dominant = [&](QPoint p) {
+        // The strongest colour in a 3x3 patch that is not the white background.
+        QColor best(Qt::white);
+        int bestDistance = 0;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                const QColor c = image.pixelColor(p + QPoint(dx, dy));
+                const int d = (255 - c.red()) + (255 - c.green()) + (255 - c.blue());
+                if (d > bestDistance) {
+                    bestDistance = d;
+                    best = c;
+                }
+            }
+        return best;
+    };
+    const auto redDominates = [](QColor c) { return c.red() > 150 && c.green() < 120 && c.blue() < 130; };
+    const auto blueDominates = [](QColor c) { return c.blue() > 90 && c.red() < 100 && c.green() < 100; };
+    // The ct' axis from (750, 0) to O, at its middle; the x' axis at its middle.
+    QVERIFY(redDominates(dominant(QPoint(625, 250))));
+    QVERIFY(redDominates(dominant(QPoint(750, 375))));
+    // The light line x = ct near (800, 200).
+    QVERIFY(blueDominates(dominant(QPoint(800, 200))));
+    // A plain background pixel away from every line.
+    QCOMPARE(image.pixelColor(QPoint(555, 655)), QColor(Qt::white));
+}
+
+void LorentzScreenTest::resizeRule_data()
+{
+    QTest::addColumn<QSize>("frameSize");
+    QTest::addColumn<QRect>("panel4");
+    QTest::addColumn<QRect>("panel1");
+    QTest::newRow("designed, 132.5 rounds to 132") << QSize(1445, 804) << QRect(0, 0, 440, 756)
+                                                   << QRect(572, 8, 740, 740);
+    QTest::newRow("133.5 rounds to 134") << QSize(1447, 804) << QRect(0, 0, 440, 756) << QRect(574, 8, 740, 740);
+    QTest::newRow("host at 1280 x 752") << QSize(1280, 752) << QRect(0, 0, 440, 704) << QRect(516, 8, 688, 688);
+    QTest::newRow("narrow: diagram over the left panel") << QSize(900, 804) << QRect(0, 0, 440, 756)
+                                                         << QRect(300, 8, 740, 740);
+}
+
+void LorentzScreenTest::resizeRule()
+{
+    QFETCH(QSize, frameSize);
+    QFETCH(QRect, panel4);
+    QFETCH(QRect, panel1);
+    Screen screen(frameSize);
+    QCOMPARE(screen.get<QWidget>("Panel4")->geometry(), panel4);
+    QCOMPARE(screen.get<QWidget>("Panel1")->geometry(), panel1);
+    QCOMPARE(screen.plot()->geometry(), QRect(QPoint(0, 0), panel1.size()));
+    QCOMPARE(screen.get<QWidget>("ToolBar4")->geometry(), QRect(0, frameSize.height() - 48, frameSize.width(), 48));
+    const double half = panel1.width() / 2.0;
+    QCOMPARE(screen.point("SelectionPointOx"), QPointF(half, half));
+    QCOMPARE(screen.point("SP1"), QPointF(half - 200, half - 100));
+    QCOMPARE(screen.point("SP3"), QPointF(half - 100, half - 200));
+}
+
+void LorentzScreenTest::matricesToggle()
+{
+    Screen screen;
+    auto* matrices = screen.get<QGroupBox>("GroupBox3");
+    auto* button = screen.get<QToolButton>("SpeedButton5");
+    QVERIFY(matrices->isVisible());
+    QCOMPARE(button->toolTip(), "Toggle for show/hide Lorentz Transformation Matrices ");
+    const QRect before = screen.get<QWidget>("Panel1")->geometry();
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(!matrices->isVisible());
+    QCOMPARE(screen.get<QWidget>("Panel1")->geometry(), before);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(matrices->isVisible());
+    QCOMPARE(screen.get<StringGrid>("ForwardMatrix")->displayedText(0, 0), "1.02");
+    QCOMPARE(screen.get<StringGrid>("BackwardMatrix")->displayedText(1, 0), "0.20");
+}
+
+void LorentzScreenTest::documentButton()
+{
+    QList<QUrl> opened;
+    const auto previous = aurivel::toolkit::setUrlOpener([&](const QUrl& url) { opened << url; });
+    {
+        Screen screen;
+        auto* button = screen.get<QToolButton>("SpeedButton1");
+        QCOMPARE(button->toolTip(), "Explanation of how this simulation works (pdf)");
+        QCOMPARE(screen.frame->documentButton(), button);
+        QCOMPARE(button->geometry(), QRect(1445 - 53, -45, 48, 48));
+        button->click();
+    }
+    aurivel::toolkit::setUrlOpener(previous);
+    QCOMPARE(opened.size(), 1);
+    QCOMPARE(opened.first().toString(),
+             aurivel::WebsiteBaseAddress() +
+                 "/wp-content/uploads/2026/12/SRLorentzTransformationsInMinkowskiSpaceTime.pdf");
+}
+
+QTEST_MAIN(LorentzScreenTest)
+#include "test_lorentz_screen.moc"

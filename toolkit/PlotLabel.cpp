@@ -1,0 +1,136 @@
+#include "toolkit/PlotLabel.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QTransform>
+
+#include <cmath>
+
+namespace aurivel::toolkit {
+
+PlotLabel::PlotLabel(const QString& text, QWidget* parent) : QWidget(parent), m_text(text)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    measure();
+    relayout();
+}
+
+void PlotLabel::setText(const QString& text)
+{
+    if (text == m_text)
+        return;
+    m_text = text;
+    measure();
+    relayout();
+    update();
+}
+
+void PlotLabel::setPosition(float x, float y)
+{
+    if (x == m_x && y == m_y)
+        return;
+    m_x = x;
+    m_y = y;
+    relayout();
+}
+
+void PlotLabel::setBoxSize(QSizeF size)
+{
+    m_box = size;
+    relayout();
+    update();
+}
+
+void PlotLabel::setRotationAngle(double degrees)
+{
+    m_rotation = degrees;
+    relayout();
+    update();
+}
+
+void PlotLabel::setColor(const QColor& color)
+{
+    m_color = color;
+    update();
+}
+
+void PlotLabel::setOpacity(double opacity)
+{
+    m_opacity = opacity;
+    update();
+}
+
+void PlotLabel::setAlignment(Qt::Alignment alignment)
+{
+    m_alignment = alignment;
+    relayout();
+    update();
+}
+
+void PlotLabel::setAutoSize(bool on)
+{
+    m_autoSize = on;
+    relayout();
+    update();
+}
+
+void PlotLabel::setLabelFont(const QFont& font)
+{
+    setFont(font);
+    measure();
+    relayout();
+    update();
+}
+
+void PlotLabel::measure()
+{
+    const QFontMetricsF metrics(font());
+    m_textWidth = metrics.horizontalAdvance(m_text);
+    m_textHeight = metrics.height();
+}
+
+void PlotLabel::relayout()
+{
+    const double textWidth = m_textWidth;
+    if (m_autoSize)
+        m_box = QSizeF(std::ceil(textWidth) + 4.0, std::ceil(m_textHeight));
+
+    // The area the text may cover in box coordinates (centre at 0, 0): the box,
+    // widened where the text is longer than the box, since no text is trimmed.
+    const double w = m_box.width();
+    const double h = m_box.height();
+    QRectF area(-w / 2.0, -h / 2.0, w, h);
+    const double over = textWidth - w;
+    if (over > 0.0) {
+        if (m_alignment & Qt::AlignLeft)
+            area.setRight(area.right() + over);
+        else
+            area.adjust(-over / 2.0, 0.0, over / 2.0, 0.0);
+    }
+
+    const QPointF centre(double(m_x) + w / 2.0, double(m_y) + h / 2.0);
+    QTransform turn;
+    turn.translate(centre.x(), centre.y());
+    turn.rotate(m_rotation);
+    const QRectF covered = turn.mapRect(area);
+    const QRect pixels(QPoint(int(std::floor(covered.left())) - 1, int(std::floor(covered.top())) - 1),
+                       QPoint(int(std::ceil(covered.right())) + 1, int(std::ceil(covered.bottom())) + 1));
+    m_paintBox = QRectF(centre - QPointF(pixels.topLeft()), QSizeF(0.0, 0.0));  // centre, local
+    setGeometry(pixels);
+}
+
+void PlotLabel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setOpacity(m_opacity);
+    painter.setPen(m_color);
+    painter.setFont(font());
+    painter.translate(m_paintBox.topLeft());
+    painter.rotate(m_rotation);
+    const QRectF box(-m_box.width() / 2.0, -m_box.height() / 2.0, m_box.width(), m_box.height());
+    painter.drawText(box, int(m_alignment) | Qt::TextDontClip | Qt::TextSingleLine, m_text);
+}
+
+}  // namespace aurivel::toolkit

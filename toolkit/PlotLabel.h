@@ -1,0 +1,80 @@
+// A text label on a plot: placed by the top-left corner of its unturned box
+// in single-precision plot pixels, optionally turned about the box's centre,
+// never trimming its text.
+#pragma once
+
+#include <QColor>
+#include <QPointF>
+#include <QSizeF>
+#include <QWidget>
+
+namespace aurivel::toolkit {
+
+class PlotLabel : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QString text READ text WRITE setText)
+    Q_PROPERTY(QPointF position READ position WRITE setPosition)
+    Q_PROPERTY(QSizeF boxSize READ boxSize WRITE setBoxSize)
+    Q_PROPERTY(double rotationAngle READ rotationAngle WRITE setRotationAngle)
+    Q_PROPERTY(QColor color READ color WRITE setColor)
+    Q_PROPERTY(double opacity READ opacity WRITE setOpacity)
+    Q_PROPERTY(Qt::Alignment alignment READ alignment WRITE setAlignment)
+    Q_PROPERTY(bool autoSize READ autoSize WRITE setAutoSize)
+
+public:
+    explicit PlotLabel(const QString& text, QWidget* parent = nullptr);
+
+    QString text() const { return m_text; }
+    void setText(const QString& text);
+
+    // Top-left corner of the unturned box.
+    QPointF position() const { return QPointF(m_x, m_y); }
+    float positionX() const { return m_x; }
+    float positionY() const { return m_y; }
+    void setPosition(QPointF position) { setPosition(float(position.x()), float(position.y())); }
+    void setPosition(float x, float y);
+
+    QSizeF boxSize() const { return m_box; }
+    void setBoxSize(QSizeF size);
+
+    // Degrees, clockwise on screen (90 reads downwards, 270 upwards).
+    double rotationAngle() const { return m_rotation; }
+    void setRotationAngle(double degrees);
+
+    QColor color() const { return m_color; }
+    void setColor(const QColor& color);
+
+    double opacity() const { return m_opacity; }
+    void setOpacity(double opacity);
+
+    Qt::Alignment alignment() const { return m_alignment; }
+    void setAlignment(Qt::Alignment alignment);
+
+    // When set, the box follows the text's size.
+    bool autoSize() const { return m_autoSize; }
+    void setAutoSize(bool on);
+
+    void setLabelFont(const QFont& font);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void measure();
+    void relayout();
+
+    QString m_text;
+    float m_x = 0.0f;
+    float m_y = 0.0f;
+    QSizeF m_box{20.0, 20.0};
+    QRectF m_paintBox;   // the box in this widget's coordinates
+    double m_rotation = 0.0;
+    QColor m_color{Qt::black};
+    double m_opacity = 1.0;
+    Qt::Alignment m_alignment = Qt::AlignCenter;
+    bool m_autoSize = false;
+    double m_textWidth = 0.0;
+    double m_textHeight = 0.0;
+};
+
+}  // namespace aurivel::toolkit
