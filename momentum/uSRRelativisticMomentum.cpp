@@ -46,6 +46,9 @@ QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static
 QFont designFont(double pixels, bool bold = false, bool underline = false)
 {
     QFont font = QApplication::font();
+    // The design's metrics are those of a compact sans-serif face.
+    font.setFamilies({QStringLiteral("Segoe UI"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                      QStringLiteral("Nimbus Sans"), QStringLiteral("Helvetica")});
     font.setPointSizeF(pixels * 72.0 / 96.0);
     font.setBold(bold);
     font.setUnderline(underline);

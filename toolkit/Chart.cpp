@@ -36,6 +36,16 @@ protected:
     }
 };
 
+// A line series whose drawing may reach one pixel beyond the plot area, so
+// that a vertical line on the last value of the range stays visible.
+class EdgeGraph : public QCPGraph {
+public:
+    using QCPGraph::QCPGraph;
+
+protected:
+    QRect clipRect() const override { return QCPGraph::clipRect().adjusted(-2, -2, 2, 2); }
+};
+
 namespace {
 QPen linePen(const QColor& color, bool dashed)
 {
@@ -54,6 +64,8 @@ ChartAxis::ChartAxis(Chart* chart, QCPAxis* axis, const QString& name)
     m_axis->setTicker(QSharedPointer<QCPAxisTicker>(m_ticker));
     m_axis->setRange(m_setMinimum, m_setMaximum);
     m_axis->setSubTicks(false);
+    // Labels are drawn exactly as the pattern writes them (no typeset powers).
+    m_axis->setNumberFormat(QStringLiteral("g"));
 }
 
 double ChartAxis::minimum() const { return m_axis->range().lower; }
@@ -299,7 +311,7 @@ void Chart::setLegendVisible(bool visible)
 
 ChartSeries* Chart::addSeries(const QString& name, const QString& title, const QColor& color, bool dashed)
 {
-    QCPGraph* graph = m_plot->addGraph(m_plot->xAxis, m_plot->yAxis);
+    QCPGraph* graph = new EdgeGraph(m_plot->xAxis, m_plot->yAxis);
     auto* series = new ChartSeries(this, graph, name);
     graph->setName(title);
     graph->setPen(linePen(color, dashed));
