@@ -17,6 +17,7 @@
 #include <QStyle>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -129,6 +130,47 @@ StringGrid* MakeMatrixGrid(QWidget* parent, const char* name, int x, int y, int 
     return grid;
 }
 
+// Draws the segment a-b with the canvas's pen, leaving out what lies beyond
+// `visible`: the dash pattern keeps its phase, so the drawn part looks the
+// same as when the whole segment is drawn, at a fraction of the cost for
+// the long grid lines of S' at large velocities.
+void DrawVisiblePart(QPainter* canvas, QPointF a, QPointF b, const QRectF& visible)
+{
+    const double dx = b.x() - a.x();
+    const double dy = b.y() - a.y();
+    double t0 = 0.0;
+    double t1 = 1.0;
+    const auto clip = [&](double p, double q) {  // Liang-Barsky
+        if (p == 0.0)
+            return q >= 0.0;
+        const double r = q / p;
+        if (p < 0.0) {
+            if (r > t1)
+                return false;
+            t0 = std::max(t0, r);
+        } else {
+            if (r < t0)
+                return false;
+            t1 = std::min(t1, r);
+        }
+        return true;
+    };
+    if (!clip(-dx, a.x() - visible.left()) || !clip(dx, visible.right() - a.x()) ||
+        !clip(-dy, a.y() - visible.top()) || !clip(dy, visible.bottom() - a.y()))
+        return;
+    QPen pen = canvas->pen();
+    if (t0 > 0.0 && pen.style() != Qt::SolidLine) {
+        const double skipped = t0 * std::hypot(dx, dy) / std::max(pen.widthF(), 1.0);
+        pen.setDashOffset(pen.dashOffset() + skipped);
+        canvas->setPen(pen);
+    }
+    canvas->drawLine(QPointF(a.x() + t0 * dx, a.y() + t0 * dy), QPointF(a.x() + t1 * dx, a.y() + t1 * dy));
+    if (t0 > 0.0 && pen.style() != Qt::SolidLine) {
+        pen.setDashOffset(0.0);
+        canvas->setPen(pen);
+    }
+}
+
 PlotLabel* MakePlotLabel(QWidget* plot, const char* name, const QString& text, double w, double h, const Look& look,
                          double opacity = 1.0, Qt::Alignment alignment = Qt::AlignCenter, double rotation = 0.0)
 {
@@ -170,7 +212,10 @@ TFrameLorentztransformations::TFrameLorentztransformations(QObject* owner) : Sim
 
 void TFrameLorentztransformations::buildDesign()
 {
+    // The screen is laid out for a compact sans-serif face at 12 pixels.
     QFont base = font();
+    base.setFamilies({QStringLiteral("Segoe UI"), QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
+                      QStringLiteral("Helvetica"), QStringLiteral("Nimbus Sans")});
     base.setPixelSize(12);
     setFont(base);
 
@@ -625,13 +670,14 @@ void TFrameLorentztransformations::PlotGrid1Paint(QObject*, QPainter* canvas, co
 
     pen.setDashPattern({1.0, 1.0});
     canvas->setPen(pen);
-    canvas->drawLine(SPX1Eq1->position(), xPrimeLine1Foot());
-    canvas->drawLine(SPX1Eq2->position(), xPrimeLine2Foot());
+    const QRectF visible = QRectF(PlotGrid1->rect()).adjusted(-2.0, -2.0, 2.0, 2.0);
+    DrawVisiblePart(canvas, SPX1Eq1->position(), xPrimeLine1Foot(), visible);
+    DrawVisiblePart(canvas, SPX1Eq2->position(), xPrimeLine2Foot(), visible);
 
     m_tFoot1[0] = float(ox + double(float(B[0][1])) * F);
     m_tFoot1[1] = float(oy - double(float(B[1][1])) * F);
     m_tFoot2[0] = float(ox + double(float(2 * B[0][1])) * F);
     m_tFoot2[1] = float(oy - double(float(2 * B[1][1])) * F);
-    canvas->drawLine(SPT1Eq1->position(), tPrimeLine1Foot());
-    canvas->drawLine(SPT1Eq2->position(), tPrimeLine2Foot());
+    DrawVisiblePart(canvas, SPT1Eq1->position(), tPrimeLine1Foot(), visible);
+    DrawVisiblePart(canvas, SPT1Eq2->position(), tPrimeLine2Foot(), visible);
 }

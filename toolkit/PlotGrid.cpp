@@ -4,6 +4,7 @@
 #include "toolkit/SelectionPoint.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -20,24 +21,28 @@ PlotGrid::PlotGrid(QWidget* parent) : QWidget(parent)
 void PlotGrid::setFrequency(double frequency)
 {
     m_frequency = frequency;
+    m_gridValid = false;
     update();
 }
 
 void PlotGrid::setMarks(double marks)
 {
     m_marks = marks;
+    m_gridValid = false;
     update();
 }
 
 void PlotGrid::setLineColor(const QColor& color)
 {
     m_lineColor = color;
+    m_gridValid = false;
     update();
 }
 
 void PlotGrid::setBackgroundColor(const QColor& color)
 {
     m_background = color;
+    m_gridValid = false;
     update();
 }
 
@@ -60,10 +65,15 @@ QList<PlotGrid::GridLine> PlotGrid::gridLines(int extent, double frequency, doub
     return lines;
 }
 
-void PlotGrid::paintEvent(QPaintEvent*)
+void PlotGrid::renderGrid()
 {
-    QPainter painter(this);
-    painter.fillRect(rect(), m_background);
+    // The grid depends only on the size and the grid settings; it is drawn
+    // once into a pixmap and reused until one of them changes.
+    const qreal ratio = devicePixelRatioF();
+    m_gridImage = QPixmap(size() * ratio);
+    m_gridImage.setDevicePixelRatio(ratio);
+    m_gridImage.fill(m_background);
+    QPainter painter(&m_gridImage);
     painter.setRenderHint(QPainter::Antialiasing);
 
     const double w = width();
@@ -92,8 +102,17 @@ void PlotGrid::paintEvent(QPaintEvent*)
             if ((line.opacity == 1.0) == majors)
                 draw(line, false);
     }
+    m_gridValid = true;
+}
 
-    painter.setOpacity(1.0);
+void PlotGrid::paintEvent(QPaintEvent* event)
+{
+    if (!m_gridValid || m_gridImage.size() != size() * devicePixelRatioF())
+        renderGrid();
+    QPainter painter(this);
+    painter.setClipRegion(event->region());
+    painter.drawPixmap(0, 0, m_gridImage);
+    painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen());
     painter.setBrush(Qt::NoBrush);
     emit paint(this, &painter, QRectF(rect()));

@@ -19,6 +19,7 @@
 
 #include <QColor>
 #include <QList>
+#include <QPixmap>
 
 #include <QWidget>
 
@@ -71,11 +72,14 @@ protected:
 
 private:
     void setHotPoint(SelectionPoint* point);
+    void renderGrid();
 
     double m_frequency = 100.0;
     double m_marks = 100.0;
     QColor m_lineColor{0x5F, 0x9E, 0xA0};
     QColor m_background{Qt::white};
+    QPixmap m_gridImage;
+    bool m_gridValid = false;
     QPointer<SelectionPoint> m_held;
     QPointer<SelectionPoint> m_hot;
 };
