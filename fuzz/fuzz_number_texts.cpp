@@ -16,6 +16,8 @@
 
 #include "text/NumberText.h"
 
+#include <limits>
+
 using namespace fuzzsupport;
 using aurivel::FormatExponent;
 using aurivel::FormatFixed;
@@ -80,6 +82,12 @@ void checkReadBack(double v, const std::string& text, const std::string& ctx,
                    std::string (*again)(double, int, int), int a, int b)
 {
     std::optional<double> back = ParseNumber(text);
+    if (std::fabs(exactValue(text)) > std::numeric_limits<double>::max()) {
+        // Rounded up past the largest double: such a text overflows and
+        // therefore is not a number.
+        FUZZ_CHECK(!back.has_value(), "ParseNumber reads an overflowing text: " + ctx);
+        return;
+    }
     FUZZ_CHECK(back.has_value(), "ParseNumber rejects " + ctx);
     FUZZ_CHECK(std::isfinite(*back), "ParseNumber reads a finite text as " + show(*back) + ": " + ctx);
     std::string second = again(*back, a, b);

@@ -5,12 +5,12 @@
 # or sanitizer report.
 #
 #   AURIVEL_FUZZ_DIR   build directory (default build-fuzz)
-#   AURIVEL_FUZZ_RUNS  runs per target (default 150000); 0 replays only
+#   AURIVEL_FUZZ_RUNS  runs per target (default 400000); 0 replays only
 #   AURIVEL_FUZZ_TIME  seconds per target instead of a run count
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir=${AURIVEL_FUZZ_DIR:-build-fuzz}
-runs=${AURIVEL_FUZZ_RUNS:-150000}
+runs=${AURIVEL_FUZZ_RUNS:-400000}
 
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER="${AURIVEL_FUZZ_CXX:-clang++}" \

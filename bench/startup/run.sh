@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Builds the start-up probes and prints the start-up figure: median time from
+# process start to the first painted frame of the main window beside that of
+# an empty 1280 x 800 Qt window, on Xvfb, and the peak resident memory.
+#
+#   AURIVEL_BUILD_DIR  build directory (default build)
+#   bench/startup/run.sh [--runs N]
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+dir=${AURIVEL_BUILD_DIR:-build}
+[ -f "$dir/build.ninja" ] || cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release
+cmake --build "$dir" --target aurivel_startup_bench -j2
+unset QT_QPA_PLATFORM
+xvfb-run -a -s "-screen 0 1600x1000x24" \
+  "$dir/bench/startup/aurivel_startup_runner" "$@" \
+  "$dir/bench/startup/aurivel_startup_probe" "$dir/bench/startup/aurivel_startup_minimal"

@@ -1,0 +1,46 @@
+// Starts the program's main window the way the program does and reports the
+// time to its first painted frame; then opens each simulation once (each
+// painted) and reports the peak resident memory.
+#include "FirstFrame.h"
+
+#include "app/Application.h"
+#include "app/Unit1.h"
+
+#include <QMetaObject>
+
+namespace {
+
+void paintNow(QWidget* window)
+{
+    window->repaint();
+    QCoreApplication::processEvents();
+}
+
+void openEachSimulation(TForm1* window)
+{
+    for (const char* open : {"ListBoxItem23Click", "ListBoxItem24Click"}) {
+        QMetaObject::invokeMethod(window, open);
+        paintNow(window);
+        std::printf("peak-rss-kib-after-%s %ld\n", open, startup::peakResidentKiB());
+        QMetaObject::invokeMethod(window, "SpeedButton2Click");
+        paintNow(window);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    aurivel::Application app(argc, argv);
+    TForm1 window;
+    Form1 = &window;
+    startup::FirstFrameProbe probe(&window, [&window](double firstPaint, double frameDone) {
+        startup::printFrame(firstPaint, frameDone);
+        std::printf("peak-rss-kib %ld\n", startup::peakResidentKiB());
+        openEachSimulation(&window);
+        std::fflush(stdout);
+        QApplication::quit();
+    });
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer in
+# a Debug build directory of its own and runs the whole test suite there.
+# Any sanitizer report fails the run. Leaks are reported too; the
+# suppressions in scripts/lsan.supp only name system libraries.
+#
+#   AURIVEL_ASAN_DIR   build directory (default build-asan)
+#   AURIVEL_SOAK_SCALE fraction of the soak test's counts (default 0.1 here)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+dir=${AURIVEL_ASAN_DIR:-build-asan}
+root=$(pwd)
+
+cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DAURIVEL_SANITIZE=ON \
+  -DAURIVEL_BUILD_BENCH=OFF >/dev/null
+cmake --build "$dir" -j2
+
+export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:check_initialization_order=1:strict_init_order=1"
+export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:report_error_type=1"
+export AURIVEL_SOAK_SCALE=${AURIVEL_SOAK_SCALE:-0.1}
+export QT_QPA_PLATFORM=offscreen
+ctest --test-dir "$dir" --output-on-failure -j2 "$@"
