@@ -9,6 +9,7 @@
 #include <QSequentialAnimationGroup>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <utility>
@@ -252,6 +253,7 @@ void LogoViewport::renderSphere(QSize pixels, qreal dpr)
     const double cy = pixels.height() / 2.0;
     const double f = m_scale * dpr;
     constexpr int n = 3;
+    QRect covered;
     for (int py = 0; py < pixels.height(); ++py) {
         auto* line = reinterpret_cast<QRgb*>(m_sphereImage.scanLine(py));
         for (int px = 0; px < pixels.width(); ++px) {
@@ -276,18 +278,25 @@ void LogoViewport::renderSphere(QSize pixels, qreal dpr)
                 }
             if (a > 0) {
                 constexpr double samples = n * n;
+                covered = covered.united(QRect(px, py, 1, 1));
                 line[px] = qRgba(int(std::lround(r / samples)), int(std::lround(g / samples)),
                                  int(std::lround(b / samples)), int(std::lround(a / samples)));
             }
         }
     }
+    // Only the covered part is kept, so each frame blends no more than that.
+    if (covered.isEmpty())
+        covered = QRect(0, 0, 1, 1);
+    m_sphereImage = m_sphereImage.copy(covered);
+    m_sphereImage.setDevicePixelRatio(dpr);
+    m_sphereOrigin = QPointF(covered.topLeft()) / dpr;
 }
 
-QImage LogoViewport::renderScene(QSize size, double degrees, qreal dpr, bool withGlow)
+bool LogoViewport::renderLayers(QSize size, double degrees, qreal dpr, bool withGlow)
 {
     const QSize pixels = (QSizeF(size) * dpr).toSize();
     if (pixels.isEmpty())
-        return QImage();
+        return false;
     const double halfW = size.width() / 2.0 - GlowMargin;
     const double halfH = size.height() / 2.0 - GlowMargin;
     m_scale = std::max(1.0, std::min(halfW / m_extentX, halfH / m_spanY));
@@ -377,7 +386,7 @@ QImage LogoViewport::renderScene(QSize size, double degrees, qreal dpr, bool wit
     painter.setRenderHint(QPainter::Antialiasing);
     bool sphereDrawn = false;
     auto drawSphere = [&] {
-        painter.drawImage(QPointF(0, 0), m_sphereImage);
+        painter.drawImage(m_sphereOrigin, m_sphereImage);
         sphereDrawn = true;
     };
     for (const LetterPicture& pic : pictures) {
@@ -395,39 +404,79 @@ QImage LogoViewport::renderScene(QSize size, double degrees, qreal dpr, bool wit
     if (!sphereDrawn)
         drawSphere();
     painter.end();
-    if (!withGlow)
-        return m_frame.copy();
+    if (withGlow)
+        renderGlow(pixels, dpr);
+    return true;
+}
 
-    // The gold glow: the scene's outline blurred, behind the scene.
+void LogoViewport::renderGlow(QSize pixels, qreal dpr)
+{
+    // The gold glow: the scene's coverage, halved in resolution, blurred
+    // (two box passes each way, close to a Gaussian), then brought back to
+    // full size, doubled in strength and coloured gold at 90 % opacity.
     const int w = pixels.width();
     const int h = pixels.height();
-    std::vector<int> alpha(std::size_t(w) * h), tmp(alpha.size());
+    const int hw = (w + 1) / 2;
+    const int hh = (h + 1) / 2;
+    m_alpha.assign(std::size_t(hw) * hh, 0);
+    m_blurTmp.resize(m_alpha.size());
     for (int y = 0; y < h; ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(m_frame.constScanLine(y));
+        int* half = m_alpha.data() + std::size_t(y / 2) * hw;
         for (int x = 0; x < w; ++x)
-            alpha[std::size_t(y) * w + x] = qAlpha(line[x]);
+            half[x / 2] += qAlpha(line[x]);
     }
-    const int radius = std::max(1, int(std::lround(GlowRadius * dpr)));
-    for (int pass = 0; pass < 3; ++pass) {
-        boxBlur(alpha, tmp, w, h, radius, true);
-        boxBlur(alpha, tmp, w, h, radius, false);
+    for (int& a : m_alpha)
+        a /= 4;
+    const int radius = std::max(1, int(std::lround(GlowRadius * dpr / 2)));
+    for (int pass = 0; pass < 2; ++pass) {
+        boxBlur(m_alpha, m_blurTmp, hw, hh, radius, true);
+        boxBlur(m_alpha, m_blurTmp, hw, hh, radius, false);
     }
     if (m_glow.size() != pixels)
         m_glow = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+    m_glow.setDevicePixelRatio(dpr);
+    // Gold, premultiplied, for each blurred coverage value.
+    static const std::array<QRgb, 256> shades = [] {
+        std::array<QRgb, 256> t{};
+        for (int a = 0; a < 256; ++a) {
+            const int ga = int(std::lround(std::min(1.0, 2.0 * a / 255.0) * GlowOpacity * 255.0));
+            t[a] = qRgba(qRed(GlowColour) * ga / 255, qGreen(GlowColour) * ga / 255, qBlue(GlowColour) * ga / 255, ga);
+        }
+        return t;
+    }();
+    // Bilinear enlargement in fixed point (8 fraction bits): full pixel x
+    // samples the half grid at (x - 0.5) / 2.
     for (int y = 0; y < h; ++y) {
+        const int sy = std::max(0, (y * 2 - 1) * 64);  // (y - 0.5) / 2 in 1/256
+        const int y0 = std::min(hh - 1, sy >> 8);
+        const int y1 = std::min(hh - 1, y0 + 1);
+        const int fy = sy & 255;
+        const int* r0 = m_alpha.data() + std::size_t(y0) * hw;
+        const int* r1 = m_alpha.data() + std::size_t(y1) * hw;
         auto* line = reinterpret_cast<QRgb*>(m_glow.scanLine(y));
         for (int x = 0; x < w; ++x) {
-            const double strength = std::min(1.0, 2.0 * alpha[std::size_t(y) * w + x] / 255.0) * GlowOpacity;
-            const int ga = int(std::lround(255.0 * strength));
-            line[x] = qRgba(qRed(GlowColour) * ga / 255, qGreen(GlowColour) * ga / 255, qBlue(GlowColour) * ga / 255, ga);
+            const int sx = std::max(0, (x * 2 - 1) * 64);
+            const int x0 = std::min(hw - 1, sx >> 8);
+            const int x1 = std::min(hw - 1, x0 + 1);
+            const int fx = sx & 255;
+            const int top = r0[x0] * (256 - fx) + r0[x1] * fx;
+            const int bottom = r1[x0] * (256 - fx) + r1[x1] * fx;
+            line[x] = shades[std::min(255, (top * (256 - fy) + bottom * fy) >> 16)];
         }
     }
-    m_glow.setDevicePixelRatio(dpr);
-    QImage result(pixels, QImage::Format_ARGB32_Premultiplied);
+}
+
+QImage LogoViewport::renderScene(QSize size, double degrees, qreal dpr, bool withGlow)
+{
+    if (!renderLayers(size, degrees, dpr, withGlow))
+        return QImage();
+    QImage result(m_frame.size(), QImage::Format_ARGB32_Premultiplied);
     result.setDevicePixelRatio(dpr);
     result.fill(Qt::transparent);
     QPainter compose(&result);
-    compose.drawImage(QPointF(0, 0), m_glow);
+    if (withGlow)
+        compose.drawImage(QPointF(0, 0), m_glow);
     compose.drawImage(QPointF(0, 0), m_frame);
     return result;
 }
@@ -435,9 +484,11 @@ QImage LogoViewport::renderScene(QSize size, double degrees, qreal dpr, bool wit
 void LogoViewport::paintEvent(QPaintEvent*)
 {
     ++m_paintCount;
-    const QImage scene = renderScene(size(), m_angle, devicePixelRatioF());
+    if (!renderLayers(size(), m_angle, devicePixelRatioF(), true))
+        return;
     QPainter painter(this);
-    painter.drawImage(QPointF(0, 0), scene);
+    painter.drawImage(QPointF(0, 0), m_glow);
+    painter.drawImage(QPointF(0, 0), m_frame);
 }
 
 }  // namespace aurivel

@@ -14,6 +14,8 @@
 #include <QVector>
 #include <QWidget>
 
+#include <vector>
+
 class QSequentialAnimationGroup;
 
 namespace aurivel {
@@ -54,6 +56,9 @@ private:
     void buildText();
     void fitCamera();
     void renderSphere(QSize pixels, qreal dpr);
+    // Draws the scene into m_frame and, if asked, its glow into m_glow.
+    bool renderLayers(QSize size, double degrees, qreal dpr, bool withGlow);
+    void renderGlow(QSize pixels, qreal dpr);
     Vec3 textToWorld(QPointF p, double z, double cosA, double sinA) const;
     QPointF project(const Vec3& v, QPointF centre) const;
 
@@ -71,10 +76,13 @@ private:
     double m_scale = 1.0;
 
     QImage m_sphereImage;     // shaded sphere, depends only on the size
+    QPointF m_sphereOrigin;   // where that image goes
     QSize m_sphereFor;
     qreal m_sphereDpr = 0.0;
     QImage m_frame;
     QImage m_glow;
+    std::vector<int> m_alpha;    // glow work buffers, kept between frames
+    std::vector<int> m_blurTmp;
 };
 
 }  // namespace aurivel
