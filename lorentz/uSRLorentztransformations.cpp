@@ -317,6 +317,16 @@ void TFrameLorentztransformations::buildDiagram()
     PlotGrid1->setLineColor(CadetBlue);
     connect(PlotGrid1, &PlotGrid::paint, this, &TFrameLorentztransformations::PlotGrid1Paint);
 
+    // The labels are placed in plot pixels but are not cut off at the plot's
+    // edge: they live in a transparent layer over the frame, so that those
+    // just beyond the edge ("S", "v=c", "S′" for negative velocities) show.
+    m_labelLayer = new QWidget(this);
+    m_labelLayer->setObjectName(QStringLiteral("PlotGrid1Labels"));
+    m_labelLayer->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_labelLayer->setAttribute(Qt::WA_NoSystemBackground);
+    m_labelLayer->setGeometry(rect());
+    QWidget* const labels = m_labelLayer;
+
     Line3 = new PlotLine(PlotGrid1);
     Line3->setObjectName(QStringLiteral("Line3"));
     Line3->setColor(Navy);
@@ -326,29 +336,29 @@ void TFrameLorentztransformations::buildDiagram()
     Line4->setColor(Navy);
 
     const Look navyOblique{false, Navy, false, true};
-    Label19 = MakePlotLabel(PlotGrid1, "Label19", QStringLiteral("ct"), 20, 20, navyOblique);
-    Label20 = MakePlotLabel(PlotGrid1, "Label20", QStringLiteral("x"), 20, 20, navyOblique);
-    Label24 = MakePlotLabel(PlotGrid1, "Label24", QString(), 20, 20, navyOblique);
-    Label58 = MakePlotLabel(PlotGrid1, "Label58", QString(), 20, 23, navyOblique);
-    Label59 = MakePlotLabel(PlotGrid1, "Label59", QStringLiteral("v=c"), 30, 20, navyOblique);
-    Label15 = MakePlotLabel(PlotGrid1, "Label15", QStringLiteral("v=-c"), 30, 20, navyOblique);
-    Label27 = MakePlotLabel(PlotGrid1, "Label27", QString(), 30, 20, navyOblique);
-    Label30 = MakePlotLabel(PlotGrid1, "Label30", QString(), 30, 20, navyOblique);
-    Label1 = MakePlotLabel(PlotGrid1, "Label1", QString(), 30, 20, navyOblique);
-    Label28 = MakePlotLabel(PlotGrid1, "Label28", QString(), 30, 20, navyOblique);
+    Label19 = MakePlotLabel(labels, "Label19", QStringLiteral("ct"), 20, 20, navyOblique);
+    Label20 = MakePlotLabel(labels, "Label20", QStringLiteral("x"), 20, 20, navyOblique);
+    Label24 = MakePlotLabel(labels, "Label24", QString(), 20, 20, navyOblique);
+    Label58 = MakePlotLabel(labels, "Label58", QString(), 20, 23, navyOblique);
+    Label59 = MakePlotLabel(labels, "Label59", QStringLiteral("v=c"), 30, 20, navyOblique);
+    Label15 = MakePlotLabel(labels, "Label15", QStringLiteral("v=-c"), 30, 20, navyOblique);
+    Label27 = MakePlotLabel(labels, "Label27", QString(), 30, 20, navyOblique);
+    Label30 = MakePlotLabel(labels, "Label30", QString(), 30, 20, navyOblique);
+    Label1 = MakePlotLabel(labels, "Label1", QString(), 30, 20, navyOblique);
+    Label28 = MakePlotLabel(labels, "Label28", QString(), 30, 20, navyOblique);
     const Look navy{false, Navy};
-    Label35 = MakePlotLabel(PlotGrid1, "Label35", QStringLiteral("1"), 20, 17, navy);
-    Label46 = MakePlotLabel(PlotGrid1, "Label46", QStringLiteral("1"), 20, 17, navy);
-    Label34 = MakePlotLabel(PlotGrid1, "Label34", QStringLiteral("S"), 30, 20, {true, CadetBlue, false, true, 18}, 1.0,
+    Label35 = MakePlotLabel(labels, "Label35", QStringLiteral("1"), 20, 17, navy);
+    Label46 = MakePlotLabel(labels, "Label46", QStringLiteral("1"), 20, 17, navy);
+    Label34 = MakePlotLabel(labels, "Label34", QStringLiteral("S"), 30, 20, {true, CadetBlue, false, true, 18}, 1.0,
                             Qt::AlignLeft | Qt::AlignVCenter);
-    Label79 = MakePlotLabel(PlotGrid1, "Label79", QString(), 30, 20, {true, Crimson, false, true, 18}, 1.0,
+    Label79 = MakePlotLabel(labels, "Label79", QString(), 30, 20, {true, Crimson, false, true, 18}, 1.0,
                             Qt::AlignLeft | Qt::AlignVCenter);
     const Look region{false, Navy, false, false, 14};
-    Label32 = MakePlotLabel(PlotGrid1, "Label32", QStringLiteral("Timelike - The Future"), 150, 20, region, 0.4);
-    Label33 = MakePlotLabel(PlotGrid1, "Label33", QStringLiteral("Timelike - The Past"), 150, 20, region, 0.4);
-    Label31 = MakePlotLabel(PlotGrid1, "Label31", QStringLiteral("Spacelike - Elsewhere"), 180, 20, region, 0.4,
+    Label32 = MakePlotLabel(labels, "Label32", QStringLiteral("Timelike - The Future"), 150, 20, region, 0.4);
+    Label33 = MakePlotLabel(labels, "Label33", QStringLiteral("Timelike - The Past"), 150, 20, region, 0.4);
+    Label31 = MakePlotLabel(labels, "Label31", QStringLiteral("Spacelike - Elsewhere"), 180, 20, region, 0.4,
                             Qt::AlignCenter, 270.0);
-    Label36 = MakePlotLabel(PlotGrid1, "Label36", QStringLiteral("Spacelike - Elsewhere"), 150, 20, region, 0.4,
+    Label36 = MakePlotLabel(labels, "Label36", QStringLiteral("Spacelike - Elsewhere"), 150, 20, region, 0.4,
                             Qt::AlignCenter, 90.0);
 
     // Stored positions of the S' lines' ends; made invisible at start-up.
@@ -363,22 +373,33 @@ void TFrameLorentztransformations::buildDiagram()
     const Look handle{true, DarkMagenta};
     SelectionPointOx = MakePoint(PlotGrid1, "SelectionPointOx");
     SelectionPointOx->setEnabled(false);
-    Label2 = MakePlotLabel(PlotGrid1, "Label2", QString(), 0, 0, handle);
+    Label2 = MakePlotLabel(labels, "Label2", QString(), 0, 0, handle);
     SelectionPointOx->attachLabel(Label2);
 
     SP1 = MakePoint(PlotGrid1, "SP1");
     SP1->setGrabBox(QSize(6, 6));
     SP1->setCursor(Qt::PointingHandCursor);
-    Label25 = MakePlotLabel(PlotGrid1, "Label25", QStringLiteral("P"), 0, 0, handle);
+    Label25 = MakePlotLabel(labels, "Label25", QStringLiteral("P"), 0, 0, handle);
     SP1->attachLabel(Label25);
     connect(SP1, &SelectionPoint::track, this, &TFrameLorentztransformations::SP1Track, Qt::DirectConnection);
 
     SP3 = MakePoint(PlotGrid1, "SP3");
     SP3->setGrabBox(QSize(100, 41));
     SP3->setCursor(Qt::PointingHandCursor);
-    Label90 = MakePlotLabel(PlotGrid1, "Label90", QStringLiteral("Q"), 0, 0, handle);
+    Label90 = MakePlotLabel(labels, "Label90", QStringLiteral("Q"), 0, 0, handle);
     SP3->attachLabel(Label90);
     connect(SP3, &SelectionPoint::track, this, &TFrameLorentztransformations::SP3Track, Qt::DirectConnection);
+
+    placeLabelLayer();
+    SpeedButton1->raise();
+}
+
+void TFrameLorentztransformations::placeLabelLayer()
+{
+    m_labelLayer->setGeometry(rect());
+    const QPoint plotOrigin = Panel1->pos() + PlotGrid1->pos();
+    for (PlotLabel* label : m_labelLayer->findChildren<PlotLabel*>(Qt::FindDirectChildrenOnly))
+        label->setOrigin(plotOrigin);
 }
 
 void TFrameLorentztransformations::alignToolBars()
@@ -472,6 +493,7 @@ void TFrameLorentztransformations::FrameResized()
     PlotGrid1->setGeometry(Panel1->rect());
     Line3->setGeometry(PlotGrid1->rect());
     Line4->setGeometry(PlotGrid1->rect());
+    placeLabelLayer();
 
     UpdateLorentzFrame();
 }

@@ -64,6 +64,7 @@ private:
     void buildDesign();
     void buildDiagram();
     void alignToolBars();
+    void placeLabelLayer();
     void trackEvent(aurivel::lorentz::SpacetimeEvent& event, QLineEdit* xField, QLineEdit* ctField, float& X,
                     float& Y);
     void writeInterval(double dx, double dct, double dxPrime, double dctPrime, QLineEdit* restField,
@@ -125,6 +126,7 @@ private:
 
     // Diagram.
     aurivel::toolkit::PlotGrid* PlotGrid1 = nullptr;
+    QWidget* m_labelLayer = nullptr;  // the diagram's labels, over the whole frame
     aurivel::toolkit::PlotLine* Line3 = nullptr;
     aurivel::toolkit::PlotLine* Line4 = nullptr;
     aurivel::toolkit::SelectionPoint* SelectionPointOx = nullptr;

@@ -35,6 +35,14 @@ void PlotLabel::setPosition(float x, float y)
     relayout();
 }
 
+void PlotLabel::setOrigin(QPoint origin)
+{
+    if (origin == m_origin)
+        return;
+    m_origin = origin;
+    relayout();
+}
+
 void PlotLabel::setBoxSize(QSizeF size)
 {
     m_box = size;
@@ -117,7 +125,7 @@ void PlotLabel::relayout()
     const QRect pixels(QPoint(int(std::floor(covered.left())) - 1, int(std::floor(covered.top())) - 1),
                        QPoint(int(std::ceil(covered.right())) + 1, int(std::ceil(covered.bottom())) + 1));
     m_paintBox = QRectF(centre - QPointF(pixels.topLeft()), QSizeF(0.0, 0.0));  // centre, local
-    setGeometry(pixels);
+    setGeometry(pixels.translated(m_origin));
 }
 
 void PlotLabel::paintEvent(QPaintEvent*)

@@ -1,6 +1,8 @@
 // A text label on a plot: placed by the top-left corner of its unturned box
 // in single-precision plot pixels, optionally turned about the box's centre,
-// never trimming its text.
+// never trimming its text. The label may live in a layer above the plot that
+// reaches beyond the plot's edges; `origin` is then the plot's top-left
+// corner in that layer.
 #pragma once
 
 #include <QColor>
@@ -54,6 +56,9 @@ public:
     bool autoSize() const { return m_autoSize; }
     void setAutoSize(bool on);
 
+    QPoint origin() const { return m_origin; }
+    void setOrigin(QPoint origin);
+
     void setLabelFont(const QFont& font);
 
 protected:
@@ -73,6 +78,7 @@ private:
     double m_opacity = 1.0;
     Qt::Alignment m_alignment = Qt::AlignCenter;
     bool m_autoSize = false;
+    QPoint m_origin{0, 0};
     double m_textWidth = 0.0;
     double m_textHeight = 0.0;
 };
