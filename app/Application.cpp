@@ -15,6 +15,19 @@ QString ErrorBoxText(const QString& message)
     return message + QLatin1Char('.');
 }
 
+int RunGuarded(const std::function<int()>& body, std::FILE* report)
+{
+    try {
+        return body();
+    } catch (const std::exception& error) {
+        std::fprintf(report, "aurivel: unhandled error: %s\n", error.what());
+    } catch (...) {
+        std::fprintf(report, "aurivel: unhandled error of unknown kind\n");
+    }
+    std::fflush(report);
+    return 1;
+}
+
 Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("aurivel"));

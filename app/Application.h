@@ -7,7 +7,9 @@
 #include <QApplication>
 #include <QString>
 
+#include <cstdio>
 #include <exception>
+#include <functional>
 
 namespace aurivel {
 
@@ -22,6 +24,10 @@ public:
 // unless the message already ends in a character whose code is at most that
 // of '.' (so "Done." or "Failed (3)" stay as they are).
 QString ErrorBoxText(const QString& message);
+
+// Runs the program's start-up and event loop (`body`) and returns its exit
+// code; an error escaping it is reported on `report` and gives exit code 1.
+int RunGuarded(const std::function<int()>& body, std::FILE* report = stderr);
 
 class Application : public QApplication {
     Q_OBJECT

@@ -1,23 +1,16 @@
 // Starts the program: the application object, the main window, the event
-// loop. An error that escapes start-up ends the process with a report.
+// loop; exit code 0 when the window is closed. An error that escapes
+// start-up ends the process with a report on stderr and exit code 1.
 #include "app/Application.h"
 #include "app/Unit1.h"
 
-#include <cstdio>
-#include <exception>
-
 int main(int argc, char** argv)
 {
-    try {
+    return aurivel::RunGuarded([&] {
         aurivel::Application app(argc, argv);
         TForm1 window;
         Form1 = &window;
         window.show();
         return app.exec();
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "aurivel: unhandled error during start-up: %s\n", error.what());
-    } catch (...) {
-        std::fprintf(stderr, "aurivel: unhandled error during start-up\n");
-    }
-    return 1;
+    });
 }

@@ -1,0 +1,59 @@
+// The desktop entry and the icon installed with the program.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+namespace {
+
+std::string readFile(const std::string& path)
+{
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::map<std::string, std::string> desktopEntry()
+{
+    std::istringstream lines(readFile(std::string(AURIVEL_DATA_DIR) + "/aurivel.desktop"));
+    std::map<std::string, std::string> keys;
+    std::string line;
+    std::getline(lines, line);
+    EXPECT_EQ(line, "[Desktop Entry]");
+    while (std::getline(lines, line)) {
+        const auto eq = line.find('=');
+        if (eq != std::string::npos)
+            keys[line.substr(0, eq)] = line.substr(eq + 1);
+    }
+    return keys;
+}
+
+class DesktopEntryKey : public ::testing::TestWithParam<std::pair<const char*, const char*>> {};
+
+}  // namespace
+
+TEST_P(DesktopEntryKey, HasValue)
+{
+    const auto keys = desktopEntry();
+    const auto it = keys.find(GetParam().first);
+    ASSERT_NE(it, keys.end()) << GetParam().first;
+    EXPECT_EQ(it->second, GetParam().second);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, DesktopEntryKey,
+                         ::testing::Values(std::pair{"Type", "Application"},
+                                           std::pair{"Name", "Aurivel - Special Relativity"},
+                                           std::pair{"Exec", "aurivel"}, std::pair{"Icon", "aurivel"},
+                                           std::pair{"Terminal", "false"},
+                                           std::pair{"Categories", "Education;Science;Physics;"}));
+
+TEST(DesktopIcon, IsScalableSvg)
+{
+    const std::string svg = readFile(std::string(AURIVEL_DATA_DIR) + "/aurivel.svg");
+    EXPECT_NE(svg.find("<svg"), std::string::npos);
+    EXPECT_NE(svg.find("viewBox=\"0 0 128 128\""), std::string::npos);
+    EXPECT_NE(svg.find("</svg>"), std::string::npos);
+}
