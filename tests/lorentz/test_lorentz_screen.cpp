@@ -112,6 +112,9 @@ private slots:
     void grabAreas();
     void qGrabbedFiftyPixelsRightJumpsToThePointer();
     void originNeverMoves();
+    void hoverMarksTheHandle_data();
+    void hoverMarksTheHandle();
+    void labelsReachBeyondThePlot();
     void diagramPlacement_data();
     void diagramPlacement();
     void diagramLines_data();
@@ -124,6 +127,7 @@ private slots:
     void resizeRule_data();
     void resizeRule();
     void matricesToggle();
+    void handlersByName();
     void documentButton();
 };
 
@@ -446,6 +450,45 @@ void LorentzScreenTest::originNeverMoves()
     QCOMPARE(screen.text("Edit36"), "2.00");
 }
 
+void LorentzScreenTest::hoverMarksTheHandle_data()
+{
+    QTest::addColumn<QPoint>("pointer");
+    QTest::addColumn<QString>("hot");
+    QTest::newRow("over P") << QPoint(172, 268) << "SP1";
+    QTest::newRow("in Q's box") << QPoint(330, 200) << "SP3";
+    QTest::newRow("over O") << QPoint(370, 370) << "";
+    QTest::newRow("nowhere") << QPoint(600, 100) << "";
+}
+
+void LorentzScreenTest::hoverMarksTheHandle()
+{
+    QFETCH(QPoint, pointer);
+    QFETCH(QString, hot);
+    Screen screen;
+    QTest::mouseMove(screen.plot(), pointer);
+    for (const char* name : {"SP1", "SP3", "SelectionPointOx"})
+        QCOMPARE(screen.get<SelectionPoint>(name)->isHot(), hot == name);
+    QCOMPARE(screen.plot()->cursor().shape(), hot.isEmpty() ? Qt::ArrowCursor : Qt::PointingHandCursor);
+    if (!hot.isEmpty()) {
+        const QImage image = screen.plot()->grab().toImage();
+        const QPointF centre = screen.point(hot.toLatin1().constData());
+        QCOMPARE(image.pixelColor(centre.toPoint()), QColor(0xFF, 0x00, 0x00));
+    }
+}
+
+// Labels are placed in plot pixels but not cut off at the plot's edge.
+void LorentzScreenTest::labelsReachBeyondThePlot()
+{
+    Screen screen(QSize(1280, 752));
+    auto* s = screen.get<PlotLabel>("Label34");
+    QCOMPARE(s->position(), QPointF(688, 334));
+    const QRect inFrame(s->mapTo(screen.frame.get(), QPoint(0, 0)), s->size());
+    const QRect panel1 = screen.get<QWidget>("Panel1")->geometry();
+    QVERIFY(inFrame.left() >= panel1.right());
+    QVERIFY(screen.frame->rect().contains(inFrame));
+    QVERIFY(s->isVisible());
+}
+
 // A 1000 x 1000 plot: frame height 1064.
 void LorentzScreenTest::diagramPlacement_data()
 {
@@ -473,6 +516,8 @@ void LorentzScreenTest::diagramPlacement()
     const double unit = 100.0 / st.Gamma;
 
     QCOMPARE(screen.point("SelectionPointOx"), QPointF(500, 500));
+    for (const char* anchor : {"SPX1Eq0", "SPX1Eq1", "SPX1Eq2", "SPT1Eq0", "SPT1Eq1", "SPT1Eq2"})
+        QVERIFY(screen.get<SelectionPoint>(anchor)->isHidden());
     QCOMPARE(screen.point("SP1"), QPointF(300, 400));
     QCOMPARE(screen.point("SP3"), QPointF(400, 300));
     QCOMPARE(screen.point("SPX1Eq0"), spx0);
@@ -668,6 +713,7 @@ void LorentzScreenTest::resizeRule_data()
     QTest::newRow("host at 1280 x 752") << QSize(1280, 752) << QRect(0, 0, 440, 704) << QRect(516, 8, 688, 688);
     QTest::newRow("narrow: diagram over the left panel") << QSize(900, 804) << QRect(0, 0, 440, 756)
                                                          << QRect(300, 8, 740, 740);
+    QTest::newRow("wide and low") << QSize(1600, 400) << QRect(0, 0, 440, 352) << QRect(852, 8, 336, 336);
 }
 
 void LorentzScreenTest::resizeRule()
@@ -701,6 +747,33 @@ void LorentzScreenTest::matricesToggle()
     QVERIFY(matrices->isVisible());
     QCOMPARE(screen.get<StringGrid>("ForwardMatrix")->displayedText(0, 0), "1.02");
     QCOMPARE(screen.get<StringGrid>("BackwardMatrix")->displayedText(1, 0), "0.20");
+}
+
+// The handlers are slots: the tracking handler returns the snapped centre
+// through its in-out arguments.
+void LorentzScreenTest::handlersByName()
+{
+    Screen screen;
+    float x = 473.4f;  // u = 1.034, w = 0.996: onto x = ct at (1.03, 1.03)
+    float y = 270.4f;
+    QVERIFY(QMetaObject::invokeMethod(screen.frame.get(), "SP1Track", Qt::DirectConnection,
+                                      Q_ARG(QObject*, screen.frame.get()), Q_ARG(float&, x), Q_ARG(float&, y)));
+    QCOMPARE(x, 473.0f);
+    QCOMPARE(y, 267.0f);
+    QCOMPARE(screen.text("Edit5"), "1.03");
+    QCOMPARE(screen.text("Edit6"), "1.03");
+    QCOMPARE(screen.point("SP1"), QPointF(473, 267));
+
+    screen.slider()->setValue(0.5);
+    QVERIFY(QMetaObject::invokeMethod(screen.frame.get(), "SpeedButton5Click", Q_ARG(QObject*, nullptr)));
+    QVERIFY(screen.get<QGroupBox>("GroupBox3")->isHidden());
+    QVERIFY(QMetaObject::invokeMethod(screen.frame.get(), "TrackBar3Tracking", Q_ARG(QObject*, nullptr)));
+    QCOMPARE(screen.text("Edit4"), " v = 0.50 c");
+    screen.frame->resize(1280, 752);
+    QVERIFY(QMetaObject::invokeMethod(screen.frame.get(), "FrameResized"));
+    QCOMPARE(screen.point("SelectionPointOx"), QPointF(344, 344));
+    for (const char* slot : {"UpdateLorentzFrame", "PlaceDiagram", "InitialiseLorentzFrame"})
+        QVERIFY(QMetaObject::invokeMethod(screen.frame.get(), slot));
 }
 
 void LorentzScreenTest::documentButton()
