@@ -340,7 +340,7 @@ void TFrameRelativisticMomentum::buildCharts(QWidget* parent)
     Chart1->bottomAxis()->setLabelColor(PhotonBottomLabels);
     SeriesFoton = Chart1->addSeries(QStringLiteral("SeriesFoton"), QStringLiteral("Photon"), Crimson);
     SeriesGekozenWaardeFrequentieFoton = Chart1->addSeries(QStringLiteral("SeriesGekozenWaardeFrequentieFoton"),
-                                                           QStringLiteral("Selected frequency"), DarkViolet, true);
+                                                           QStringLiteral("Selected frequency"), DarkViolet, true, true);
     SeriesGekozenWaardeFrequentieFoton->setValueFormat(QStringLiteral("#.###E-0"));
     Charts[0] = Chart1;
 
@@ -386,7 +386,7 @@ void TFrameRelativisticMomentum::buildCharts(QWidget* parent)
         view.relativistic =
             chart->addSeries(QString::fromLatin1(d.relativistic), QStringLiteral("Relativistic ") + name, Crimson);
         view.classic = chart->addSeries(QString::fromLatin1(d.classic), QStringLiteral("Classic ") + name, ClassicCurve);
-        view.marker = chart->addSeries(QString::fromLatin1(d.marker), QStringLiteral("Selected speed"), DarkViolet, true);
+        view.marker = chart->addSeries(QString::fromLatin1(d.marker), QStringLiteral("Selected speed"), DarkViolet, true, true);
         view.marker->setValueFormat(QStringLiteral("#.###E-0"));
         chart->setVisible(false);
         Charts[++index] = chart;

@@ -6,7 +6,11 @@
 
 #include <qcustomplot.h>
 
+#include <QTimer>
+
 #include <cmath>
+#include <limits>
+#include <utility>
 
 namespace aurivel::toolkit {
 
@@ -49,7 +53,7 @@ protected:
 namespace {
 QPen linePen(const QColor& color, bool dashed)
 {
-    QPen pen(color, dashed ? 1.5 : 2.0);
+    QPen pen(color, 1.0);
     pen.setStyle(dashed ? Qt::DashLine : Qt::SolidLine);
     return pen;
 }
@@ -220,29 +224,91 @@ void ChartSeries::setPoints(QVector<double> xs, QVector<double> ys)
 
 void ChartSeries::hand()
 {
-    m_hasNonFinite = false;
-    for (double v : m_y)
-        if (!std::isfinite(v)) {
-            m_hasNonFinite = true;
-            break;
-        }
-    if (m_hasNonFinite)
-        clipToRange();
-    else
-        m_graph->setData(m_x, m_y, true);
-    m_chart->requestReplot();
+    clipToRange();
+    m_chart->requestReplot(m_graph->layer());
 }
 
 void ChartSeries::clipToRange()
 {
-    // An infinite value is drawn at the edge of the visible value range.
+    // Every segment is cut to a band a little wider than the visible value
+    // range: the visible part of each line stays exactly where it was, and a
+    // value far outside (up to infinity) costs nothing to draw. A segment
+    // wholly outside the band, or with a NaN end, becomes a gap.
     const QCPRange range = m_graph->valueAxis()->range();
-    QVector<double> ys = m_y;
-    for (double& v : ys) {
-        if (std::isinf(v))
-            v = v > 0 ? range.upper : range.lower;
+    m_clipLower = range.lower;
+    m_clipUpper = range.upper;
+    const double margin = 0.05 * (range.upper - range.lower);
+    const double lo = range.lower - margin;
+    const double hi = range.upper + margin;
+    const int n = static_cast<int>(m_x.size());
+
+    bool inside = true;
+    for (double v : m_y)
+        if (!(v >= lo && v <= hi)) {
+            inside = false;
+            break;
+        }
+    if (inside) {
+        m_graph->setData(m_x, m_y, true);
+        return;
     }
-    m_graph->setData(m_x, ys, true);
+
+    constexpr double Gap = std::numeric_limits<double>::quiet_NaN();
+    QVector<double> xs, ys;
+    xs.reserve(n + 16);
+    ys.reserve(n + 16);
+    auto emitPoint = [&](double x, double y) {
+        if (!xs.isEmpty() && xs.back() == x && ys.back() == y)
+            return;
+        xs.append(x);
+        ys.append(y);
+    };
+    auto emitGap = [&](double x) {
+        if (!ys.isEmpty() && !std::isnan(ys.back())) {
+            xs.append(x);
+            ys.append(Gap);
+        }
+    };
+    if (n == 1 && m_y[0] >= lo && m_y[0] <= hi)
+        emitPoint(m_x[0], m_y[0]);
+    for (int i = 0; i + 1 < n; ++i) {
+        const double x0 = m_x[i], y0 = m_y[i], x1 = m_x[i + 1], y1 = m_y[i + 1];
+        if (std::isnan(y0) || std::isnan(y1) || (y0 < lo && y1 < lo) || (y0 > hi && y1 > hi)) {
+            emitGap(x0);
+            continue;
+        }
+        // Where the segment crosses a band edge (x from the finite end when
+        // the other end is infinite).
+        auto cross = [&](double edge) {
+            if (std::isinf(y1))
+                return x0;
+            if (std::isinf(y0))
+                return x1;
+            return x0 + (x1 - x0) * ((edge - y0) / (y1 - y0));
+        };
+        double ax = x0, ay = y0, bx = x1, by = y1;
+        if (y0 > hi) {
+            ax = cross(hi);
+            ay = hi;
+        } else if (y0 < lo) {
+            ax = cross(lo);
+            ay = lo;
+        }
+        if (y1 > hi) {
+            bx = cross(hi);
+            by = hi;
+        } else if (y1 < lo) {
+            bx = cross(lo);
+            by = lo;
+        }
+        if (ax != x0 || ay != y0)
+            emitGap(x0);
+        emitPoint(ax, ay);
+        emitPoint(bx, by);
+        if (bx != x1 || by != y1)
+            emitGap(bx);
+    }
+    m_graph->setData(xs, ys, true);
 }
 
 // -------------------------------------------------------------------- Chart
@@ -274,9 +340,11 @@ Chart::Chart(QWidget* parent) : QWidget(parent), m_plot(new QCustomPlot(this))
     m_plot->selectionRect()->setBrush(Qt::NoBrush);
     connect(m_plot->selectionRect(), &QCPSelectionRect::accepted, this,
             [this](const QRect& rect, QMouseEvent*) { onSelectionAccepted(rect); });
+    m_plot->setNotAntialiasedElements(QCP::aeGrid | QCP::aeAxes);
+    for (QCPAxis* axis : {m_plot->xAxis, m_plot->yAxis})
+        axis->grid()->setPen(QPen(QColor(0xE4, 0xE4, 0xE4), 0, Qt::SolidLine));
     connect(m_plot, &QCustomPlot::mouseDoubleClick, this, [this](QMouseEvent*) { resetZoom(); });
     connect(m_plot, &QCustomPlot::beforeReplot, this, [this] { beforeDraw(); });
-    connect(m_plot, &QCustomPlot::afterReplot, this, [this] { m_pending = false; });
 }
 
 Chart::~Chart() = default;
@@ -309,9 +377,15 @@ void Chart::setLegendVisible(bool visible)
     requestReplot();
 }
 
-ChartSeries* Chart::addSeries(const QString& name, const QString& title, const QColor& color, bool dashed)
+ChartSeries* Chart::addSeries(const QString& name, const QString& title, const QColor& color, bool dashed,
+                              bool topLayer)
 {
     QCPGraph* graph = new EdgeGraph(m_plot->xAxis, m_plot->yAxis);
+    if (topLayer) {
+        // The overlay layer has a paint buffer of its own (it also holds the
+        // rubber band): redrawing it leaves the rest of the chart alone.
+        graph->setLayer(QStringLiteral("overlay"));
+    }
     auto* series = new ChartSeries(this, graph, name);
     graph->setName(title);
     graph->setPen(linePen(color, dashed));
@@ -327,12 +401,38 @@ void Chart::resetZoom()
     requestReplot();
 }
 
-void Chart::replot() { m_plot->replot(QCustomPlot::rpRefreshHint); }
-
-void Chart::requestReplot()
+void Chart::replot()
 {
-    m_pending = true;
-    m_plot->replot(QCustomPlot::rpQueuedReplot);
+    m_pendingFull = false;
+    m_pendingLayers.clear();
+    m_plot->replot(QCustomPlot::rpRefreshHint);
+}
+
+void Chart::requestReplot(QObject* layer)
+{
+    auto* l = qobject_cast<QCPLayer*>(layer);
+    if (l && l->mode() == QCPLayer::lmBuffered) {
+        if (!m_pendingLayers.contains(l))
+            m_pendingLayers.append(l);
+    } else {
+        m_pendingFull = true;
+    }
+    if (!m_flushQueued) {
+        m_flushQueued = true;
+        QTimer::singleShot(0, this, [this] { flush(); });
+    }
+}
+
+void Chart::flush()
+{
+    m_flushQueued = false;
+    if (m_pendingFull) {
+        replot();
+        return;
+    }
+    const QList<QObject*> layers = std::exchange(m_pendingLayers, {});
+    for (QObject* layer : layers)
+        static_cast<QCPLayer*>(layer)->replot();
 }
 
 void Chart::onSelectionAccepted(const QRect& rect)
@@ -350,8 +450,10 @@ void Chart::onSelectionAccepted(const QRect& rect)
 
 void Chart::beforeDraw()
 {
+    // The value range may have changed (zoom): cut the lines for it again.
+    const QCPRange range = m_plot->yAxis->range();
     for (ChartSeries* s : std::as_const(m_series))
-        if (s->m_hasNonFinite)
+        if (s->m_clipLower != range.lower || s->m_clipUpper != range.upper)
             s->clipToRange();
 }
 

@@ -6,9 +6,11 @@
 // a readable step of its own unless an increment is given. Dragging a
 // rectangle towards the lower right zooms into it; dragging towards the upper
 // left (or a double click) restores the ranges last set by code; the wheel
-// zooms as well. Infinite values are drawn up to the edge of the plot area,
-// NaN values leave a gap. Changes are drawn together on the next pass of the
-// event loop (replot() draws at once).
+// zooms as well. Lines are cut at a little beyond the edges of the plot area
+// (so values far outside it cost nothing to draw), infinite values are drawn
+// up to the edge and NaN values leave a gap. Changes are drawn together on
+// the next pass of the event loop (replot() draws at once); a series on the
+// top layer, such as a marker that follows a slider, is redrawn on its own.
 #pragma once
 
 #include <QColor>
@@ -112,8 +114,9 @@ private:
     friend class Chart;
     ChartSeries(Chart* chart, QCPGraph* graph, const QString& name);
     void hand();               // gives the points to the plot
-    void clipToRange();        // redraws non-finite points at the plot's edges
-    bool m_hasNonFinite = false;
+    void clipToRange();        // the drawn copy of the points, cut at the plot's edges
+    double m_clipLower = 0.0;  // value range the drawn copy was cut for
+    double m_clipUpper = 0.0;
 
     Chart* m_chart;
     QCPGraph* m_graph;
@@ -143,8 +146,10 @@ public:
     ChartAxis* bottomAxis() const { return m_bottom; }
 
     // A line series drawn above the earlier ones, named `name` (objectName).
+    // A series on the top layer is drawn above all others and redrawn alone
+    // when only its points change.
     ChartSeries* addSeries(const QString& name, const QString& title, const QColor& color,
-                           bool dashed = false);
+                           bool dashed = false, bool topLayer = false);
     QList<ChartSeries*> series() const { return m_series; }
 
     // Zooming: restores the ranges last set by code.
@@ -157,19 +162,23 @@ public slots:
 protected:
     friend class ChartAxis;
     friend class ChartSeries;
-    void requestReplot();
-    bool pending() const { return m_pending; }
+    // Draws everything, or only `layer` when it has a buffer of its own.
+    void requestReplot(QObject* layer = nullptr);
+    bool pending() const { return m_pendingFull || !m_pendingLayers.isEmpty(); }
 
 private:
     void onSelectionAccepted(const QRect& rect);
     void beforeDraw();
+    void flush();
 
     QCustomPlot* m_plot;
     QCPTextElement* m_title;
     ChartAxis* m_left;
     ChartAxis* m_bottom;
     QList<ChartSeries*> m_series;
-    bool m_pending = false;
+    bool m_pendingFull = false;
+    QList<QObject*> m_pendingLayers;
+    bool m_flushQueued = false;
 };
 
 }  // namespace aurivel::toolkit
