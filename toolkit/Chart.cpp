@@ -401,6 +401,20 @@ void Chart::resetZoom()
     requestReplot();
 }
 
+QRect Chart::plotArea() const
+{
+    if (pending())
+        const_cast<Chart*>(this)->replot();
+    return m_plot->axisRect()->rect().translated(m_plot->pos());
+}
+
+QPointF Chart::pixelOf(double x, double y) const
+{
+    if (pending())
+        const_cast<Chart*>(this)->replot();
+    return QPointF(m_plot->xAxis->coordToPixel(x), m_plot->yAxis->coordToPixel(y)) + m_plot->pos();
+}
+
 void Chart::replot()
 {
     m_pendingFull = false;

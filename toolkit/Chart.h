@@ -155,6 +155,11 @@ public:
     // Zooming: restores the ranges last set by code.
     void resetZoom();
 
+    // The plot area and the position of a point, in this widget's pixels
+    // (as last drawn; draws first if a change is pending).
+    QRect plotArea() const;
+    QPointF pixelOf(double x, double y) const;
+
 public slots:
     // Draws pending changes now.
     void replot();
