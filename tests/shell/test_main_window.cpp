@@ -5,8 +5,10 @@
 #include "toolkit/DocumentOpener.h"
 
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QtTest>
 
+#include <clocale>
 #include <memory>
 
 namespace {
@@ -88,6 +90,19 @@ private slots:
         QCOMPARE(form->Rectangle1->strokeColor(), QColor(Qt::white));
         QCOMPARE(form->Rectangle1->strokeThickness(), 3.0);
         QCOMPARE(form->Rectangle1->cornerRadius(), 9.0);
+    }
+
+    void numberFormatIsPinnedWhateverTheLocale()
+    {
+        // A user locale with a decimal comma and a grouping full stop.
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const bool cLibraryGerman = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
+        TForm1 another;
+        QCOMPARE(QLocale().toString(0.95), QStringLiteral("0.95"));
+        QCOMPARE(QLocale().toString(1234567.5, 'f', 1), QStringLiteral("1234567.5"));
+        QCOMPARE(QString::fromLatin1(std::localeconv()->decimal_point), QStringLiteral("."));
+        if (!cLibraryGerman)
+            qInfo("no German C locale installed; only Qt's default locale was changed");
     }
 
     void stackingOrder()
@@ -403,6 +418,12 @@ private slots:
         QVERIFY(!form->Memo1->isEnabled());
         QVERIFY(form->Memo1->isReadOnly());
         QCOMPARE(form->Memo1->palette().color(QPalette::Disabled, QPalette::Text), QColor(0x55, 0x6B, 0x2F));
+        // All 27 lines show in full: nothing to scroll either way.
+        click(form->SpeedButton1);
+        QCOMPARE(form->Memo1->verticalScrollBar()->maximum(), 0);
+        const QFontMetrics metrics(form->Memo1->font());
+        for (const QString& line : form->Memo1->toPlainText().split(QLatin1Char('\n')))
+            QVERIFY2(metrics.horizontalAdvance(line) < form->Memo1->viewport()->width(), qPrintable(line));
     }
 
     void resizeKeepsHomeContentInPlace_data()
