@@ -1,0 +1,429 @@
+// Long run through the main window: both simulations opened and closed
+// hundreds of times, every slider swept over every position both ways, P and
+// Q dragged with the mouse over the whole diagram and past its edges, and
+// thousands of object and graph changes in a fixed random order. Throughout,
+// every readout must be a valid text of its field's form and no error box
+// may appear; at the end the main window owns exactly the objects it owned
+// after start-up.
+//
+// AURIVEL_SOAK_SCALE (a fraction, default 1) shortens the repeated parts for
+// slow builds such as the sanitizer build.
+#include "app/Application.h"
+#include "app/Unit1.h"
+#include "text/NumberText.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QtTest>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+double soakScale()
+{
+    bool ok = false;
+    const double scale = qEnvironmentVariable("AURIVEL_SOAK_SCALE").toDouble(&ok);
+    return ok && scale > 0 && scale < 1 ? scale : 1.0;
+}
+
+int scaled(int count) { return std::max(1, static_cast<int>(std::lround(count * soakScale()))); }
+
+// A spacing that grows as the counts shrink.
+int spaced(int spacing) { return std::max(1, static_cast<int>(std::lround(spacing / soakScale()))); }
+
+// Texts of the number forms.
+const QString Fixed2 = QStringLiteral(R"((?!-0\.00$)-?(?:0|[1-9]\d*)\.\d{2})");  // FormatFixed(x, 5, 2)
+const QString FixedFallback = QStringLiteral(R"(-?[1-9](?:\.\d*[1-9])?E\d{2,})");  // its exponent form
+const QString Exponent = QStringLiteral(R"((?:-?[1-9]\.\d{4}E[+-]\d{2,}|0\.0000E\+00|INF|-INF))");
+const QString General = QStringLiteral(R"(-?(?:0|[1-9]\d*)(?:\.\d*[1-9])?|-?[1-9](?:\.\d*[1-9])?E-?\d+)");
+
+struct FieldForm {
+    const char* name;
+    QRegularExpression form;
+};
+
+QRegularExpression whole(const QString& pattern)
+{
+    return QRegularExpression(QRegularExpression::anchoredPattern(pattern));
+}
+
+QString textOf(QObject* control)
+{
+    return control ? control->property("text").toString() : QStringLiteral("<missing>");
+}
+
+}  // namespace
+
+class SoakTest : public QObject {
+    Q_OBJECT
+
+public:
+    SoakTest() : m_random(20261216) {}
+
+private slots:
+    void initTestCase();
+    void openAndCloseEachSimulation();
+    void lorentzSliderSweep();
+    void lorentzDragPAndQ();
+    void momentumSliderSweeps();
+    void momentumRandomSelections();
+    void cleanupTestCase();
+
+private:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    QObject* open(const char* menuSlot);
+    void back();
+    void settle();
+    int ownedObjects() const { return static_cast<int>(m_window->findChildren<QObject*>().size()); }
+    QObject* control(const char* name) const;
+    void checkNoErrorBox();
+    void checkLorentzReadouts();
+    void checkMomentumReadouts();
+    void sweep(const char* sliderName, void (SoakTest::*check)());
+    void dragAlongRaster(const char* handle, bool rowsDownwards);
+
+    std::unique_ptr<TForm1> m_window;
+    QObject* m_frame = nullptr;
+    QStringList m_errorBoxes;
+    int m_objectsAfterStart = 0;
+    int m_widgetsAfterStart = 0;
+    QRandomGenerator m_random;
+};
+
+bool SoakTest::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Show && watched->isWidgetType()) {
+        auto* box = qobject_cast<QMessageBox*>(watched);
+        if (box || watched->objectName() == QLatin1String("ErrorBox")) {
+            m_errorBoxes << (box ? box->text() : watched->objectName());
+            QMetaObject::invokeMethod(watched, "reject", Qt::QueuedConnection);
+        }
+    }
+    return false;
+}
+
+void SoakTest::settle()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QObject* SoakTest::control(const char* name) const
+{
+    QObject* found = m_frame ? m_frame->findChild<QObject*>(QLatin1String(name)) : nullptr;
+    if (!found)
+        qFatal("control %s not found", name);
+    return found;
+}
+
+QObject* SoakTest::open(const char* menuSlot)
+{
+    [&] { QVERIFY(QMetaObject::invokeMethod(m_window.get(), menuSlot)); }();
+    m_frame = m_window->property("activeSimulation").value<QObject*>();
+    [&] { QVERIFY2(m_frame, menuSlot); }();
+    QCoreApplication::processEvents();
+    return m_frame;
+}
+
+void SoakTest::back()
+{
+    [&] { QVERIFY(QMetaObject::invokeMethod(m_window.get(), "SpeedButton2Click")); }();
+    m_frame = nullptr;
+    settle();
+}
+
+void SoakTest::checkNoErrorBox()
+{
+    QVERIFY2(m_errorBoxes.isEmpty(), qPrintable(QStringLiteral("error box shown: ") + m_errorBoxes.join(" | ")));
+}
+
+void SoakTest::initTestCase()
+{
+    qApp->installEventFilter(this);
+    m_window = std::make_unique<TForm1>();
+    Form1 = m_window.get();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    settle();
+    m_objectsAfterStart = ownedObjects();
+    m_widgetsAfterStart = static_cast<int>(QApplication::allWidgets().size());
+}
+
+void SoakTest::openAndCloseEachSimulation()
+{
+    const int rounds = scaled(300);
+    for (const char* menu : {"ListBoxItem23Click", "ListBoxItem24Click"}) {
+        for (int i = 0; i < rounds; ++i) {
+            open(menu);
+            if (QTest::currentTestFailed())
+                return;
+            QCOMPARE(m_frame->parent(), m_window->findChild<QObject*>(QStringLiteral("Panel3")));
+            back();
+            QVERIFY(!m_window->property("activeSimulation").value<QObject*>());
+        }
+        QCOMPARE(ownedObjects(), m_objectsAfterStart);
+        QCOMPARE(static_cast<int>(QApplication::allWidgets().size()), m_widgetsAfterStart);
+    }
+    checkNoErrorBox();
+}
+
+// Lorentz screen: the velocity texts, the coordinates and intervals of both
+// frames, the kinds (which must agree with the sign of the S interval), the
+// numeric matrices, and P's fields against P's handle.
+void SoakTest::checkLorentzReadouts()
+{
+    static const FieldForm forms[] = {
+        {"Edit4", whole(QStringLiteral(" v = -?\\d\\.\\d\\d c"))},
+        {"Edit21", whole(QStringLiteral("γ = ") + Fixed2)},
+        {"Edit34", whole(QStringLiteral("β = v/c =  ") + Fixed2)},
+    };
+    for (const auto& f : forms) {
+        const QString t = textOf(control(f.name));
+        QVERIFY2(f.form.match(t).hasMatch(), qPrintable(QString("%1 = \"%2\"").arg(f.name, t)));
+    }
+    static const QRegularExpression number = whole(Fixed2 + "|" + FixedFallback);
+    for (const char* name : {"Edit5", "Edit6", "Edit35", "Edit36", "Edit1", "Edit2", "Edit39", "Edit40", "Edit30",
+                             "Edit31", "Edit47", "Edit48", "Edit43", "Edit44"}) {
+        const QString t = textOf(control(name));
+        QVERIFY2(number.match(t).hasMatch(), qPrintable(QString("%1 = \"%2\"").arg(name, t)));
+    }
+    const std::pair<const char*, const char*> kinds[] = {
+        {"Edit30", "Label113"}, {"Edit47", "Label114"}, {"Edit43", "Label17"}};
+    for (const auto& [interval, kind] : kinds) {
+        const double s = textOf(control(interval)).toDouble();
+        const QString want = s > 0 ? "Space-like" : s < 0 ? "Time-like" : "Light-like";
+        QCOMPARE(textOf(control(kind)), want);
+    }
+    static const QRegularExpression general = whole(General);
+    for (const char* grid : {"ForwardMatrix", "BackwardMatrix"}) {
+        QObject* g = control(grid);
+        QString cell[2][2];
+        for (int c = 0; c < 2; ++c)
+            for (int r = 0; r < 2; ++r) {
+                QMetaObject::invokeMethod(g, "cells", Q_RETURN_ARG(QString, cell[c][r]), Q_ARG(int, c), Q_ARG(int, r));
+                QVERIFY2(general.match(cell[c][r]).hasMatch(), qPrintable(QString("%1 cell = \"%2\"").arg(grid, cell[c][r])));
+            }
+        QCOMPARE(cell[0][0], cell[1][1]);
+    }
+    // P's fields show the handle's position in diagram units.
+    QObject* origin = control("SelectionPointOx");
+    QObject* p = control("SP1");
+    const double x = (p->property("positionX").toDouble() - origin->property("positionX").toDouble()) / 100;
+    const double ct = -(p->property("positionY").toDouble() - origin->property("positionY").toDouble()) / 100;
+    QCOMPARE(textOf(control("Edit5")), QString::fromStdString(aurivel::FormatFixed(x, 5, 2)));
+    QCOMPARE(textOf(control("Edit6")), QString::fromStdString(aurivel::FormatFixed(ct, 5, 2)));
+}
+
+// Momentum screen: the forms differ between the photon and the massive
+// objects; no readout may ever show NAN.
+void SoakTest::checkMomentumReadouts()
+{
+    const bool photon = control("RadioButton7")->property("checked").toBool();
+    const QString fixedNumber = "(?:" + Fixed2 + "|" + FixedFallback + ")";
+    const QString na = QStringLiteral("N/A");
+    const std::pair<const char*, QString> massive[] = {
+        {"Edit4", R"((?:0|1)\.\d\d c)"},
+        {"Edit19", Exponent},
+        {"Edit18", Exponent},
+        {"Edit21", Exponent + "   Joule"},
+        {"Edit22", Exponent + "   MeV"},
+        {"Edit20", Exponent + "   Joule"},
+        {"Edit23", Exponent + "   MeV"},
+        {"Edit17", Exponent + "     m"},
+        {"Edit16", Exponent + "     Hz"},
+    };
+    const std::pair<const char*, QString> light[] = {
+        {"Edit4", "1\\.00 c"},
+        {"Edit19", Exponent},
+        {"Edit18", na},
+        {"Edit21", Exponent + "   Joule"},
+        {"Edit22", Exponent + "   eV"},
+        {"Edit20", na},
+        {"Edit23", na},
+        {"Edit17", fixedNumber + "     nm"},
+        {"Edit16", R"((?:[1-9]\d* THz|2500     THz))"},
+    };
+    for (const auto& [name, pattern] : photon ? light : massive) {
+        const QString t = textOf(control(name));
+        QVERIFY2(whole(pattern).match(t).hasMatch(),
+                 qPrintable(QString("%1 = \"%2\" (%3)").arg(name, t, photon ? "photon" : "massive object")));
+    }
+    int visibleCharts = 0;
+    for (int i = 1; i <= 7; ++i)
+        visibleCharts += control(qPrintable(QString("Chart%1").arg(i)))->property("visible").toBool();
+    QCOMPARE(visibleCharts, 1);
+}
+
+void SoakTest::sweep(const char* sliderName, void (SoakTest::*check)())
+{
+    QObject* slider = control(sliderName);
+    const double min = slider->property("minimum").toDouble();
+    const double max = slider->property("maximum").toDouble();
+    const double step = slider->property("frequency").toDouble();
+    const int positions = static_cast<int>(std::lround((max - min) / step));
+    for (int direction : {1, -1}) {
+        for (int k = 0; k <= positions; ++k) {
+            const int i = direction > 0 ? k : positions - k;
+            slider->setProperty("value", min + i * step);
+            QCOMPARE(slider->property("value").toDouble(), std::round((min + i * step) / step) * step);
+            (this->*check)();
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+    // The same with the mouse: a press on the left end, a drag to the right
+    // end pixel by pixel and back.
+    auto* widget = qobject_cast<QWidget*>(slider);
+    if (!widget->isEnabled())
+        return;
+    const int y = widget->height() / 2;
+    QTest::mousePress(widget, Qt::LeftButton, {}, QPoint(0, y));
+    for (int x = 0; x <= widget->width(); ++x) {
+        QTest::mouseMove(widget, QPoint(x, y));
+        (this->*check)();
+        if (QTest::currentTestFailed())
+            return;
+    }
+    QCOMPARE(slider->property("value").toDouble(), max);
+    for (int x = widget->width(); x >= 0; --x)
+        QTest::mouseMove(widget, QPoint(x, y));
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, QPoint(0, y));
+    QCOMPARE(slider->property("value").toDouble(), min);
+    (this->*check)();
+}
+
+void SoakTest::lorentzSliderSweep()
+{
+    open("ListBoxItem23Click");
+    checkLorentzReadouts();
+    sweep("TrackBar3", &SoakTest::checkLorentzReadouts);
+    back();
+    checkNoErrorBox();
+}
+
+// Drags a handle with the mouse along a raster that covers the whole plot
+// and runs 30 pixels past each edge; after every move the handle must sit
+// on the snapped pointer position (at most 0.06 units plus half a pixel
+// away, inside the plot) and every readout must be valid.
+void SoakTest::dragAlongRaster(const char* handle, bool rowsDownwards)
+{
+    auto* plot = qobject_cast<QWidget*>(control("PlotGrid1"));
+    QObject* point = control(handle);
+    const QPoint grab(qRound(point->property("positionX").toDouble()), qRound(point->property("positionY").toDouble()));
+    QTest::mousePress(plot, Qt::LeftButton, {}, grab);
+    const int w = plot->width(), h = plot->height();
+    const int margin = 30;
+    const int rowStep = spaced(23);
+    const int columnStep = spaced(9);
+    bool rightwards = true;
+    for (int row = 0; row <= h + 2 * margin; row += rowStep) {
+        const int y = rowsDownwards ? row - margin : h + margin - row;
+        for (int col = 0; col <= w + 2 * margin; col += columnStep) {
+            const int x = rightwards ? col - margin : w + margin - col;
+            QTest::mouseMove(plot, QPoint(x, y));
+            const double px = point->property("positionX").toDouble();
+            const double py = point->property("positionY").toDouble();
+            const double cx = std::clamp(x, 0, w), cy = std::clamp(y, 0, h);
+            QVERIFY2(std::fabs(px - cx) <= 6.5 && std::fabs(py - cy) <= 6.5,
+                     qPrintable(QString("%1 at (%2, %3) for the pointer at (%4, %5)").arg(handle).arg(px).arg(py).arg(x).arg(y)));
+            checkLorentzReadouts();
+            if (QTest::currentTestFailed())
+                return;
+        }
+        rightwards = !rightwards;
+    }
+    QTest::mouseRelease(plot, Qt::LeftButton, {}, QPoint(rowsDownwards ? 0 : w, rowsDownwards ? h : 0));
+    settle();
+}
+
+void SoakTest::lorentzDragPAndQ()
+{
+    open("ListBoxItem23Click");
+    // P ends in the bottom-left corner and Q in the top-right one, so
+    // neither lies under the other's grab area for the next drag.
+    for (double beta : {0.2, -0.75}) {
+        control("TrackBar3")->setProperty("value", beta);
+        dragAlongRaster("SP1", false);
+        if (QTest::currentTestFailed())
+            return;
+        dragAlongRaster("SP3", true);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    back();
+    checkNoErrorBox();
+}
+
+void SoakTest::momentumSliderSweeps()
+{
+    open("ListBoxItem24Click");
+    checkMomentumReadouts();
+    sweep("TrackBar3", &SoakTest::checkMomentumReadouts);
+    QTest::mouseClick(qobject_cast<QWidget*>(control("RadioButton7")), Qt::LeftButton);
+    QVERIFY(control("RadioButton7")->property("checked").toBool());
+    QVERIFY(control("TrackBar1")->property("enabled").toBool());
+    sweep("TrackBar1", &SoakTest::checkMomentumReadouts);
+    back();
+    checkNoErrorBox();
+}
+
+void SoakTest::momentumRandomSelections()
+{
+    open("ListBoxItem24Click");
+    const char* objects[] = {"RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4",
+                             "RadioButton5", "RadioButton6", "RadioButton7"};
+    const int steps = scaled(10000);
+    for (int i = 0; i < steps; ++i) {
+        const int action = m_random.bounded(11);
+        if (action < 7) {
+            auto* button = qobject_cast<QWidget*>(control(objects[action]));
+            QTest::mouseClick(button, Qt::LeftButton);
+            QVERIFY(button->property("checked").toBool());
+        } else if (action < 9) {
+            auto* button = qobject_cast<QWidget*>(control(action == 7 ? "RadioButton8" : "RadioButton9"));
+            QTest::mouseClick(button, Qt::LeftButton);
+            QVERIFY(button->property("checked").toBool());
+        } else {
+            QObject* slider = control(action == 9 ? "TrackBar3" : "TrackBar1");
+            if (slider->property("enabled").toBool())
+                slider->setProperty("value", action == 9 ? m_random.bounded(101) * 0.01 : 1.0 + m_random.bounded(3000));
+        }
+        checkMomentumReadouts();
+        if (QTest::currentTestFailed())
+            return;
+        if (i % 100 == 0)
+            QCoreApplication::processEvents();
+    }
+    back();
+    checkNoErrorBox();
+}
+
+void SoakTest::cleanupTestCase()
+{
+    if (m_frame)
+        back();
+    settle();
+    QCOMPARE(ownedObjects(), m_objectsAfterStart);
+    QCOMPARE(static_cast<int>(QApplication::allWidgets().size()), m_widgetsAfterStart);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        QVERIFY2(!qobject_cast<QMessageBox*>(w) || !w->isVisible(), "an error box is still open");
+    checkNoErrorBox();
+    qApp->removeEventFilter(this);
+    m_window.reset();
+    Form1 = nullptr;
+}
+
+int main(int argc, char** argv)
+{
+    aurivel::Application app(argc, argv);
+    SoakTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_soak.moc"
