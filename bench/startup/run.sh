@@ -11,6 +11,9 @@ dir=${AURIVEL_BUILD_DIR:-build}
 [ -f "$dir/build.ninja" ] || cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build "$dir" --target aurivel_startup_bench -j2
 unset QT_QPA_PLATFORM
+XDG_RUNTIME_DIR=$(mktemp -d)
+export XDG_RUNTIME_DIR
+trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 xvfb-run -a -s "-screen 0 1600x1000x24" \
   "$dir/bench/startup/aurivel_startup_runner" "$@" \
   "$dir/bench/startup/aurivel_startup_probe" "$dir/bench/startup/aurivel_startup_minimal"
