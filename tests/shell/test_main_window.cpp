@@ -6,6 +6,7 @@
 
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QToolTip>
 #include <QtTest>
 
 #include <clocale>
@@ -342,6 +343,31 @@ private slots:
         QCOMPARE(button->toolTip(), hint);
         if (!text.isEmpty())
             QCOMPARE(button->textColor(), QColor(0xDC, 0x14, 0x3C));
+    }
+
+    void hintsShowAsTooltips_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("Back") << "SpeedButton2" << "Back to mainscreen";
+        QTest::newRow("close") << "SpeedButton3" << "Close window";
+        QTest::newRow("Dutch") << "SpeedButton13" << "PDF in Dutch";
+        QTest::newRow("English") << "SpeedButton4" << "PDF in Englisch";
+        QTest::newRow("contact") << "SpeedButton5" << "Contact form";
+    }
+    void hintsShowAsTooltips()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, hint);
+        click(form->SpeedButton1);
+        auto* widget = form->findChild<QWidget*>(name);
+        QVERIFY(widget && widget->isVisible());
+        const QPoint at = widget->rect().center();
+        QHelpEvent event(QEvent::ToolTip, at, widget->mapToGlobal(at));
+        QApplication::sendEvent(widget, &event);
+        QVERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), hint);
+        QToolTip::hideText();
     }
 
     void linksOpenAddressesAndLeavePanelOpen_data()
