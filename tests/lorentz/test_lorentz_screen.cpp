@@ -121,6 +121,11 @@ private slots:
     void diagramLines();
     void labels_data();
     void labels();
+    void movingFrameLabelsAtRestAndNearLightSpeed_data();
+    void movingFrameLabelsAtRestAndNearLightSpeed();
+    void unsquaredPlotBeforeTheFirstLayout();
+    void dragAlongTheLightLine_data();
+    void dragAlongTheLightLine();
     void gridLines_data();
     void gridLines();
     void paintedColours();
@@ -229,6 +234,18 @@ void LorentzScreenTest::startUpMatrices()
     QCOMPARE(screen.get<StringGrid>("ForwardMatrix")->columnTitle(0), QStringLiteral("Λ : S → S′"));
     QCOMPARE(screen.get<StringGrid>("BackwardMatrix")->columnTitle(0), QStringLiteral("Λ⁻¹: S′ → S"));
     QCOMPARE(screen.get<StringGrid>("BackwardMatrix")->columnTitle(1), QString());
+
+    // Every cell of every grid is painted bisque by the cell-drawing handler.
+    for (const char* name : {"ForwardLorentz", "BackwardLorentz", "ForwardMatrix", "BackwardMatrix"}) {
+        auto* grid = screen.get<StringGrid>(name);
+        QCOMPARE(grid->size(), QSize(190, 84));
+        const QImage image = grid->grab().toImage();
+        for (int c = 0; c < 2; ++c)
+            for (int r = 0; r < 2; ++r)
+                QCOMPARE(image.pixelColor((grid->cellBounds(c, r).topLeft() + QPointF(3, 3)).toPoint()),
+                         QColor(0xFF, 0xE4, 0xC4));
+        QVERIFY(image.pixelColor(QPoint(5, 5)) != QColor(0xFF, 0xE4, 0xC4));
+    }
 }
 
 void LorentzScreenTest::startUpSymmetryOfTheMovingCoordinates()
@@ -637,6 +654,77 @@ void LorentzScreenTest::labels()
     Screen screen(QSize(1600, 1064));
     screen.slider()->setValue(beta);
     QCOMPARE(screen.labelAt(name.toLatin1().constData()), at);
+}
+
+void LorentzScreenTest::movingFrameLabelsAtRestAndNearLightSpeed_data()
+{
+    QTest::addColumn<double>("beta");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QPointF>("at");
+    const double near = 100.0 * std::sqrt(1.0 - 0.99 * 0.99);  // F / gamma at 0.99
+    const struct {
+        const char* name;
+        QPointF rest, fast;
+    } rows[] = {
+        {"Label58", {494, 2}, {989, 2}},
+        {"Label27", {594, 2}, {float(float(995 + near) - 6.0), 2}},
+        {"Label30", {694, 2}, {float(float(995 + near * 2) - 6.0), 2}},
+        {"Label24", {970, 486}, {970, -9}},
+        {"Label1", {970, 386}, {970, float(float(5 - near) - 14.0)}},
+        {"Label28", {970, 286}, {970, float(float(5 - near * 2) - 14.0)}},
+        {"Label79", {1000, 490}, {1000, -5}},
+    };
+    for (const auto& r : rows) {
+        QTest::addRow("%s, 0", r.name) << 0.0 << QString(r.name) << r.rest;
+        QTest::addRow("%s, 0.99", r.name) << 0.99 << QString(r.name) << r.fast;
+    }
+}
+
+void LorentzScreenTest::movingFrameLabelsAtRestAndNearLightSpeed()
+{
+    labels();
+}
+
+// The first update runs on the designed 799 x 611 plot: O at its centre and
+// the x' axis with the slope beta * 611 / 799.
+void LorentzScreenTest::unsquaredPlotBeforeTheFirstLayout()
+{
+    Screen screen;
+    screen.plot()->setGeometry(0, 0, 799, 611);
+    QVERIFY(QMetaObject::invokeMethod(screen.frame.get(), "UpdateLorentzFrame"));
+    QCOMPARE(screen.point("SelectionPointOx"), QPointF(399.5, 305.5));
+    QCOMPARE(screen.point("SPT1Eq0"), QPointF(799, float(305.5 - 0.2 * 611 / 2)));
+    QCOMPARE(screen.point("SPX1Eq0"), QPointF(float(399.5 + 0.2 * 611 / 2), 0));
+    const QPointF axis = screen.point("SPT1Eq0") - screen.point("SelectionPointOx");
+    QVERIFY(std::fabs(-axis.y() / axis.x() - 0.2 * 611 / 799) < 1e-6);
+}
+
+void LorentzScreenTest::dragAlongTheLightLine_data()
+{
+    QTest::addColumn<double>("beta");
+    QTest::newRow("0.2") << 0.2;
+    QTest::newRow("-0.9") << -0.9;
+    QTest::newRow("0.99") << 0.99;
+}
+
+// Within 0.05 units of x = ct (in ct) P stays exactly on the line.
+void LorentzScreenTest::dragAlongTheLightLine()
+{
+    QFETCH(double, beta);
+    Screen screen;
+    screen.slider()->setValue(beta);
+    QPoint at(170, 270);
+    for (int x = 1; x <= 3; ++x) {
+        for (int dy = -5; dy <= 5; ++dy) {
+            const QPoint to(370 + 100 * x + 7, 370 - 100 * x - 7 + dy);  // x = ct = k + 0.07
+            screen.drag(at, to);
+            at = screen.point("SP1").toPoint();
+            QCOMPARE(screen.text("Edit5"), screen.text("Edit6"));
+            QCOMPARE(screen.text("Edit30"), "0.00");
+            QCOMPARE(screen.text("Label113"), "Light-like");
+            QCOMPARE(at, QPoint(to.x(), 370 - (to.x() - 370)));
+        }
+    }
 }
 
 void LorentzScreenTest::gridLines_data()
