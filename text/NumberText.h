@@ -29,6 +29,12 @@ std::string FormatPattern(double value, std::string_view pattern);
 double RoundToDecimals(double value, int n);
 
 // The number a text stands for; empty when the text is not a number.
+// Grammar: spaces, optional sign, digits with an optional "." (at least one
+// digit), optional exponent, spaces; exponents above 1024 are read as 1024.
+// A number that overflows is not a number ("1e400" and "-1e400" give an
+// empty result); one that underflows is zero with the text's sign. Besides
+// numbers only the exact texts "INF", "+INF", "-INF" and "NAN" in any letter
+// case are accepted.
 std::optional<double> ParseNumber(std::string_view text);
 
 }  // namespace aurivel
