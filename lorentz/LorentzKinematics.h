@@ -25,7 +25,9 @@ struct LorentzMatrix {
 };
 
 // The whole state of the simulation. Gamma, Forward and Backward always
-// belong to Beta; PPrime and QPrime are refreshed by every screen update.
+// belong to Beta (SetVelocity sets all four); PPrime and QPrime are
+// refreshed by every screen update. A screen starts from
+// InitialLorentzState(); the member defaults only hold the two events.
 struct LorentzState {
     double Beta = 0.0;
     double Gamma = 1.0;

@@ -70,7 +70,7 @@ private:
     void writeInterval(double dx, double dct, double dxPrime, double dctPrime, QLineEdit* restField,
                        QLineEdit* movingField, QLabel* kindField);
 
-    aurivel::lorentz::LorentzState m_state;
+    aurivel::lorentz::LorentzState m_state = aurivel::lorentz::InitialLorentzState();
     float m_xFoot1[2] = {0.0f, 0.0f};
     float m_xFoot2[2] = {0.0f, 0.0f};
     float m_tFoot1[2] = {0.0f, 0.0f};
