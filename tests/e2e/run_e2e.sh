@@ -1,0 +1,168 @@
+#!/usr/bin/env bash
+# End-to-end run of the built program on a virtual X server: the menu, a
+# drag of P onto the light line x = ct, Back, the momentum simulation, the
+# speed slider dragged to its left end, the photon, and closing the window.
+# A screenshot is kept for every step and simple pixel probes check that
+# each screen is shown. The program must end with exit code 0.
+#
+#   run_e2e.sh <aurivel> <e2e_xtool> <screenshot folder>
+set -uo pipefail
+app=$1 xtool=$2 shots=$3
+
+if [ -z "${AURIVEL_E2E_INNER:-}" ]; then
+  for tool in xvfb-run xdotool; do
+    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+  done
+  export AURIVEL_E2E_INNER=1
+  exec xvfb-run -a -s "-screen 0 1600x1000x24" bash "$0" "$@"
+fi
+
+unset QT_QPA_PLATFORM
+XDG_RUNTIME_DIR=$(mktemp -d)
+export XDG_RUNTIME_DIR
+rm -rf "$shots"
+mkdir -p "$shots"
+pid=
+cleanup() {
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null
+  rm -rf "$XDG_RUNTIME_DIR"
+}
+trap cleanup EXIT
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# Colours of the screens.
+crimson=DC143C      # S' axes of the diagram, the momentum curves
+handle=1072C5       # outline of the event handles
+violet=9400D3       # the chart's selected-speed marker (a thin antialiased
+                    # dashed line, hence the wide tolerance of its probes)
+
+step=0
+last=
+shoot() {  # shoot <name>: screenshot of the whole screen (retakes overwrite)
+  [ "$1" = "$last" ] || step=$((step + 1))
+  last=$1
+  shot="$shots/$(printf '%02d' $step)-$1.png"
+  "$xtool" shot "$shot" || fail "no screenshot"
+}
+count() {  # count <x> <y> <w> <h> <colour> [tolerance], window coordinates
+  "$xtool" count "$shot" $((wx + $1)) $((wy + $2)) "$3" "$4" "$5" "${6:-40}"
+}
+# waits (up to 15 s, re-shooting) until a probe reaches a minimum
+expect_at_least() {  # expect_at_least <name> <minimum> <count arguments...>
+  local name=$1 minimum=$2 n
+  shift 2
+  for _ in $(seq 30); do
+    shoot "$name"
+    n=$(count "$@")
+    [ "$n" -ge "$minimum" ] && { echo "ok: $name ($n pixels of #$5)"; return 0; }
+    sleep 0.5
+  done
+  fail "$name: $n pixels of #$5 in ($1, $2, $3 x $4), expected at least $minimum (see $shot)"
+}
+expect_at_most() {  # expect_at_most <name> <maximum> <count arguments...>
+  local name=$1 maximum=$2 n
+  shift 2
+  for _ in $(seq 30); do
+    shoot "$name"
+    n=$(count "$@")
+    [ "$n" -le "$maximum" ] && { echo "ok: $name ($n pixels of #$5)"; return 0; }
+    sleep 0.5
+  done
+  fail "$name: $n pixels of #$5 in ($1, $2, $3 x $4), expected at most $maximum (see $shot)"
+}
+click() {  # click <x> <y> in window coordinates
+  xdotool mousemove $((wx + $1)) $((wy + $2)) click 1
+}
+drag() {  # drag <x0> <y0> <x1> <y1>: press, move in 20 steps, release
+  local i
+  xdotool mousemove $((wx + $1)) $((wy + $2))
+  sleep 0.2
+  xdotool mousedown 1
+  for i in $(seq 1 20); do
+    xdotool mousemove $((wx + $1 + ($3 - $1) * i / 20)) $((wy + $2 + ($4 - $2) * i / 20))
+    sleep 0.03
+  done
+  sleep 0.2
+  xdotool mouseup 1
+}
+
+"$app" &
+pid=$!
+wid=
+for _ in $(seq 100); do
+  wid=$(xdotool search --onlyvisible --name '^Aurivel - Special Relativity$' 2>/dev/null | head -n 1)
+  [ -n "$wid" ] && break
+  kill -0 "$pid" 2>/dev/null || fail "the program ended at start-up"
+  sleep 0.2
+done
+[ -n "$wid" ] || fail "no main window"
+eval "$(xdotool getwindowgeometry --shell "$wid")"
+wx=$X wy=$Y
+echo "window $wid at ($wx, $wy), $WIDTH x $HEIGHT"
+[ "$WIDTH" = 1280 ] && [ "$HEIGHT" = 800 ] || fail "window is $WIDTH x $HEIGHT, not 1280 x 800"
+
+# Home screen: the crimson menu items, no diagram yet where the Lorentz
+# plot will be.
+expect_at_least home-menu 30 325 $((48 + 62 + 19)) 600 38 $crimson 60
+expect_at_most home 20 516 250 688 490 $crimson 30
+
+# The menu lies at (325, 62) in the home rectangle below the 48-pixel
+# toolbar, rows 19 pixels apart: the group header, then the Lorentz item.
+click 425 $((48 + 62 + 19 + 9))
+# The plot is 688 x 688 at (516, 56): O at (860, 400); at beta 0.2 the ct'
+# axis passes through (894, 228) and the x' axis through (1032, 366).
+expect_at_least lorentz 3 884 218 21 21 $crimson 60
+expect_at_least lorentz-x-axis 3 1022 356 21 21 $crimson 60
+# P's handle at O + (x * 100, -ct * 100) for P = (ct 1, x -2).
+expect_at_least lorentz-p 6 652 292 17 17 $handle 60
+
+# Drag P to the light line x = ct, releasing at (1013, 250), that is at
+# x 1.53, ct 1.50, within 0.06 of the line: the snapping moves ct onto x,
+# so P's handle is centred on the line at (1013, 247).
+drag 660 300 1013 250
+expect_at_least p-on-light-line 6 998 232 31 31 $handle 60
+read -r cx cy _ < <("$xtool" centre "$shot" $((wx + 998)) $((wy + 232)) 31 31 $handle 60)
+dx=$((cx - wx - 1013)) dy=$((cy - wy - 247))
+[ ${dx#-} -le 1 ] && [ ${dy#-} -le 1 ] ||
+  fail "P's handle is centred at ($((cx - wx)), $((cy - wy))), not on the light line at (1013, 247)"
+echo "ok: P snapped onto the light line at ($((cx - wx)), $((cy - wy)))"
+expect_at_most p-left-its-place 2 652 292 17 17 $handle 60
+
+# Back (the toolbar's left button), then the momentum item (menu row 3).
+click 24 24
+expect_at_least home-again 30 325 $((48 + 62 + 19)) 600 38 $crimson 60
+click 425 $((48 + 62 + 2 * 19 + 9))
+# The chart area right of the 340-wide left column: crimson curves and the
+# dark violet marker at 0.95.
+expect_at_least momentum 400 340 48 940 704 $crimson 60
+expect_at_least marker-at-0.95 20 340 48 940 704 $violet 80
+shoot before-slider
+violet_before=$(count 340 48 940 704 $violet 80)
+
+# The speed slider TrackBar3 (220 x 19 at (87, 330)) from its thumb at 0.95
+# to past its left end: the marker shrinks to the point (0, 0).
+drag $((87 + 6 + 208 * 95 / 100)) 339 40 339
+expect_at_most marker-at-0 $((violet_before - 10)) 340 48 940 704 $violet 80
+violet_at_zero=$(count 340 48 940 704 $violet 80)
+
+# The photon (RadioButton7 at (16, 108) in the window): its marker at
+# 2500 THz appears.
+click 26 117
+expect_at_least photon $((violet_at_zero + 10)) 340 48 940 704 $violet 80
+expect_at_least photon-curve 200 340 48 940 704 $crimson 60
+
+# Close the window as a window manager would; the program ends with 0.
+"$xtool" close "$wid" || fail "cannot send the close request"
+for _ in $(seq 100); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$pid" 2>/dev/null && fail "the program did not end after the close request"
+wait "$pid"
+status=$?
+pid=
+[ $status -eq 0 ] || fail "exit code $status"
+echo "ok: closed with exit code 0; screenshots in $shots"
