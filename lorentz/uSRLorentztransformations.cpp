@@ -318,8 +318,9 @@ void TFrameLorentztransformations::buildDiagram()
     connect(PlotGrid1, &PlotGrid::paint, this, &TFrameLorentztransformations::PlotGrid1Paint);
 
     // The labels are placed in plot pixels but are not cut off at the plot's
-    // edge: they live in a transparent layer over the frame, so that those
-    // just beyond the edge ("S", "v=c", "S′" for negative velocities) show.
+    // side edges: they live in a transparent layer over the frame, so that
+    // those just beyond the edge ("S", "v=c", "S′" for negative velocities)
+    // show.
     m_labelLayer = new QWidget(this);
     m_labelLayer->setObjectName(QStringLiteral("PlotGrid1Labels"));
     m_labelLayer->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -396,10 +397,14 @@ void TFrameLorentztransformations::buildDiagram()
 
 void TFrameLorentztransformations::placeLabelLayer()
 {
-    m_labelLayer->setGeometry(rect());
+    // The layer spans the frame's width from the plot's top edge down: labels
+    // beside the plot show, a label above the plot's top edge would be cut to
+    // a sliver by the frame's edge and is left out altogether.
     const QPoint plotOrigin = Panel1->pos() + PlotGrid1->pos();
+    const int top = std::max(0, plotOrigin.y());
+    m_labelLayer->setGeometry(0, top, width(), std::max(0, height() - top));
     for (PlotLabel* label : m_labelLayer->findChildren<PlotLabel*>(Qt::FindDirectChildrenOnly))
-        label->setOrigin(plotOrigin);
+        label->setOrigin(plotOrigin - QPoint(0, top));
 }
 
 void TFrameLorentztransformations::alignToolBars()
