@@ -1,5 +1,4 @@
-// Conversions between numbers and texts (specification Part 1.1,
-// Algorithms 2 to 8).
+// Conversions between numbers and the texts the screens show.
 //
 // Only the layout rules are written by hand: the 18 significant digits of
 // every expansion come from std::to_chars (correctly rounded) and the number
@@ -7,7 +6,7 @@
 // here. Both are independent of the process locale and of the C++ global
 // locale, and nothing in this file reads either.
 //
-// Choices left open or ambiguous in the specification (see also the header):
+// Choices worth knowing (see also the header):
 // - Argument clamps: precision to 2..17; FormatFixed's digits to 0..17 (the
 //   same clamped count is used for the rounding and for the written
 //   decimals); FormatExponent's digits below 0 mean no padding like 0;
@@ -20,12 +19,12 @@
 //   is copied without its quotes, an unterminated quote runs to the end of
 //   the pattern; a section without placeholders writes no digits.
 // - ParseNumber: only the space character counts as a space; exponents above
-//   +1024 are read as 1024 (Algorithm 8.1), negative exponents are kept as
+//   +1024 are read as 1024, negative exponents are kept as
 //   written; a number that underflows gives zero with the text's sign; a
-//   number that overflows is NOT a number (Algorithm 8.2: after an overflow
+//   number that overflows is NOT a number (after an overflow
 //   only the exact texts "INF", "+INF", "-INF", "NAN" in any letter case, no
 //   spaces around them, give a result), so "1e400", "-1e400" and "1e1025" all
-//   give an empty result, like the original run time's StrToFloat.
+//   give an empty result.
 #include "text/NumberText.h"
 
 #include <charconv>
@@ -39,7 +38,7 @@ namespace {
 
 constexpr int kUnlimitedDecimals = 1 << 20;
 
-// Algorithm 2: sign, X and the digits d1 d2 ... (no trailing zeros) so that
+// Digit expansion: sign, X and the digits d1 d2 ... (no trailing zeros) so that
 // |value| = 0.d1d2... x 10^X; or infinity / NaN.
 struct Expansion {
     enum Kind : unsigned char { Finite, Infinite, NotANumber };
@@ -508,7 +507,7 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 std::optional<double> ParseNumber(std::string_view text)
 {
-    // Algorithm 8.1: the grammar.
+    // The grammar.
     const size_t size = text.size();
     size_t i = 0;
     while (i < size && text[i] == ' ')
@@ -582,7 +581,7 @@ std::optional<double> ParseNumber(std::string_view text)
 
     const long long e1 = firstPlace + exponent;
     if (e1 > 400)
-        return ParseSpecialText(text);  // overflows: not a number (8.2)
+        return ParseSpecialText(text);  // overflows: not a number
     if (e1 < -400)
         return zero;  // underflows
 
@@ -623,7 +622,7 @@ std::optional<double> ParseNumber(std::string_view text)
     const auto res = std::from_chars(buf, out, result, std::chars_format::scientific);
     if (res.ec == std::errc::result_out_of_range) {
         if (e1 > 0)
-            return ParseSpecialText(text);  // overflows: not a number (8.2)
+            return ParseSpecialText(text);  // overflows: not a number
         return zero;                        // underflows
     }
     if (res.ec != std::errc() || res.ptr != out)

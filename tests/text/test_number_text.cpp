@@ -1,4 +1,4 @@
-// Tests of the number texts (specification Part 1.1, Algorithms 2 to 8).
+// Tests of the number texts.
 //
 // Every expected text below was worked out from the algorithm and the exact
 // value of the double concerned (written in the comments where it matters),
@@ -48,7 +48,7 @@ bool SameDouble(double a, double b)
 }
 
 // --------------------------------------------------------------------------
-// FormatExponent (Algorithm 3)
+// FormatExponent
 
 struct ExponentCase {
     double value;
@@ -129,7 +129,7 @@ TEST(FormatExponent, DivisionByZeroShowsInfinityAndNaN)
 }
 
 // --------------------------------------------------------------------------
-// FormatFixed (Algorithm 4)
+// FormatFixed
 
 struct FixedCase {
     double value;
@@ -241,7 +241,7 @@ TEST(FormatFixed, DivisionByZeroShowsInfinityAndNaN)
 }
 
 // --------------------------------------------------------------------------
-// FormatGeneral (Algorithm 5)
+// FormatGeneral
 
 struct GeneralCase {
     double value;
@@ -288,7 +288,7 @@ TEST(FormatGeneral, Table)
 }
 
 // --------------------------------------------------------------------------
-// FormatPattern (Algorithm 6)
+// FormatPattern
 
 struct PatternCase {
     double value;
@@ -409,7 +409,7 @@ TEST(FormatPattern, HundredsOfPlaceholders)
 }
 
 // --------------------------------------------------------------------------
-// RoundToDecimals (Algorithm 7)
+// RoundToDecimals
 
 struct RoundCase {
     double value;
@@ -474,7 +474,7 @@ TEST(RoundToDecimals, SliderValues)
 }
 
 // --------------------------------------------------------------------------
-// ParseNumber (Algorithm 8)
+// ParseNumber
 
 struct ParseCase {
     std::string text;
@@ -578,7 +578,7 @@ TEST(ParseNumber, Rejects)
         std::string("\0", 1),
         std::string("1\0" "2", 3),
         "\xd9\xa1",  // ARABIC-INDIC DIGIT ONE
-        // Overflow: not a number (Algorithm 8.2), whatever the sign.
+        // Overflow: not a number, whatever the sign.
         "1e400",
         "-1e400",
         "1e309",
