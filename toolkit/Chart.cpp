@@ -345,6 +345,51 @@ Chart::Chart(QWidget* parent) : QWidget(parent), m_plot(new QCustomPlot(this))
         axis->grid()->setPen(QPen(QColor(0xE4, 0xE4, 0xE4), 0, Qt::SolidLine));
     connect(m_plot, &QCustomPlot::mouseDoubleClick, this, [this](QMouseEvent*) { resetZoom(); });
     connect(m_plot, &QCustomPlot::beforeReplot, this, [this] { beforeDraw(); });
+    m_plot->installEventFilter(this);
+}
+
+bool Chart::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_plot)
+        return QWidget::eventFilter(watched, event);
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        if (mouse->button() == Qt::RightButton) {
+            m_scrolling = true;
+            m_scrollStart = mouse->position().toPoint();
+            m_scrollX[0] = m_plot->xAxis->range().lower;
+            m_scrollX[1] = m_plot->xAxis->range().upper;
+            m_scrollY[0] = m_plot->yAxis->range().lower;
+            m_scrollY[1] = m_plot->yAxis->range().upper;
+            return true;
+        }
+        break;
+    case QEvent::MouseMove:
+        if (m_scrolling) {
+            // Shift both ranges so that the grabbed point follows the pointer.
+            const QPoint p = mouse->position().toPoint();
+            const QRect area = m_plot->axisRect()->rect();
+            if (area.width() > 0 && area.height() > 0) {
+                const double dx = double(p.x() - m_scrollStart.x()) / area.width() * (m_scrollX[1] - m_scrollX[0]);
+                const double dy = double(p.y() - m_scrollStart.y()) / area.height() * (m_scrollY[1] - m_scrollY[0]);
+                m_plot->xAxis->setRange(m_scrollX[0] - dx, m_scrollX[1] - dx);
+                m_plot->yAxis->setRange(m_scrollY[0] + dy, m_scrollY[1] + dy);
+                requestReplot();
+            }
+            return true;
+        }
+        break;
+    case QEvent::MouseButtonRelease:
+        if (m_scrolling && mouse->button() == Qt::RightButton) {
+            m_scrolling = false;
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 Chart::~Chart() = default;

@@ -6,7 +6,7 @@
 // a readable step of its own unless an increment is given. Dragging a
 // rectangle towards the lower right zooms into it; dragging towards the upper
 // left (or a double click) restores the ranges last set by code; the wheel
-// zooms as well. Lines are cut at a little beyond the edges of the plot area
+// zooms as well and dragging with the right button scrolls. Lines are cut at a little beyond the edges of the plot area
 // (so values far outside it cost nothing to draw), infinite values are drawn
 // up to the edge and NaN values leave a gap. Changes are drawn together on
 // the next pass of the event loop (replot() draws at once); a series on the
@@ -165,6 +165,8 @@ public slots:
     void replot();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
     friend class ChartAxis;
     friend class ChartSeries;
     // Draws everything, or only `layer` when it has a buffer of its own.
@@ -184,6 +186,10 @@ private:
     bool m_pendingFull = false;
     QList<QObject*> m_pendingLayers;
     bool m_flushQueued = false;
+    QPoint m_scrollStart;           // right-button scrolling
+    double m_scrollX[2] = {0, 0};
+    double m_scrollY[2] = {0, 0};
+    bool m_scrolling = false;
 };
 
 }  // namespace aurivel::toolkit

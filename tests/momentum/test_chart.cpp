@@ -201,6 +201,32 @@ private slots:
         QCOMPARE(chart->bottomAxis()->maximum(), 1.0);
     }
 
+    void rightButtonScrolls()
+    {
+        chart->replot();
+        const QRect area = chart->plotArea();
+        const QPoint from = area.center();
+        const QPoint to = from + QPoint(area.width() / 4, -area.height() / 4);
+        QWidget* plot = chart->childAt(from);
+        const QPoint a = plot->mapFrom(chart.get(), from);
+        const QPoint b = plot->mapFrom(chart.get(), to);
+        QMouseEvent press(QEvent::MouseButtonPress, a, plot->mapToGlobal(a), Qt::RightButton, Qt::RightButton, {});
+        QApplication::sendEvent(plot, &press);
+        QMouseEvent move(QEvent::MouseMove, b, plot->mapToGlobal(b), Qt::NoButton, Qt::RightButton, {});
+        QApplication::sendEvent(plot, &move);
+        QMouseEvent release(QEvent::MouseButtonRelease, b, plot->mapToGlobal(b), Qt::RightButton, Qt::NoButton, {});
+        QApplication::sendEvent(plot, &release);
+        // A quarter of the plot to the right and up: the ranges move a quarter
+        // left and down, keeping their size.
+        QVERIFY(qAbs(chart->bottomAxis()->minimum() + 0.25) < 0.01);
+        QVERIFY(qAbs(chart->bottomAxis()->maximum() - 0.75) < 0.01);
+        QVERIFY(qAbs(chart->leftAxis()->minimum() + 0.5) < 0.02);
+        QVERIFY(qAbs(chart->leftAxis()->maximum() - 1.5) < 0.02);
+        chart->resetZoom();
+        QCOMPARE(chart->bottomAxis()->minimum(), 0.0);
+        QCOMPARE(chart->leftAxis()->maximum(), 2.0);
+    }
+
     void titleAndLegend()
     {
         QCOMPARE(chart->title(), QStringLiteral("A title"));
