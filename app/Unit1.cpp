@@ -1,4 +1,5 @@
 #include "app/Unit1.h"
+#include "toolkit/Colours.h"
 
 #include "Settings.h"
 #include "lorentz/uSRLorentztransformations.h"
@@ -19,10 +20,7 @@ using aurivel::SpeedButton;
 
 constexpr int ToolBarHeight = 48;
 constexpr int ButtonSize = 48;
-const QColor DarkOliveGreen(0x55, 0x6B, 0x2F);
-const QColor Crimson(0xDC, 0x14, 0x3C);
-const QColor DarkBlue(0x00, 0x00, 0x8B);
-const QColor Azure(0xF0, 0xFF, 0xFF);
+using namespace aurivel::colours;
 
 const QString HomeTitleAtStart = QStringLiteral("Aurivel - Special Relativity  - Home");
 const QString HomeTitle = QStringLiteral("Aurivel - Special Relativity - Home");

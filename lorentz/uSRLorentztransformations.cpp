@@ -1,4 +1,5 @@
 #include "lorentz/uSRLorentztransformations.h"
+#include "toolkit/Colours.h"
 
 #include "text/NumberText.h"
 #include "toolkit/DocumentOpener.h"
@@ -33,14 +34,7 @@ using aurivel::toolkit::TrackBar;
 
 namespace {
 
-const QColor DarkOliveGreen(0x55, 0x6B, 0x2F);
-const QColor Crimson(0xDC, 0x14, 0x3C);
-const QColor Navy(0x00, 0x00, 0x80);
-const QColor CadetBlue(0x5F, 0x9E, 0xA0);
-const QColor DarkBlue(0x00, 0x00, 0x8B);
-const QColor DarkMagenta(0x8B, 0x00, 0x8B);
-const QColor Brown(0xA5, 0x2A, 0x2A);
-const QColor Bisque(0xFF, 0xE4, 0xC4);
+using namespace aurivel::colours;
 
 const QString DocumentPath =
     QStringLiteral("/wp-content/uploads/2026/12/SRLorentzTransformationsInMinkowskiSpaceTime.pdf");

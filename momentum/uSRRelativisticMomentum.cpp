@@ -1,4 +1,5 @@
 #include "momentum/uSRRelativisticMomentum.h"
+#include "toolkit/Colours.h"
 
 #include "text/NumberText.h"
 #include "toolkit/Chart.h"
@@ -24,9 +25,7 @@ using aurivel::toolkit::TrackBar;
 
 namespace {
 
-const QColor DarkOliveGreen(0x55, 0x6B, 0x2F);
-const QColor Crimson(0xDC, 0x14, 0x3C);
-const QColor DarkViolet(0x94, 0x00, 0xD3);
+using namespace aurivel::colours;
 const QColor PhotonBottomLabels(0x16, 0x8C, 0x28);
 // The classic curves: a palette colour clearly apart from crimson and violet.
 const QColor ClassicCurve(0x1E, 0x6F, 0xC8);
