@@ -15,7 +15,10 @@ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DAURIVEL_SANITIZE=ON \
   -DAURIVEL_BUILD_BENCH=OFF >/dev/null
 cmake --build "$dir" -j2
 
-export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:check_initialization_order=1:strict_init_order=1"
+# Full unwinding at every allocation: Qt's libraries have no frame pointers,
+# and without it leak reports stop at their first frame, too short for the
+# suppressions (and for reading).
+export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:check_initialization_order=1:strict_init_order=1:fast_unwind_on_malloc=0"
 export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:report_error_type=1"
 export AURIVEL_SOAK_SCALE=${AURIVEL_SOAK_SCALE:-0.1}
