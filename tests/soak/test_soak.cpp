@@ -160,8 +160,7 @@ void SoakTest::openAndCloseEachSimulation()
     const int rounds = scaled(300);
     for (const char* menu : {"ListBoxItem23Click", "ListBoxItem24Click"}) {
         for (int i = 0; i < rounds; ++i) {
-            open(menu);
-            if (QTest::currentTestFailed())
+            if (!open(menu))
                 return;
             QCOMPARE(m_frame->parent(), m_window->findChild<QObject*>(QStringLiteral("Panel3")));
             back();
@@ -300,7 +299,8 @@ void SoakTest::sweep(const char* sliderName, void (SoakTest::*check)())
 
 void SoakTest::lorentzSliderSweep()
 {
-    open("ListBoxItem23Click");
+    if (!open("ListBoxItem23Click"))
+        return;
     checkLorentzReadouts();
     sweep("TrackBar3", &SoakTest::checkLorentzReadouts);
     back();
@@ -344,7 +344,8 @@ void SoakTest::dragAlongRaster(const char* handle, bool rowsDownwards)
 
 void SoakTest::lorentzDragPAndQ()
 {
-    open("ListBoxItem23Click");
+    if (!open("ListBoxItem23Click"))
+        return;
     // P ends in the bottom-left corner and Q in the top-right one, so
     // neither lies under the other's grab area for the next drag.
     for (double beta : {0.2, -0.75}) {
@@ -362,7 +363,8 @@ void SoakTest::lorentzDragPAndQ()
 
 void SoakTest::momentumSliderSweeps()
 {
-    open("ListBoxItem24Click");
+    if (!open("ListBoxItem24Click"))
+        return;
     checkMomentumReadouts();
     sweep("TrackBar3", &SoakTest::checkMomentumReadouts);
     QTest::mouseClick(qobject_cast<QWidget*>(control("RadioButton7")), Qt::LeftButton);
@@ -375,7 +377,8 @@ void SoakTest::momentumSliderSweeps()
 
 void SoakTest::momentumRandomSelections()
 {
-    open("ListBoxItem24Click");
+    if (!open("ListBoxItem24Click"))
+        return;
     const char* objects[] = {"RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4",
                              "RadioButton5", "RadioButton6", "RadioButton7"};
     const int steps = scaled(10000);
