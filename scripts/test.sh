@@ -12,29 +12,24 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 export AURIVEL_BUILD_DIR=${AURIVEL_BUILD_DIR:-build}
 
+# Every stage runs even when an earlier one failed, so that one run reports
+# all problems; the exit status is non-zero if any stage failed.
 timings=()
-report() {
-  local status=$?
-  if [ ${#timings[@]} -gt 0 ]; then
-    echo "== stage times"
-    printf '   %s\n' "${timings[@]}"
-  fi
-  [ $status -eq 0 ] && echo "== all checks passed" || echo "== checks FAILED" >&2
-}
-trap report EXIT
+failed=()
 stage() {
-  local name=$1 start=$SECONDS
+  local name=$1 start=$SECONDS status=0
   shift
   echo "== $name"
-  "$@"
-  timings+=("$(printf '%-28s %4d s' "$name" $((SECONDS - start)))")
+  "$@" || status=$?
+  local result=passed
+  [ $status -eq 0 ] || { result=FAILED; failed+=("$name"); }
+  timings+=("$(printf '%-28s %5d s  %s' "$name" $((SECONDS - start)) "$result")")
 }
 
 build_and_test() {
-  export QT_QPA_PLATFORM=offscreen
-  cmake -S . -B "$AURIVEL_BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release
-  cmake --build "$AURIVEL_BUILD_DIR" -j2
-  ctest --test-dir "$AURIVEL_BUILD_DIR" --output-on-failure -j2
+  cmake -S . -B "$AURIVEL_BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release &&
+    cmake --build "$AURIVEL_BUILD_DIR" -j2 &&
+    QT_QPA_PLATFORM=offscreen ctest --test-dir "$AURIVEL_BUILD_DIR" --output-on-failure -j2
 }
 
 stage "install dependencies" env AURIVEL_TEST_DEPS=1 bash scripts/install-deps.sh
@@ -42,3 +37,11 @@ stage "release build and tests" build_and_test
 stage "GUI tests in de_DE, nl_NL" bash scripts/locales.sh
 stage "sanitizer build and tests" bash scripts/sanitize.sh
 stage "fuzzing" bash scripts/fuzz.sh
+
+echo "== stage times"
+printf '   %s\n' "${timings[@]}"
+if [ ${#failed[@]} -gt 0 ]; then
+  echo "== checks FAILED: ${failed[*]}" >&2
+  exit 1
+fi
+echo "== all checks passed"
