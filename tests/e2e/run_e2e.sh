@@ -14,8 +14,22 @@ if [ -z "${AURIVEL_E2E_INNER:-}" ]; then
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
   done
   export AURIVEL_E2E_INNER=1
-  exec xvfb-run -a -s "-screen 0 1600x1000x24" bash "$0" "$@"
+  # A display number of its own (other X servers may start at the same
+  # moment); a server that cannot be reached is tried again on another one.
+  for attempt in 1 2 3; do
+    xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1600x1000x24" bash "$0" "$@"
+    status=$?
+    [ $status -eq 75 ] || exit $status
+    echo "X server not reachable (attempt $attempt), trying another display"
+  done
+  exit 1
 fi
+
+for _ in $(seq 50); do
+  xdotool getdisplaygeometry >/dev/null 2>&1 && break
+  sleep 0.1
+done
+xdotool getdisplaygeometry >/dev/null 2>&1 || exit 75
 
 unset QT_QPA_PLATFORM
 XDG_RUNTIME_DIR=$(mktemp -d)
