@@ -628,8 +628,6 @@ void TFrameRelativisticMomentum::RadioButton7Click(QObject*)
     for (std::size_t i = 1; i < Charts.size(); ++i)
         Charts[i]->setVisible(false);
 
-    const std::vector<double> fs = PhotonCurveFrequencies();
-    const QVector<double> xs(fs.begin(), fs.end());
     const double f = SelectedFrequency;
     if (RadioButton8->isChecked()) {
         Chart1->setTitle(QStringLiteral("Photon: relativistic momentum"));
@@ -637,15 +635,8 @@ void TFrameRelativisticMomentum::RadioButton7Click(QObject*)
         Chart1->leftAxis()->setMinimum(0);
         Chart1->leftAxis()->setMaximum(10);
         Chart1->leftAxis()->setLabelPattern(QStringLiteral("0.00"));
-        QVector<double> ys;
-        ys.reserve(xs.size());
-        for (double x : xs)
-            ys.append(PhotonMomentumCurve(x));
-        SeriesFoton->setPoints(xs, ys);
-        SeriesGekozenWaardeFrequentieFoton->clear();
-        SeriesGekozenWaardeFrequentieFoton->addPoint(f, LeftAxisZPosition);
-        SeriesGekozenWaardeFrequentieFoton->addPoint(f, PhotonMomentumCurve(f));
-        WritePhotonReadouts(f);
+        FillPhotonCurve(PhotonMomentumCurve);
+        PlacePhotonMarker(f, false);
     }
     if (RadioButton9->isChecked()) {
         Chart1->setTitle(QStringLiteral("Photon: relativistic energy"));
@@ -653,17 +644,35 @@ void TFrameRelativisticMomentum::RadioButton7Click(QObject*)
         Chart1->leftAxis()->setMinimum(0);
         Chart1->leftAxis()->setMaximum(15);
         Chart1->leftAxis()->setLabelPattern(QStringLiteral("0.00"));
-        QVector<double> ys;
-        ys.reserve(xs.size());
-        for (double x : xs)
-            ys.append(PhotonEnergyCurve(x));
-        SeriesFoton->setPoints(xs, ys);
-        SeriesGekozenWaardeFrequentieFoton->clear();
-        SeriesGekozenWaardeFrequentieFoton->addPoint(f, LeftAxisZPosition);
+        FillPhotonCurve(PhotonEnergyCurve);
+        PlacePhotonMarker(f, true);
+    }
+}
+
+void TFrameRelativisticMomentum::FillPhotonCurve(double (*curve)(double))
+{
+    const std::vector<double> fs = PhotonCurveFrequencies();
+    const QVector<double> xs(fs.begin(), fs.end());
+    QVector<double> ys;
+    ys.reserve(xs.size());
+    for (double x : xs)
+        ys.append(curve(x));
+    SeriesFoton->setPoints(xs, ys);
+}
+
+// The "Selected frequency" marker from the axis up to the curve, then the
+// readouts at that frequency.
+void TFrameRelativisticMomentum::PlacePhotonMarker(double f, bool energy)
+{
+    SeriesGekozenWaardeFrequentieFoton->clear();
+    SeriesGekozenWaardeFrequentieFoton->addPoint(f, LeftAxisZPosition);
+    if (energy) {
         PhotonEnergy = momentum::PhotonEnergy(f);
         SeriesGekozenWaardeFrequentieFoton->addPoint(f, PhotonEnergyMarker(f));
-        WritePhotonReadouts(f);
+    } else {
+        SeriesGekozenWaardeFrequentieFoton->addPoint(f, PhotonMomentumCurve(f));
     }
+    WritePhotonReadouts(f);
 }
 
 void TFrameRelativisticMomentum::TrackBar1Tracking(QObject*)
@@ -673,19 +682,10 @@ void TFrameRelativisticMomentum::TrackBar1Tracking(QObject*)
     SelectedFrequency = f;
     PhotonWavelength = PhotonWavelengthNm(f);
     setText(Edit17, PhotonWavelengthText(PhotonWavelength, "     "));
-    if (RadioButton8->isChecked()) {
-        SeriesGekozenWaardeFrequentieFoton->clear();
-        SeriesGekozenWaardeFrequentieFoton->addPoint(f, LeftAxisZPosition);
-        SeriesGekozenWaardeFrequentieFoton->addPoint(f, PhotonMomentumCurve(f));
-        WritePhotonReadouts(f);
-    }
-    if (RadioButton9->isChecked()) {
-        SeriesGekozenWaardeFrequentieFoton->clear();
-        SeriesGekozenWaardeFrequentieFoton->addPoint(f, LeftAxisZPosition);
-        PhotonEnergy = momentum::PhotonEnergy(f);
-        SeriesGekozenWaardeFrequentieFoton->addPoint(f, PhotonEnergyMarker(f));
-        WritePhotonReadouts(f);
-    }
+    if (RadioButton8->isChecked())
+        PlacePhotonMarker(f, false);
+    if (RadioButton9->isChecked())
+        PlacePhotonMarker(f, true);
 }
 
 // --------------------------------------------------------- graph selection

@@ -90,6 +90,8 @@ private:
     void DrawMassiveGraph(ObjectView& view, aurivel::momentum::CurveKind kind);
     void WriteQuantityReadouts(const aurivel::momentum::RelativisticQuantities& q);
     void WritePhotonReadouts(double f);
+    void FillPhotonCurve(double (*curve)(double));
+    void PlacePhotonMarker(double f, bool energy);
     void RunCheckedObjectSelection();
     void setText(QLineEdit* edit, const std::string& text);
 
