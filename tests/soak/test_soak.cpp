@@ -412,6 +412,9 @@ void SoakTest::cleanupTestCase()
     if (m_frame)
         back();
     settle();
+    qInfo("objects owned by the main window: %d after start-up, %d at the end; widgets: %d and %d",
+          m_objectsAfterStart, ownedObjects(), m_widgetsAfterStart,
+          static_cast<int>(QApplication::allWidgets().size()));
     QCOMPARE(ownedObjects(), m_objectsAfterStart);
     QCOMPARE(static_cast<int>(QApplication::allWidgets().size()), m_widgetsAfterStart);
     for (QWidget* w : QApplication::topLevelWidgets())
