@@ -237,16 +237,7 @@ void TFrameRelativisticMomentum::buildDesign()
     // Events.
     connect(TrackBar3, &TrackBar::tracking, this, [this](QObject* sender) { TrackBar3Tracking(sender); });
     connect(TrackBar1, &TrackBar::tracking, this, [this](QObject* sender) { TrackBar1Tracking(sender); });
-    const std::array<std::pair<QRadioButton*, void (TFrameRelativisticMomentum::*)(QObject*)>, 7> clicks = {{
-        {RadioButton7, &TFrameRelativisticMomentum::RadioButton7Click},
-        {RadioButton2, &TFrameRelativisticMomentum::RadioButton2Click},
-        {RadioButton3, &TFrameRelativisticMomentum::RadioButton3Click},
-        {RadioButton4, &TFrameRelativisticMomentum::RadioButton4Click},
-        {RadioButton5, &TFrameRelativisticMomentum::RadioButton5Click},
-        {RadioButton6, &TFrameRelativisticMomentum::RadioButton6Click},
-        {RadioButton1, &TFrameRelativisticMomentum::RadioButton1Click},
-    }};
-    for (const auto& [button, handler] : clicks) {
+    for (const auto& [button, handler] : ObjectSelections()) {
         QRadioButton* b = button;
         auto h = handler;
         connect(b, &QAbstractButton::clicked, this, [this, b, h] { (this->*h)(b); });
@@ -690,9 +681,10 @@ void TFrameRelativisticMomentum::TrackBar1Tracking(QObject*)
 
 // --------------------------------------------------------- graph selection
 
-void TFrameRelativisticMomentum::RunCheckedObjectSelection()
+// Each object's radio button with its selection handler, photon first.
+TFrameRelativisticMomentum::ObjectSelectionTable TFrameRelativisticMomentum::ObjectSelections() const
 {
-    const std::array<std::pair<QRadioButton*, void (TFrameRelativisticMomentum::*)(QObject*)>, 7> order = {{
+    return {{
         {RadioButton7, &TFrameRelativisticMomentum::RadioButton7Click},
         {RadioButton2, &TFrameRelativisticMomentum::RadioButton2Click},
         {RadioButton3, &TFrameRelativisticMomentum::RadioButton3Click},
@@ -701,7 +693,11 @@ void TFrameRelativisticMomentum::RunCheckedObjectSelection()
         {RadioButton6, &TFrameRelativisticMomentum::RadioButton6Click},
         {RadioButton1, &TFrameRelativisticMomentum::RadioButton1Click},
     }};
-    for (const auto& [button, handler] : order)
+}
+
+void TFrameRelativisticMomentum::RunCheckedObjectSelection()
+{
+    for (const auto& [button, handler] : ObjectSelections())
         if (button->isChecked())
             (this->*handler)(this);
 }

@@ -11,6 +11,7 @@
 #include "toolkit/SimulationFrame.h"
 
 #include <array>
+#include <utility>
 
 class QButtonGroup;
 class QGroupBox;
@@ -92,6 +93,9 @@ private:
     void WritePhotonReadouts(double f);
     void FillPhotonCurve(double (*curve)(double));
     void PlacePhotonMarker(double f, bool energy);
+    using ObjectSelectionTable =
+        std::array<std::pair<QRadioButton*, void (TFrameRelativisticMomentum::*)(QObject*)>, 7>;
+    ObjectSelectionTable ObjectSelections() const;
     void RunCheckedObjectSelection();
     void setText(QLineEdit* edit, const std::string& text);
 
