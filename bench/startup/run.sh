@@ -14,6 +14,6 @@ unset QT_QPA_PLATFORM
 XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR
 trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
-xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1600x1000x24" \
+xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1600x1000x24 -noreset" \
   "$dir/bench/startup/aurivel_startup_runner" "$@" \
   "$dir/bench/startup/aurivel_startup_probe" "$dir/bench/startup/aurivel_startup_minimal"

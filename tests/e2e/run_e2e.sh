@@ -16,8 +16,11 @@ if [ -z "${AURIVEL_E2E_INNER:-}" ]; then
   export AURIVEL_E2E_INNER=1
   # A display number of its own (other X servers may start at the same
   # moment); a server that cannot be reached is tried again on another one.
+  # -noreset: Xvfb otherwise resets when its last client leaves, and a
+  # client connecting during the reset (the program, right after the
+  # readiness probe below) is turned away.
   for attempt in 1 2 3; do
-    xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1600x1000x24" bash "$0" "$@"
+    xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1600x1000x24 -noreset" bash "$0" "$@"
     status=$?
     [ $status -eq 75 ] || exit $status
     echo "X server not reachable (attempt $attempt), trying another display"
@@ -36,9 +39,11 @@ XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR
 rm -rf "$shots"
 mkdir -p "$shots"
+applog=$XDG_RUNTIME_DIR/aurivel.log
 pid=
 cleanup() {
   [ -n "$pid" ] && kill "$pid" 2>/dev/null
+  [ -s "$applog" ] && { echo "-- what the program printed:"; cat "$applog"; } >&2
   rm -rf "$XDG_RUNTIME_DIR"
 }
 trap cleanup EXIT
@@ -103,13 +108,21 @@ drag() {  # drag <x0> <y0> <x1> <y1>: press, move in 20 steps, release
   xdotool mouseup 1
 }
 
-"$app" &
+"$app" 2>"$applog" &
 pid=$!
 wid=
 for _ in $(seq 100); do
   wid=$(xdotool search --onlyvisible --name '^Aurivel - Special Relativity$' 2>/dev/null | head -n 1)
   [ -n "$wid" ] && break
-  kill -0 "$pid" 2>/dev/null || fail "the program ended at start-up"
+  if ! kill -0 "$pid" 2>/dev/null; then
+    # The X server turning the program away is the server's fault, not the
+    # program's: the outer loop tries again on another display.
+    if grep -q "could not connect to display" "$applog"; then
+      pid=
+      exit 75
+    fi
+    fail "the program ended at start-up"
+  fi
   sleep 0.2
 done
 [ -n "$wid" ] || fail "no main window"
