@@ -23,7 +23,7 @@ if [ -z "${AURIVEL_E2E_INNER:-}" ]; then
     xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1600x1000x24 -noreset" bash "$0" "$@"
     status=$?
     [ $status -eq 75 ] || exit $status
-    echo "X server not reachable (attempt $attempt), trying another display"
+    echo "the X server could not be reached (attempt $attempt), trying another display"
   done
   exit 1
 fi
