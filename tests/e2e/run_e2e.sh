@@ -69,29 +69,21 @@ shoot() {  # shoot <name>: screenshot of the whole screen (retakes overwrite)
 count() {  # count <x> <y> <w> <h> <colour> [tolerance], window coordinates
   "$xtool" count "$shot" $((wx + $1)) $((wy + $2)) "$3" "$4" "$5" "${6:-40}"
 }
-# waits (up to 15 s, re-shooting) until a probe reaches a minimum
-expect_at_least() {  # expect_at_least <name> <minimum> <count arguments...>
-  local name=$1 minimum=$2 n
-  shift 2
+# waits (up to 15 s, re-shooting) until a probe's pixel count is at least
+# (-ge) or at most (-le) a bound
+expect() {  # expect <name> <-ge|-le> <bound> <count arguments...>
+  local name=$1 test=$2 bound=$3 n
+  shift 3
   for _ in $(seq 30); do
     shoot "$name"
     n=$(count "$@")
-    [ "$n" -ge "$minimum" ] && { echo "ok: $name ($n pixels of #$5)"; return 0; }
+    [ "$n" "$test" "$bound" ] && { echo "ok: $name ($n pixels of #$5)"; return 0; }
     sleep 0.5
   done
-  fail "$name: $n pixels of #$5 in ($1, $2, $3 x $4), expected at least $minimum (see $shot)"
+  fail "$name: $n pixels of #$5 in ($1, $2, $3 x $4), expected $test $bound (see $shot)"
 }
-expect_at_most() {  # expect_at_most <name> <maximum> <count arguments...>
-  local name=$1 maximum=$2 n
-  shift 2
-  for _ in $(seq 30); do
-    shoot "$name"
-    n=$(count "$@")
-    [ "$n" -le "$maximum" ] && { echo "ok: $name ($n pixels of #$5)"; return 0; }
-    sleep 0.5
-  done
-  fail "$name: $n pixels of #$5 in ($1, $2, $3 x $4), expected at most $maximum (see $shot)"
-}
+expect_at_least() { expect "$1" -ge "${@:2}"; }
+expect_at_most() { expect "$1" -le "${@:2}"; }
 click() {  # click <x> <y> in window coordinates
   xdotool mousemove $((wx + $1)) $((wy + $2)) click 1
 }
