@@ -193,7 +193,10 @@ void checkFixed(double v, int precision, int digits)
         } else {
             FUZZ_CHECK(point == std::string::npos, "decimal point without decimals: " + ctx);
         }
-        FUZZ_CHECK(!(negative && shown == 0), "minus sign on zero: " + ctx);
+        // Beyond 17 decimals the text is cut after the rounding: a tiny
+        // negative value may then show as "-0.000...".
+        const bool cut = digits > 17;
+        FUZZ_CHECK(cut || !(negative && shown == 0), "minus sign on zero: " + ctx);
         FUZZ_CHECK(shown == 0 || negative == (v < 0), "sign: " + ctx);
         FUZZ_CHECK(std::fabs(shown) < pow10l(p), "fixed form at or above 10^precision: " + ctx);
         long double unit = pow10l(-digits);
@@ -202,7 +205,9 @@ void checkFixed(double v, int precision, int digits)
         long double truncated = digits > 17 ? pow10l(-17) : 0.0L;
         checkClose("FormatFixed", v, shown, unit + 2 * truncated, ctx);
     }
-    if (p <= 15)  // fixed texts never show a subnormal value's digits
+    // Fixed texts never show a subnormal value's digits; "-0.000..." reads
+    // back as zero, which has no sign.
+    if (p <= 15 && !(negative && shown == 0))
         checkReadBack(v, text, ctx, &FormatFixed, precision, digits);
 }
 

@@ -7,10 +7,11 @@
 // locale, and nothing in this file reads either.
 //
 // Choices worth knowing (see also the header):
-// - Argument clamps: precision to 2..17; FormatFixed's digits to 0..17 (the
-//   same clamped count is used for the rounding and for the written
-//   decimals); FormatExponent's digits below 0 mean no padding like 0;
-//   RoundToDecimals' n to -20..20.
+// - Argument clamps: precision to 2..17; FormatFixed's digits below 0 mean
+//   no decimals (above 17 they still set the rounding place, but only 17
+//   decimals are written, so such a text is cut, and a tiny negative value
+//   keeps its minus sign on "-0.00000000000000000"); FormatExponent's digits
+//   below 0 mean no padding like 0; RoundToDecimals' n to -20..20.
 // - An expansion that rounds to no digit at all is zero: positive sign and
 //   X = 0 (only the picture format's exponent can see X then).
 // - FormatPattern: every "E+"/"E-"/"e+"/"e-" of the section writes the
@@ -27,6 +28,7 @@
 //   give an empty result.
 #include "text/NumberText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -198,7 +200,9 @@ std::string FormatExponent(double value, int precision, int digits)
 std::string FormatFixed(double value, int precision, int digits)
 {
     precision = ClampInt(precision, 2, 17);
-    digits = ClampInt(digits, 0, 17);
+    // Rounding happens at the digits-th decimal, but at most 17 decimals
+    // are written: beyond that the text is cut, not rounded again.
+    digits = ClampInt(digits, 0, kUnlimitedDecimals);
     const Expansion e = Expand(value, precision, digits);
     if (e.kind != Expansion::Finite)
         return SpecialText(e);
@@ -220,7 +224,7 @@ std::string FormatFixed(double value, int precision, int digits)
     }
     if (digits > 0) {
         *out++ = '.';
-        for (int j = 0; j < digits; ++j)
+        for (int j = 0; j < std::min(digits, 17); ++j)
             *out++ = e.DigitAt(static_cast<long long>(x) + j);
     }
     return std::string(buf, out);

@@ -16,7 +16,8 @@ namespace aurivel {
 std::string FormatExponent(double value, int precision, int digits);
 
 // Fixed form with `digits` decimals, rounded at whichever comes first: the
-// precision-th significant digit or the digits-th decimal.
+// precision-th significant digit or the digits-th decimal. At most 17
+// decimals are written; further ones are cut off after the rounding.
 std::string FormatFixed(double value, int precision, int digits);
 
 // Shortest form with 15 significant digits.
