@@ -27,16 +27,17 @@ struct LorentzMatrix {
 // The whole state of the simulation. Gamma, Forward and Backward always
 // belong to Beta (SetVelocity sets all four); PPrime and QPrime are
 // refreshed by every screen update. A screen starts from
-// InitialLorentzState(); the member defaults only hold the two events.
+// InitialLorentzState() (beta 0.2); the member defaults are the same state
+// at rest, exactly as SetVelocity(state, 0) and an update would leave it.
 struct LorentzState {
     double Beta = 0.0;
     double Gamma = 1.0;
-    LorentzMatrix Forward;
-    LorentzMatrix Backward;
+    LorentzMatrix Forward{{{1.0, -0.0}, {-0.0, 1.0}}};
+    LorentzMatrix Backward{{{1.0, 0.0}, {0.0, 1.0}}};
     SpacetimeEvent P{1.0, -2.0};
     SpacetimeEvent Q{2.0, -1.0};
-    SpacetimeEvent PPrime;
-    SpacetimeEvent QPrime;
+    SpacetimeEvent PPrime{1.0, -2.0};
+    SpacetimeEvent QPrime{2.0, -1.0};
 };
 
 enum class IntervalKind { TimeLike, SpaceLike, LightLike };

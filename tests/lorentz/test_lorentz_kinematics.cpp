@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <ostream>
 #include <string>
 
@@ -72,6 +73,11 @@ TEST(SetVelocity, AtRestTheMatricesAreTheIdentityWithANegativeZero)
     EXPECT_EQ(s.PPrime.X, s.P.X);
     EXPECT_EQ(s.QPrime.Ct, s.Q.Ct);
     EXPECT_EQ(s.QPrime.X, s.Q.X);
+
+    // A state built without InitialLorentzState() is this state at rest, bit
+    // for bit (signed zeros included): its parts belong together.
+    const LorentzState fresh;
+    EXPECT_EQ(std::memcmp(&fresh, &s, sizeof s), 0);
 }
 
 TEST(SetVelocity, AtPointSixGammaIsExactlyOneAndAQuarter)
