@@ -25,8 +25,7 @@ constexpr double TextX = -0.2195267677307129;
 constexpr double TextY = -2.2225661277771;
 constexpr double TextZ = -3.230859279632568;
 constexpr double TextTiltDegrees = 45.0;
-constexpr double TextWidth = 15.7226619720459;
-constexpr double TextHeight = 2.997238159179688;
+constexpr double FontSize = 2.0;
 constexpr double TextDepth = 0.9976895451545715;
 constexpr double CameraDistance = 25.0;  // camera at (0, 0, -CameraDistance)
 constexpr double GlowMargin = 10.0;      // pixels kept free around the scene for the glow
@@ -156,8 +155,9 @@ void LogoViewport::setAngle(double degrees)
 
 void LogoViewport::buildText()
 {
-    // Outlines of the bold word, flattened once, scaled to fit the text box
-    // (15.72 x 3.00 units) with the word's proportions kept, centred.
+    // Outlines of the bold word at font size 2 (scene units), flattened once
+    // and centred in the text box (15.72 x 3.00 units); the word is not
+    // stretched to the box.
     QFont font;
     font.setBold(true);
     font.setPixelSize(48);
@@ -171,7 +171,7 @@ void LogoViewport::buildText()
         bounds = bounds.united(path.boundingRect());
         paths.append(path);
     }
-    const double scale = std::min(TextWidth / bounds.width(), TextHeight / bounds.height());
+    const double scale = FontSize / font.pixelSize();
     QTransform toUnits;
     toUnits.scale(scale, scale);
     toUnits.translate(-bounds.center().x(), -bounds.center().y());

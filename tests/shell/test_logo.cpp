@@ -67,12 +67,19 @@ private slots:
     void pictureFitsAndShowsSphereTextAndGlow_data()
     {
         QTest::addColumn<double>("angle");
-        for (double a : {-20.0, 0.0, 45.0, 90.0, 135.0, 180.0, 225.0, 270.0, 315.0, 380.0})
-            QTest::addRow("%g degrees", a) << a;
+        QTest::addColumn<int>("textAtLeast");
+        QTest::addColumn<int>("textAtMost");
+        // Turned by half a turn the word, about as wide as the sphere, is
+        // behind it: only a sliver of it shows.
+        for (double a : {-20.0, 0.0, 45.0, 90.0, 135.0, 225.0, 270.0, 315.0, 380.0})
+            QTest::addRow("%g degrees", a) << a << 300 << 305 * 229;
+        QTest::addRow("180 degrees") << 180.0 << 1 << 200;
     }
     void pictureFitsAndShowsSphereTextAndGlow()
     {
         QFETCH(double, angle);
+        QFETCH(int, textAtLeast);
+        QFETCH(int, textAtMost);
         aurivel::LogoViewport logo;
         const QSize size(305, 229);
         const QImage scene = logo.renderScene(size, angle, 1.0, false).convertToFormat(QImage::Format_ARGB32);
@@ -87,7 +94,8 @@ private slots:
             QCOMPARE(qAlpha(scene.pixel(size.width() - 1, y)), 0);
         }
         QVERIFY(count(scene, isTomato) > 3000);
-        QVERIFY(count(scene, isTurquoise) > 300);
+        const int text = count(scene, isTurquoise);
+        QVERIFY2(text >= textAtLeast && text <= textAtMost, qPrintable(QString::number(text)));
         QCOMPARE(count(scene, isGold), 0);
 
         const QImage glowing = logo.renderScene(size, angle).convertToFormat(QImage::Format_ARGB32_Premultiplied);
