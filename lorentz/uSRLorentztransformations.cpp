@@ -11,6 +11,7 @@
 #include "toolkit/TrackBar.h"
 
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -84,10 +85,14 @@ QGroupBox* MakeGroupBox(QWidget* parent, const char* name, const QString& captio
     return box;
 }
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int x, int y, int w, int h, const Look& look)
+// Labels are centred where the design says so; the others read from the left.
+constexpr Qt::Alignment Leading = Qt::AlignLeft | Qt::AlignVCenter;
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int x, int y, int w, int h, const Look& look,
+                  Qt::Alignment alignment = Qt::AlignCenter)
 {
     auto* label = Place(new QLabel(text, parent), name, x, y, w, h);
-    label->setAlignment(Qt::AlignCenter);
+    label->setAlignment(alignment);
     ApplyLook(label, look);
     return label;
 }
@@ -242,9 +247,9 @@ void TFrameLorentztransformations::buildDesign()
     TrackBar3->setDesign(-0.99, 0.99, 0.01, 0.2);
     connect(TrackBar3, &TrackBar::tracking, this, &TFrameLorentztransformations::TrackBar3Tracking);
     const Look oliveBold{true, DarkOliveGreen};
-    Label48 = MakeLabel(GroupBox2, "Label48", QString(), 8, 55, 130, 17, oliveBold);
+    Label48 = MakeLabel(GroupBox2, "Label48", QString(), 8, 55, 130, 17, oliveBold, Leading);
     Edit21 = MakeEdit(GroupBox2, "Edit21", 150, 55, 110, 17, oliveBold);
-    Label60 = MakeLabel(GroupBox2, "Label60", QString(), 8, 77, 130, 17, oliveBold);
+    Label60 = MakeLabel(GroupBox2, "Label60", QString(), 8, 77, 130, 17, oliveBold, Leading);
     Edit34 = MakeEdit(GroupBox2, "Edit34", 150, 77, 110, 17, oliveBold);
 
     // Events group.
@@ -277,17 +282,18 @@ void TFrameLorentztransformations::buildDesign()
     MakeLabel(GroupBox7, "Label13", QStringLiteral("P - O :"), 8, 45, 40, 17, oliveBold);
     MakeLabel(GroupBox7, "Label14", QStringLiteral("Q - O :"), 8, 70, 40, 17, oliveBold);
     MakeLabel(GroupBox7, "Label16", QStringLiteral("P - Q :"), 8, 95, 40, 17, oliveBold);
-    const Look plain{};
+    // The value boxes keep the platform's text colour, not the group's green.
+    const Look plain{false, QGuiApplication::palette().color(QPalette::Text)};
     const Look kind{false, DarkBlue};
     Edit30 = MakeEdit(GroupBox7, "Edit30", 73, 45, 73, 17, plain);
     Edit31 = MakeEdit(GroupBox7, "Edit31", 220, 45, 73, 17, plain);
-    Label113 = MakeLabel(GroupBox7, "Label113", QStringLiteral("Spacelike"), 350, 45, 60, 17, kind);
+    Label113 = MakeLabel(GroupBox7, "Label113", QStringLiteral("Spacelike"), 350, 45, 60, 17, kind, Leading);
     Edit47 = MakeEdit(GroupBox7, "Edit47", 73, 70, 73, 17, plain);
     Edit48 = MakeEdit(GroupBox7, "Edit48", 220, 70, 73, 17, plain);
-    Label114 = MakeLabel(GroupBox7, "Label114", QStringLiteral("Timelike"), 350, 70, 60, 17, kind);
+    Label114 = MakeLabel(GroupBox7, "Label114", QStringLiteral("Timelike"), 350, 70, 60, 17, kind, Leading);
     Edit43 = MakeEdit(GroupBox7, "Edit43", 73, 95, 73, 17, plain);
     Edit44 = MakeEdit(GroupBox7, "Edit44", 220, 95, 73, 17, plain);
-    Label17 = MakeLabel(GroupBox7, "Label17", QStringLiteral("Timelike"), 350, 95, 60, 17, kind);
+    Label17 = MakeLabel(GroupBox7, "Label17", QStringLiteral("Timelike"), 350, 95, 60, 17, kind, Leading);
 
     // Matrices group.
     GroupBox3 = MakeGroupBox(Panel4, "GroupBox3", QStringLiteral("Lorentz Transformation Matrices"), 5, 418, 430, 247);

@@ -12,6 +12,7 @@
 #include "toolkit/TrackBar.h"
 
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
@@ -100,6 +101,7 @@ class LorentzScreenTest : public QObject {
 private slots:
     void startUpTexts_data();
     void startUpTexts();
+    void fieldColoursAndAlignment();
     void startUpMatrices();
     void startUpSymmetryOfTheMovingCoordinates();
     void slider_data();
@@ -197,6 +199,40 @@ void LorentzScreenTest::startUpTexts()
     QFETCH(QString, text);
     Screen screen;
     QCOMPARE(screen.text(name.toLatin1().constData()), text);
+}
+
+// The colour a field's text is drawn in, and where it sits, for a few fields
+// of each kind: the value boxes of the intervals keep the platform's text
+// colour inside their green group; labels without a designed alignment read
+// from the left.
+void LorentzScreenTest::fieldColoursAndAlignment()
+{
+    Screen screen;
+    const QColor platform = QGuiApplication::palette().color(QPalette::Text);
+    const struct {
+        const char* name;
+        QColor colour;
+        Qt::Alignment horizontal;
+    } fields[] = {
+        {"Edit4", QColor(0xDC143C), Qt::AlignHCenter},  {"Edit21", QColor(0x556B2F), Qt::AlignHCenter},
+        {"Edit6", QColor(0xDC143C), Qt::AlignHCenter},  {"Edit2", QColor(0x556B2F), Qt::AlignHCenter},
+        {"Edit30", platform, Qt::AlignHCenter},         {"Edit31", platform, Qt::AlignHCenter},
+        {"Edit47", platform, Qt::AlignHCenter},         {"Edit48", platform, Qt::AlignHCenter},
+        {"Edit43", platform, Qt::AlignHCenter},         {"Edit44", platform, Qt::AlignHCenter},
+        {"Label48", QColor(0x556B2F), Qt::AlignLeft},   {"Label60", QColor(0x556B2F), Qt::AlignLeft},
+        {"Label4", QColor(0x556B2F), Qt::AlignHCenter}, {"Label13", QColor(0x556B2F), Qt::AlignHCenter},
+        {"Label113", QColor(0x00008B), Qt::AlignLeft},  {"Label114", QColor(0x00008B), Qt::AlignLeft},
+        {"Label17", QColor(0x00008B), Qt::AlignLeft},
+    };
+    for (const auto& f : fields) {
+        QWidget* widget = screen.get<QWidget>(f.name);
+        const bool isEdit = qobject_cast<QLineEdit*>(widget) != nullptr;
+        const QColor shown = widget->palette().color(isEdit ? QPalette::Text : QPalette::WindowText);
+        QVERIFY2(shown == f.colour, qPrintable(QStringLiteral("%1: %2").arg(f.name, shown.name())));
+        const Qt::Alignment alignment =
+            isEdit ? static_cast<QLineEdit*>(widget)->alignment() : static_cast<QLabel*>(widget)->alignment();
+        QVERIFY2((alignment & Qt::AlignHorizontal_Mask) == f.horizontal, f.name);
+    }
 }
 
 void LorentzScreenTest::startUpMatrices()
