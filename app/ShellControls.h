@@ -1,13 +1,16 @@
 // The controls the main window is made of: toolbar, panels, the home
-// screen's rounded rectangle, tool buttons and the simulation menu.
+// screen's rounded rectangle and the simulation menu.
 #pragma once
 
-#include <QAbstractButton>
+#include "toolkit/SpeedButton.h"
+
 #include <QColor>
 #include <QVector>
 #include <QWidget>
 
 namespace aurivel {
+
+using toolkit::SpeedButton;
 
 // A strip with a light gradient and a bottom rule, for the window's toolbar.
 class ToolBar : public QWidget {
@@ -57,36 +60,6 @@ private:
     QColor m_stroke = Qt::black;
     double m_thickness = 1.0;
     double m_radius = 0.0;
-};
-
-// A flat tool button: either a text button with a coloured caption, or one
-// of the drawn tool looks (left arrow, bordered "i", bordered cross).
-class SpeedButton : public QAbstractButton {
-    Q_OBJECT
-    Q_PROPERTY(Look look READ look WRITE setLook)
-    Q_PROPERTY(QColor textColor READ textColor WRITE setTextColor)
-public:
-    enum class Look { Text, ArrowLeft, InfoBordered, EscapeBordered };
-    Q_ENUM(Look)
-
-    explicit SpeedButton(QWidget* parent = nullptr);
-
-    Look look() const { return m_look; }
-    void setLook(Look look);
-    QColor textColor() const { return m_textColor; }
-    void setTextColor(const QColor& c);
-
-    QSize sizeHint() const override { return QSize(48, 48); }
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
-
-private:
-    Look m_look = Look::Text;
-    QColor m_textColor = Qt::black;
-    bool m_hovered = false;
 };
 
 class ListBox;

@@ -7,6 +7,7 @@
 #include "toolkit/PlotLabel.h"
 #include "toolkit/PlotLine.h"
 #include "toolkit/SelectionPoint.h"
+#include "toolkit/SpeedButton.h"
 #include "toolkit/StringGrid.h"
 #include "toolkit/TrackBar.h"
 
@@ -16,7 +17,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QResizeEvent>
-#include <QStyle>
 #include <QToolButton>
 
 #include <algorithm>
@@ -30,6 +30,7 @@ using aurivel::toolkit::PlotGrid;
 using aurivel::toolkit::PlotLabel;
 using aurivel::toolkit::PlotLine;
 using aurivel::toolkit::SelectionPoint;
+using aurivel::toolkit::SpeedButton;
 using aurivel::toolkit::StringGrid;
 using aurivel::toolkit::TrackBar;
 
@@ -229,11 +230,10 @@ void TFrameLorentztransformations::buildDesign()
     connect(SpeedButton5, &QToolButton::clicked, this, [this] { SpeedButton5Click(SpeedButton5); });
 
     // Document button, above the frame's top edge; the main window shows it in its toolbar.
-    SpeedButton1 = Place(new QToolButton(this), "SpeedButton1", 1392, -45, 48, 48);
-    SpeedButton1->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
-    SpeedButton1->setIconSize(QSize(32, 32));
+    SpeedButton1 = Place(new SpeedButton(this), "SpeedButton1", 1392, -45, 48, 48);
+    SpeedButton1->setLook(SpeedButton::Look::InfoBordered);
     SpeedButton1->setToolTip(QStringLiteral("Explanation of how this simulation works (pdf)"));
-    connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(SpeedButton1); });
+    connect(SpeedButton1, &QAbstractButton::clicked, this, [this] { SpeedButton1Click(SpeedButton1); });
     setDocumentButton(SpeedButton1);
 
     Panel4 = Place(new QWidget(this), "Panel4", 8, 0, 440, 761);

@@ -20,6 +20,7 @@ class PlotGrid;
 class PlotLabel;
 class PlotLine;
 class SelectionPoint;
+class SpeedButton;
 class StringGrid;
 class TrackBar;
 }  // namespace aurivel::toolkit
@@ -79,7 +80,7 @@ private:
     // Frame level.
     QWidget* ToolBar4 = nullptr;
     QToolButton* SpeedButton5 = nullptr;
-    QToolButton* SpeedButton1 = nullptr;
+    aurivel::toolkit::SpeedButton* SpeedButton1 = nullptr;
     QWidget* Panel4 = nullptr;
     QWidget* Panel1 = nullptr;
 

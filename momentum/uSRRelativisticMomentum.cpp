@@ -4,6 +4,7 @@
 #include "text/NumberText.h"
 #include "toolkit/Chart.h"
 #include "toolkit/DocumentOpener.h"
+#include "toolkit/SpeedButton.h"
 #include "toolkit/TrackBar.h"
 
 #include <QApplication>
@@ -14,13 +15,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QStyle>
 #include <QToolButton>
 
 using namespace aurivel;
 using namespace aurivel::momentum;
 using aurivel::toolkit::Chart;
 using aurivel::toolkit::ChartSeries;
+using aurivel::toolkit::SpeedButton;
 using aurivel::toolkit::TrackBar;
 
 namespace {
@@ -177,13 +178,11 @@ void TFrameRelativisticMomentum::buildDesign()
     toolLayout->addWidget(SpeedButton9);
     ToolBar4->setGeometry(0, height() - ToolBarHeight, width(), ToolBarHeight);
 
-    SpeedButton1 = new QToolButton(this);
+    SpeedButton1 = new SpeedButton(this);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
     SpeedButton1->setFixedSize(48, 48);
-    SpeedButton1->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
-    SpeedButton1->setIconSize(QSize(32, 32));
+    SpeedButton1->setLook(SpeedButton::Look::InfoBordered);
     SpeedButton1->setToolTip(QStringLiteral("Explanation of how this simulation works (pdf)"));
-    SpeedButton1->setAutoRaise(false);
     SpeedButton1->move(1203, -45);
     setDocumentButton(SpeedButton1);
 

@@ -24,6 +24,7 @@ class QFrame;
 namespace aurivel::toolkit {
 class Chart;
 class ChartSeries;
+class SpeedButton;
 class TrackBar;
 }  // namespace aurivel::toolkit
 
@@ -108,7 +109,7 @@ private:
 
     // Controls.
     QFrame* ToolBar4 = nullptr;
-    QToolButton* SpeedButton1 = nullptr;
+    aurivel::toolkit::SpeedButton* SpeedButton1 = nullptr;
     QToolButton* SpeedButton2 = nullptr;
     QToolButton* SpeedButton9 = nullptr;
     QFrame* Panel11 = nullptr;

@@ -906,7 +906,7 @@ void LorentzScreenTest::documentButton()
     const auto previous = aurivel::toolkit::setUrlOpener([&](const QUrl& url) { opened << url; });
     {
         Screen screen;
-        auto* button = screen.get<QToolButton>("SpeedButton1");
+        auto* button = screen.get<QAbstractButton>("SpeedButton1");
         QCOMPARE(button->toolTip(), "Explanation of how this simulation works (pdf)");
         QCOMPARE(screen.frame->documentButton(), button);
         QCOMPARE(button->geometry(), QRect(1445 - 53, -45, 48, 48));

@@ -591,7 +591,7 @@ private slots:
     {
         QList<QUrl> opened;
         auto previous = aurivel::toolkit::setUrlOpener([&](const QUrl& url) { opened << url; });
-        auto* button = control<QToolButton>("SpeedButton1");
+        auto* button = control<QAbstractButton>("SpeedButton1");
         QCOMPARE(button->toolTip(), QStringLiteral("Explanation of how this simulation works (pdf)"));
         QTest::mouseClick(button, Qt::LeftButton);
         aurivel::toolkit::setUrlOpener(previous);
