@@ -76,17 +76,29 @@ double ChartAxis::minimum() const { return m_axis->range().lower; }
 double ChartAxis::maximum() const { return m_axis->range().upper; }
 QString ChartAxis::title() const { return m_axis->label(); }
 
+// The screens set an axis's ends one after the other. After the user has
+// scrolled a range past a new end (or onto it), setting that end alone would turn
+// the range inside out; the range is then moved, keeping its size, so that
+// the other end set next gives exactly the range asked for.
 void ChartAxis::setMinimum(double minimum)
 {
     m_setMinimum = minimum;
-    m_axis->setRangeLower(minimum);
+    const QCPRange range = m_axis->range();
+    if (minimum >= range.upper)
+        m_axis->setRange(minimum, minimum + range.size());
+    else
+        m_axis->setRangeLower(minimum);
     m_chart->requestReplot();
 }
 
 void ChartAxis::setMaximum(double maximum)
 {
     m_setMaximum = maximum;
-    m_axis->setRangeUpper(maximum);
+    const QCPRange range = m_axis->range();
+    if (maximum <= range.lower)
+        m_axis->setRange(maximum - range.size(), maximum);
+    else
+        m_axis->setRangeUpper(maximum);
     m_chart->requestReplot();
 }
 

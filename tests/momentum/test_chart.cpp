@@ -9,6 +9,7 @@
 #include <memory>
 
 using aurivel::toolkit::Chart;
+using aurivel::toolkit::ChartAxis;
 using aurivel::toolkit::ChartSeries;
 
 namespace {
@@ -201,12 +202,14 @@ private slots:
         QCOMPARE(chart->bottomAxis()->maximum(), 1.0);
     }
 
-    void rightButtonScrolls()
+    // Scrolls with the right mouse button from the plot's centre by a number
+    // of plot widths and heights (the pointer may leave the plot).
+    void scroll(double widths, double heights)
     {
         chart->replot();
         const QRect area = chart->plotArea();
         const QPoint from = area.center();
-        const QPoint to = from + QPoint(area.width() / 4, -area.height() / 4);
+        const QPoint to = from + QPoint(qRound(area.width() * widths), qRound(area.height() * heights));
         QWidget* plot = chart->childAt(from);
         const QPoint a = plot->mapFrom(chart.get(), from);
         const QPoint b = plot->mapFrom(chart.get(), to);
@@ -216,6 +219,11 @@ private slots:
         QApplication::sendEvent(plot, &move);
         QMouseEvent release(QEvent::MouseButtonRelease, b, plot->mapToGlobal(b), Qt::RightButton, Qt::NoButton, {});
         QApplication::sendEvent(plot, &release);
+    }
+
+    void rightButtonScrolls()
+    {
+        scroll(0.25, -0.25);
         // A quarter of the plot to the right and up: the ranges move a quarter
         // left and down, keeping their size.
         QVERIFY(qAbs(chart->bottomAxis()->minimum() + 0.25) < 0.01);
@@ -225,6 +233,29 @@ private slots:
         chart->resetZoom();
         QCOMPARE(chart->bottomAxis()->minimum(), 0.0);
         QCOMPARE(chart->leftAxis()->maximum(), 2.0);
+    }
+
+    // Ranges scrolled wholly below or above the ends the screen sets next
+    // (minimum first, as the screens do) still end up exactly at those ends.
+    void endsSetAfterAScrollPastThem_data()
+    {
+        QTest::addColumn<double>("plots");
+        QTest::newRow("ranges below the new ends") << 2.5;
+        QTest::newRow("ranges above the new ends") << -2.5;
+        QTest::newRow("ranges across the new ends") << 0.5;
+    }
+    void endsSetAfterAScrollPastThem()
+    {
+        QFETCH(double, plots);
+        // Moving the pointer right and down moves the bottom range left and
+        // the left range up.
+        scroll(plots, -plots);
+        for (ChartAxis* axis : {chart->leftAxis(), chart->bottomAxis()}) {
+            axis->setMinimum(0.5);
+            axis->setMaximum(0.75);
+            QCOMPARE(axis->minimum(), 0.5);
+            QCOMPARE(axis->maximum(), 0.75);
+        }
     }
 
     void titleAndLegend()
