@@ -56,8 +56,8 @@ struct MassiveObject {
     MomentumObject object;
     std::string_view name;             // name as used in captions ("Electron", "Sun")
     double mass;                       // kg
-    double momentumDisplayScale;       // factor of the momentum chart values
-    double energyDisplayFactor;        // factor of the kinetic-energy chart values
+    double MomentumDisplayScale;       // factor of the momentum chart values
+    double EnergyDisplayFactor;        // factor of the kinetic-energy chart values
     std::string_view speedCaption;     // caption of the speed group box
     std::string_view deBroglieCaption; // caption of the frequency/wavelength group box
     GraphSettings momentumGraph;

@@ -521,7 +521,7 @@ void TFrameRelativisticMomentum::DrawMassiveGraph(ObjectView& view, CurveKind ki
     const MassiveObject& row = *view.row;
     const bool momentum = kind == CurveKind::Momentum;
     const GraphSettings& graph = momentum ? row.momentumGraph : row.energyGraph;
-    const double factor = momentum ? row.momentumDisplayScale : row.energyDisplayFactor;
+    const double factor = momentum ? row.MomentumDisplayScale : row.EnergyDisplayFactor;
     Chart* chart = view.chart;
 
     chart->setTitle(qs(graph.title));
@@ -576,9 +576,9 @@ void TFrameRelativisticMomentum::TrackBar3Tracking(QObject*)
         for (int i = 0; i < 6; ++i)
             setText(fields[i], texts[i]);
         if (RadioButton8->isChecked())
-            view.marker->addPoint(beta, Quantities.RelativisticMomentum * row.momentumDisplayScale);
+            view.marker->addPoint(beta, Quantities.RelativisticMomentum * row.MomentumDisplayScale);
         else
-            view.marker->addPoint(beta, Quantities.RelativisticKineticEnergy * row.energyDisplayFactor);
+            view.marker->addPoint(beta, Quantities.RelativisticKineticEnergy * row.EnergyDisplayFactor);
     }
     if (!shown)
         return;

@@ -55,8 +55,8 @@ TEST_P(MassTable, RowAndTexts)
     EXPECT_EQ(MassMeVText(c.mass), c.mev);
     if (c.object != MomentumObject::Photon) {
         const MassiveObject& row = MassiveObjectRow(c.object);
-        EXPECT_EQ(row.momentumDisplayScale, c.momentumScale);
-        EXPECT_EQ(row.energyDisplayFactor, c.energyFactor);
+        EXPECT_EQ(row.MomentumDisplayScale, c.momentumScale);
+        EXPECT_EQ(row.EnergyDisplayFactor, c.energyFactor);
     }
 }
 
@@ -197,7 +197,7 @@ TEST(Curves, EveryValueIsFiniteAndTheGammaNearOneIsLarge)
 {
     for (const MassiveObject& row : MassiveObjects) {
         for (CurveKind kind : {CurveKind::Momentum, CurveKind::KineticEnergy}) {
-            const double factor = kind == CurveKind::Momentum ? row.momentumDisplayScale : row.energyDisplayFactor;
+            const double factor = kind == CurveKind::Momentum ? row.MomentumDisplayScale : row.EnergyDisplayFactor;
             std::vector<double> rel, cla;
             ComputeCurves(row.mass, kind, factor, rel, cla);
             ASSERT_EQ(rel.size(), 10001u);
@@ -217,8 +217,8 @@ TEST(Curves, MarkerValuesOfTheElectron)
 {
     const MassiveObject& e = MassiveObjectRow(MomentumObject::Electron);
     const RelativisticQuantities q = ComputeRelativisticQuantities(e.mass, SliderNinetyFive);
-    const double momentum = MarkerValue(q, CurveKind::Momentum, e.momentumDisplayScale);
-    const double energy = MarkerValue(q, CurveKind::KineticEnergy, e.energyDisplayFactor);
+    const double momentum = MarkerValue(q, CurveKind::Momentum, e.MomentumDisplayScale);
+    const double energy = MarkerValue(q, CurveKind::KineticEnergy, e.EnergyDisplayFactor);
     EXPECT_EQ(momentum, q.RelativisticMomentum * 1e21);
     EXPECT_GT(momentum, 0.8);
     EXPECT_LT(momentum, 1.0);

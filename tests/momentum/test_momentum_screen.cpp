@@ -265,8 +265,8 @@ private slots:
         QCOMPARE(m->x(0), 0.95);
         QCOMPARE(m->y(0), 0.0);
         QCOMPARE(m->x(1), 0.95);
-        QCOMPARE(m->y(1), energy ? q.RelativisticKineticEnergy * row.energyDisplayFactor
-                                 : q.RelativisticMomentum * row.momentumDisplayScale);
+        QCOMPARE(m->y(1), energy ? q.RelativisticKineticEnergy * row.EnergyDisplayFactor
+                                 : q.RelativisticMomentum * row.MomentumDisplayScale);
         compareReadouts(QuantityReadoutTexts(q));
 
         // The curves: 10^4 + 1 accumulated samples, every value finite, the
@@ -280,7 +280,7 @@ private slots:
                 QVERIFY(std::isfinite(y));
         }
         QVERIFY(all[0]->y(10000) > leftMaximum);
-        const double factor = energy ? row.energyDisplayFactor : row.momentumDisplayScale;
+        const double factor = energy ? row.EnergyDisplayFactor : row.MomentumDisplayScale;
         const double x = CurveSamples()[5000];
         QCOMPARE(all[0]->y(5000), energy ? RelativisticEnergyCurve(row.mass, x, factor)
                                          : RelativisticMomentumCurve(row.mass, x, factor));
@@ -389,8 +389,8 @@ private slots:
         QCOMPARE(marker->count(), 2);
         QCOMPARE(marker->x(0), beta);
         QCOMPARE(marker->y(0), 0.0);
-        QCOMPARE(marker->y(1), energy ? q.RelativisticKineticEnergy * row->energyDisplayFactor
-                                      : q.RelativisticMomentum * row->momentumDisplayScale);
+        QCOMPARE(marker->y(1), energy ? q.RelativisticKineticEnergy * row->EnergyDisplayFactor
+                                      : q.RelativisticMomentum * row->MomentumDisplayScale);
         // Curves, axes and title are left alone; the chart still draws.
         QCOMPARE(c->title(), title);
         QCOMPARE(c->leftAxis()->maximum(), leftMax);
