@@ -340,7 +340,7 @@ void TForm1::SpeedButton2Click()
 
 void TForm1::SpeedButton1Click()
 {
-    if (!Panel1->isVisible())
+    if (Panel1->isHidden())  // its own setting, also before the window is shown
         return;
     ListBox2->setEnabled(false);
     Panel2->show();
