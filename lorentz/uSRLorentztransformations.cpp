@@ -610,9 +610,11 @@ void TFrameLorentztransformations::UpdateLorentzFrame()
 
 void TFrameLorentztransformations::PlaceDiagram()
 {
-    const LorentzState& st = m_state;
-    const double W = PlotGrid1->width();
-    const double H = PlotGrid1->height();
+    PlaceDiagram(m_state, PlotGrid1->width(), PlotGrid1->height());
+}
+
+void TFrameLorentztransformations::PlaceDiagram(const LorentzState& st, double W, double H)
+{
     const double F = PlotGrid1->frequency();
     const double ox = SelectionPointOx->positionX();
     const double oy = SelectionPointOx->positionY();

@@ -51,7 +51,8 @@ public slots:
     void SP1Track(QObject* sender, float& X, float& Y);
     void SP3Track(QObject* sender, float& X, float& Y);
     void UpdateLorentzFrame();
-    void PlaceDiagram();
+    void PlaceDiagram();  // the current state on the plot's current size
+    void PlaceDiagram(const aurivel::lorentz::LorentzState& state, double W, double H);
     void PlotGrid1Paint(QObject* sender, QPainter* canvas, const QRectF& rect);
     void ForwardLorentzDrawColumnCell(QObject* sender, QPainter* canvas, int column, const QRectF& bounds,
                                       int row, const QString& value, int state);
