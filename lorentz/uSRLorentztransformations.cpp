@@ -30,7 +30,6 @@ using aurivel::toolkit::PlotGrid;
 using aurivel::toolkit::PlotLabel;
 using aurivel::toolkit::PlotLine;
 using aurivel::toolkit::SelectionPoint;
-using aurivel::toolkit::SpeedButton;
 using aurivel::toolkit::StringGrid;
 using aurivel::toolkit::TrackBar;
 
@@ -230,11 +229,8 @@ void TFrameLorentztransformations::buildDesign()
     connect(SpeedButton5, &QToolButton::clicked, this, [this] { SpeedButton5Click(SpeedButton5); });
 
     // Document button, above the frame's top edge; the main window shows it in its toolbar.
-    SpeedButton1 = Place(new SpeedButton(this), "SpeedButton1", 1392, -45, 48, 48);
-    SpeedButton1->setLook(SpeedButton::Look::InfoBordered);
-    SpeedButton1->setToolTip(QStringLiteral("Explanation of how this simulation works (pdf)"));
+    SpeedButton1 = makeDocumentButton(QPoint(1392, -45));
     connect(SpeedButton1, &QAbstractButton::clicked, this, [this] { SpeedButton1Click(SpeedButton1); });
-    setDocumentButton(SpeedButton1);
 
     Panel4 = Place(new QWidget(this), "Panel4", 8, 0, 440, 761);
     Panel1 = Place(new QWidget(this), "Panel1", 456, 30, 799, 611);
@@ -409,11 +405,8 @@ void TFrameLorentztransformations::placeLabelLayer()
 
 void TFrameLorentztransformations::alignToolBars()
 {
-    // Platform alignment: the toolbar sits on the bottom edge, the document
-    // button keeps its distance from the right edge while it is still ours.
+    // Platform alignment: the toolbar sits on the bottom edge.
     ToolBar4->setGeometry(0, height() - ToolBar4->height(), width(), ToolBar4->height());
-    if (SpeedButton1 && SpeedButton1->parentWidget() == this)
-        SpeedButton1->move(width() - 5 - SpeedButton1->width(), SpeedButton1->y());
 }
 
 void TFrameLorentztransformations::resizeEvent(QResizeEvent* event)

@@ -21,7 +21,6 @@ using namespace aurivel;
 using namespace aurivel::momentum;
 using aurivel::toolkit::Chart;
 using aurivel::toolkit::ChartSeries;
-using aurivel::toolkit::SpeedButton;
 using aurivel::toolkit::TrackBar;
 
 namespace {
@@ -178,13 +177,7 @@ void TFrameRelativisticMomentum::buildDesign()
     toolLayout->addWidget(SpeedButton9);
     ToolBar4->setGeometry(0, height() - ToolBarHeight, width(), ToolBarHeight);
 
-    SpeedButton1 = new SpeedButton(this);
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setFixedSize(48, 48);
-    SpeedButton1->setLook(SpeedButton::Look::InfoBordered);
-    SpeedButton1->setToolTip(QStringLiteral("Explanation of how this simulation works (pdf)"));
-    SpeedButton1->move(1203, -45);
-    setDocumentButton(SpeedButton1);
+    SpeedButton1 = makeDocumentButton(QPoint(1203, -45));
 
     Panel11 = new QFrame(this);
     Panel11->setObjectName(QStringLiteral("Panel11"));
@@ -412,15 +405,13 @@ void TFrameRelativisticMomentum::FrameResized()
     Panel1->move(Panel1->x(), ToolBar4->y() - Panel1->height());
 
     // Anchored controls: the conversion boxes keep 8 to the column's bottom,
-    // the graph selection 3 to the chart area's right edge, the document
-    // button 5 to the frame's right edge (while it still lives here).
+    // the graph selection 3 to the chart area's right edge (the document
+    // button is kept to the right edge by the base class).
     GroupBox4->move(GroupBox4->x(), Panel11->height() - 8 - GroupBox4->height());
     GroupBox2->move(GroupBox2->x(), Panel11->height() - 8 - GroupBox2->height());
     for (Chart* chart : Charts)
         chart->setGeometry(0, 0, Panel1->width(), Panel1->height());
     GroupBox6->move(Panel1->width() - 3 - GroupBox6->width(), GroupBox6->y());
-    if (SpeedButton1->parentWidget() == this)
-        SpeedButton1->move(width() - 5 - SpeedButton1->width(), -45);
 }
 
 // ---------------------------------------------------------------- start-up

@@ -1,4 +1,5 @@
 #include "toolkit/SimulationFrame.h"
+#include "toolkit/SpeedButton.h"
 
 #include <QAbstractButton>
 #include <QEvent>
@@ -24,7 +25,16 @@ SimulationFrame::~SimulationFrame()
     delete m_documentButton.data();
 }
 
-void SimulationFrame::setDocumentButton(QAbstractButton* button) { m_documentButton = button; }
+SpeedButton* SimulationFrame::makeDocumentButton(QPoint designedPosition)
+{
+    auto* button = new SpeedButton(this);
+    button->setObjectName(QStringLiteral("SpeedButton1"));
+    button->setGeometry(QRect(designedPosition, QSize(48, 48)));
+    button->setLook(SpeedButton::Look::InfoBordered);
+    button->setToolTip(QStringLiteral("Explanation of how this simulation works (pdf)"));
+    m_documentButton = button;
+    return button;
+}
 
 void SimulationFrame::alignToClient(QWidget* host)
 {
@@ -63,6 +73,8 @@ void SimulationFrame::placeDocumentButton()
 void SimulationFrame::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    if (m_documentButton && m_documentButton->parentWidget() == this)
+        m_documentButton->move(width() - 5 - m_documentButton->width(), m_documentButton->y());
     FrameResized();
 }
 

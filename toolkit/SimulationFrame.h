@@ -12,9 +12,9 @@
 #include <QPointer>
 #include <QWidget>
 
-
-
 namespace aurivel::toolkit {
+
+class SpeedButton;
 
 class SimulationFrame : public QWidget {
     Q_OBJECT
@@ -38,7 +38,10 @@ public slots:
     virtual void FrameResized() = 0;
 
 protected:
-    void setDocumentButton(QAbstractButton* button);
+    // Creates the document button "SpeedButton1" (48 x 48, information look,
+    // its hint) at its designed position, above the frame's top edge. While
+    // the frame still holds it, it keeps 5 pixels to the frame's right edge.
+    SpeedButton* makeDocumentButton(QPoint designedPosition);
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -910,6 +910,9 @@ void LorentzScreenTest::documentButton()
         QCOMPARE(button->toolTip(), "Explanation of how this simulation works (pdf)");
         QCOMPARE(screen.frame->documentButton(), button);
         QCOMPARE(button->geometry(), QRect(1445 - 53, -45, 48, 48));
+        // Anchored to the top and right edges while the frame holds it.
+        screen.frame->resize(1600, 900);
+        QCOMPARE(button->geometry(), QRect(1600 - 53, -45, 48, 48));
         button->click();
     }
     aurivel::toolkit::setUrlOpener(previous);
