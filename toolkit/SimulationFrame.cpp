@@ -25,13 +25,13 @@ SimulationFrame::~SimulationFrame()
     delete m_documentButton.data();
 }
 
-SpeedButton* SimulationFrame::makeDocumentButton(QPoint designedPosition)
+SpeedButton* SimulationFrame::makeDocumentButton(QPoint designedPosition, const QString& hint)
 {
     auto* button = new SpeedButton(this);
     button->setObjectName(QStringLiteral("SpeedButton1"));
     button->setGeometry(QRect(designedPosition, QSize(48, 48)));
     button->setLook(SpeedButton::Look::InfoBordered);
-    button->setToolTip(QStringLiteral("Explanation of how this simulation works (pdf)"));
+    button->setToolTip(hint);
     m_documentButton = button;
     return button;
 }

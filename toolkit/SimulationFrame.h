@@ -41,7 +41,9 @@ protected:
     // Creates the document button "SpeedButton1" (48 x 48, information look,
     // its hint) at its designed position, above the frame's top edge. While
     // the frame still holds it, it keeps 5 pixels to the frame's right edge.
-    SpeedButton* makeDocumentButton(QPoint designedPosition);
+    // Screens whose explanation is shown inside the program give their own hint.
+    SpeedButton* makeDocumentButton(QPoint designedPosition,
+                                    const QString& hint = QStringLiteral("Explanation of how this simulation works (pdf)"));
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
