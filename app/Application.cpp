@@ -1,4 +1,5 @@
 #include "app/Application.h"
+#include "toolkit/DesignFont.h"
 
 #include <QMessageBox>
 #include <QScopedValueRollback>
@@ -32,6 +33,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("aurivel"));
     setDesktopFileName(QStringLiteral("aurivel"));
+    setFont(toolkit::DesignFont(12));
 }
 
 bool Application::notify(QObject* receiver, QEvent* event)

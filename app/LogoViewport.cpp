@@ -1,4 +1,5 @@
 #include "app/LogoViewport.h"
+#include "toolkit/DesignFont.h"
 
 #include <QEasingCurve>
 #include <QFont>
@@ -158,9 +159,7 @@ void LogoViewport::buildText()
     // Outlines of the bold word at font size 2 (scene units), flattened once
     // and centred in the text box (15.72 x 3.00 units); the word is not
     // stretched to the box.
-    QFont font;
-    font.setBold(true);
-    font.setPixelSize(48);
+    const QFont font = toolkit::DesignFont(48, true);
     const QString word = QStringLiteral("Aurivel");
     const QFontMetricsF metrics(font);
     QVector<QPainterPath> paths;

@@ -1,10 +1,12 @@
 #include "app/Unit1.h"
 #include "toolkit/Colours.h"
+#include "toolkit/DesignFont.h"
 
 #include "Settings.h"
 #include "lorentz/uSRLorentztransformations.h"
 #include "momentum/uSRRelativisticMomentum.h"
 #include "toolkit/DocumentOpener.h"
+#include "toolkit/TextFit.h"
 
 #include <QLocale>
 #include <QResizeEvent>
@@ -91,6 +93,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     FormCreate();
     layoutDesign();
     FormResize();
+    aurivel::toolkit::FitAllTexts(this);
 }
 
 TForm1::~TForm1()
@@ -106,9 +109,7 @@ void TForm1::buildDesign()
     // The window's size is its client area: the designed layout (toolbar 48
     // plus home screen 752 high, 1280 wide) fits it exactly.
     setMinimumSize(1280, 800);
-    QFont designFont = font();
-    designFont.setPixelSize(12);
-    setFont(designFont);
+    setFont(aurivel::toolkit::DesignFont(12));
 
     ToolBar1 = new aurivel::ToolBar(this);
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));

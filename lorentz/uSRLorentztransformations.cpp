@@ -2,12 +2,14 @@
 #include "toolkit/Colours.h"
 
 #include "text/NumberText.h"
+#include "toolkit/DesignFont.h"
 #include "toolkit/DocumentOpener.h"
 #include "toolkit/PlotGrid.h"
 #include "toolkit/PlotLabel.h"
 #include "toolkit/PlotLine.h"
 #include "toolkit/SelectionPoint.h"
 #include "toolkit/SpeedButton.h"
+#include "toolkit/TextFit.h"
 #include "toolkit/StringGrid.h"
 #include "toolkit/TrackBar.h"
 
@@ -204,6 +206,7 @@ TFrameLorentztransformations::TFrameLorentztransformations(QObject* owner) : Sim
     buildDesign();
     InitialiseLorentzFrame();
     FrameResized();
+    aurivel::toolkit::FitAllTexts(this);
 }
 
 // ---------------------------------------------------------------------------
@@ -211,12 +214,7 @@ TFrameLorentztransformations::TFrameLorentztransformations(QObject* owner) : Sim
 
 void TFrameLorentztransformations::buildDesign()
 {
-    // The screen is laid out for a compact sans-serif face at 12 pixels.
-    QFont base = font();
-    base.setFamilies({QStringLiteral("Segoe UI"), QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("Helvetica"), QStringLiteral("Nimbus Sans")});
-    base.setPixelSize(12);
-    setFont(base);
+    setFont(aurivel::toolkit::DesignFont(12));
 
     // Bottom toolbar with the matrices toggle.
     ToolBar4 = Place(new QWidget(this), "ToolBar4", 0, height() - 48, width(), 48);
@@ -393,14 +391,16 @@ void TFrameLorentztransformations::buildDiagram()
 
 void TFrameLorentztransformations::placeLabelLayer()
 {
-    // The layer spans the frame's width from the plot's top edge down: labels
-    // beside the plot show, a label above the plot's top edge would be cut to
-    // a sliver by the frame's edge and is left out altogether.
+    // The layer spans the whole frame, so that labels beside and above the
+    // plot show; a label placed partly past the frame's edges (such as the
+    // title above the plot's top edge, which has only 8 pixels above it) is
+    // shifted just inside them and stays whole.
     const QPoint plotOrigin = Panel1->pos() + PlotGrid1->pos();
-    const int top = std::max(0, plotOrigin.y());
-    m_labelLayer->setGeometry(0, top, width(), std::max(0, height() - top));
-    for (PlotLabel* label : m_labelLayer->findChildren<PlotLabel*>(Qt::FindDirectChildrenOnly))
-        label->setOrigin(plotOrigin - QPoint(0, top));
+    m_labelLayer->setGeometry(rect());
+    for (PlotLabel* label : m_labelLayer->findChildren<PlotLabel*>(Qt::FindDirectChildrenOnly)) {
+        label->setKeepInside(true);
+        label->setOrigin(plotOrigin);
+    }
 }
 
 void TFrameLorentztransformations::alignToolBars()

@@ -3,8 +3,10 @@
 
 #include "text/NumberText.h"
 #include "toolkit/Chart.h"
+#include "toolkit/DesignFont.h"
 #include "toolkit/DocumentOpener.h"
 #include "toolkit/SpeedButton.h"
+#include "toolkit/TextFit.h"
 #include "toolkit/TrackBar.h"
 
 #include <QApplication>
@@ -44,12 +46,7 @@ QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static
 // Font sizes of the design are in device-independent pixels.
 QFont designFont(double pixels, bool bold = false, bool underline = false)
 {
-    QFont font = QApplication::font();
-    // The design's metrics are those of a compact sans-serif face.
-    font.setFamilies({QStringLiteral("Segoe UI"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
-                      QStringLiteral("Nimbus Sans"), QStringLiteral("Helvetica")});
-    font.setPointSizeF(pixels * 72.0 / 96.0);
-    font.setBold(bold);
+    QFont font = aurivel::toolkit::DesignFont(pixels, bold);
     font.setUnderline(underline);
     return font;
 }
@@ -149,6 +146,7 @@ TFrameRelativisticMomentum::TFrameRelativisticMomentum(QObject* owner) : Simulat
     buildDesign();
     InitialiseMomentumFrame();
     FrameResized();
+    aurivel::toolkit::FitAllTexts(this);
 }
 
 void TFrameRelativisticMomentum::buildDesign()
@@ -375,7 +373,7 @@ void TFrameRelativisticMomentum::buildCharts(QWidget* parent)
     }
 
     GroupBox6 = groupBox(parent, "GroupBox6", {736, 8, 169, 70}, QStringLiteral("Graph selection"));
-    GroupBox6->setAutoFillBackground(true);
+    // No background of its own: the curves under the box stay visible.
     Graph = new QButtonGroup(GroupBox6);
     Graph->setObjectName(QStringLiteral("Graph"));
     Graph->setExclusive(true);

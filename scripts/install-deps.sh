@@ -10,7 +10,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libgl-dev libqcustomplot-dev libqcustomplot2.1-qt6
   libgtest-dev libbenchmark-dev
-  xvfb xauth xdotool fonts-dejavu-core
+  xvfb xauth xdotool fonts-dejavu-core fonts-liberation2
 )
 if [ "${AURIVEL_TEST_DEPS:-0}" = 1 ]; then
   packages+=(clang libclang-rt-14-dev locales imagemagick libx11-dev)

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QTransform>
 
+#include <algorithm>
 #include <cmath>
 
 namespace aurivel::toolkit {
@@ -32,6 +33,14 @@ void PlotLabel::setPosition(float x, float y)
         return;
     m_x = x;
     m_y = y;
+    relayout();
+}
+
+void PlotLabel::setKeepInside(bool on)
+{
+    if (on == m_keepInside)
+        return;
+    m_keepInside = on;
     relayout();
 }
 
@@ -125,7 +134,13 @@ void PlotLabel::relayout()
     const QRect pixels(QPoint(int(std::floor(covered.left())) - 1, int(std::floor(covered.top())) - 1),
                        QPoint(int(std::ceil(covered.right())) + 1, int(std::ceil(covered.bottom())) + 1));
     m_paintBox = QRectF(centre - QPointF(pixels.topLeft()), QSizeF(0.0, 0.0));  // centre, local
-    setGeometry(pixels.translated(m_origin));
+    QRect placed = pixels.translated(m_origin);
+    if (m_keepInside && parentWidget()) {
+        const QRect room = parentWidget()->rect();
+        placed.moveLeft(std::max(room.left(), std::min(placed.left(), room.right() + 1 - placed.width())));
+        placed.moveTop(std::max(room.top(), std::min(placed.top(), room.bottom() + 1 - placed.height())));
+    }
+    setGeometry(placed);
 }
 
 void PlotLabel::paintEvent(QPaintEvent*)

@@ -22,6 +22,7 @@ class PlotLabel : public QWidget {
     Q_PROPERTY(double opacity READ opacity WRITE setOpacity)
     Q_PROPERTY(Qt::Alignment alignment READ alignment WRITE setAlignment)
     Q_PROPERTY(bool autoSize READ autoSize WRITE setAutoSize)
+    Q_PROPERTY(bool keepInside READ keepInside WRITE setKeepInside)
 
 public:
     explicit PlotLabel(const QString& text, QWidget* parent = nullptr);
@@ -56,6 +57,11 @@ public:
     bool autoSize() const { return m_autoSize; }
     void setAutoSize(bool on);
 
+    // When set, a label whose place would take any of it past its parent's
+    // edges is shifted just inside them, so that it stays whole and readable.
+    bool keepInside() const { return m_keepInside; }
+    void setKeepInside(bool on);
+
     QPoint origin() const { return m_origin; }
     void setOrigin(QPoint origin);
 
@@ -78,6 +84,7 @@ private:
     double m_opacity = 1.0;
     Qt::Alignment m_alignment = Qt::AlignCenter;
     bool m_autoSize = false;
+    bool m_keepInside = false;
     QPoint m_origin{0, 0};
     double m_textWidth = 0.0;
     double m_textHeight = 0.0;

@@ -50,7 +50,9 @@ public:
     void setTextColor(const QColor& color);
     QColor titleColor() const { return m_titleColor; }
     void setTitleColor(const QColor& color);
+    QFont cellFont() const { return m_cellFont; }
     void setCellFont(const QFont& font);
+    QFont titleFont() const { return m_titleFont; }
     void setTitleFont(const QFont& font);
 
     // Bounds of a cell in this widget's coordinates.

@@ -587,6 +587,30 @@ private slots:
         QCOMPARE(control("SpeedButton1")->geometry(), QRect(size.width() - 53, -45, 48, 48));
     }
 
+    // The graph selection sits over the chart's top right corner, where the
+    // relativistic curves climb: its inside shows the chart under it.
+    void graphSelectionHidesNoCurve()
+    {
+        frame->resize(1280, 752);
+        frame->findChild<aurivel::toolkit::TrackBar*>(QStringLiteral("TrackBar3"))->setValue(0.99);
+        QWidget* box = control("GroupBox6");
+        QWidget* chartArea = control("Panel1");
+        const QRect inside = QRect(box->pos(), box->size()).adjusted(4, box->height() - 8, -4, -4);
+        const QImage withBox = chartArea->grab(inside).toImage();
+        box->hide();
+        const QImage without = chartArea->grab(inside).toImage();
+        box->show();
+        // The style's frame may shade its inside faintly; it must not cover it.
+        QCOMPARE(withBox.size(), without.size());
+        for (int y = 0; y < withBox.height(); ++y)
+            for (int x = 0; x < withBox.width(); ++x) {
+                const QColor a = withBox.pixelColor(x, y);
+                const QColor b = without.pixelColor(x, y);
+                QVERIFY2(std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) <= 24,
+                         qPrintable(QStringLiteral("(%1, %2): %3 over %4").arg(x).arg(y).arg(a.name(), b.name())));
+            }
+    }
+
     void explanationDocument()
     {
         QList<QUrl> opened;

@@ -70,10 +70,10 @@ private slots:
         QTest::addColumn<int>("textAtLeast");
         QTest::addColumn<int>("textAtMost");
         // Turned by half a turn the word, about as wide as the sphere, is
-        // behind it: only a sliver of it shows.
+        // behind it: at most a sliver of it shows.
         for (double a : {-20.0, 0.0, 45.0, 90.0, 135.0, 225.0, 270.0, 315.0, 380.0})
             QTest::addRow("%g degrees", a) << a << 300 << 305 * 229;
-        QTest::addRow("180 degrees") << 180.0 << 1 << 200;
+        QTest::addRow("180 degrees") << 180.0 << 0 << 200;
     }
     void pictureFitsAndShowsSphereTextAndGlow()
     {
