@@ -353,8 +353,15 @@ Chart::Chart(QWidget* parent) : QWidget(parent), m_plot(new QCustomPlot(this))
     connect(m_plot->selectionRect(), &QCPSelectionRect::accepted, this,
             [this](const QRect& rect, QMouseEvent*) { onSelectionAccepted(rect); });
     m_plot->setNotAntialiasedElements(QCP::aeGrid | QCP::aeAxes);
-    for (QCPAxis* axis : {m_plot->xAxis, m_plot->yAxis})
-        axis->grid()->setPen(QPen(QColor(0xE4, 0xE4, 0xE4), 0, Qt::SolidLine));
+    // Pens one pixel wide, not the library's hairlines: at a scale factor
+    // above 1 the lines grow with the text.
+    for (QCPAxis* axis : {m_plot->xAxis, m_plot->yAxis}) {
+        axis->grid()->setPen(QPen(QColor(0xE4, 0xE4, 0xE4), 1, Qt::SolidLine));
+        axis->setBasePen(QPen(Qt::black, 1, Qt::SolidLine, Qt::SquareCap));
+        axis->setTickPen(QPen(Qt::black, 1));
+        axis->setSubTickPen(QPen(Qt::black, 1));
+    }
+    m_plot->legend->setBorderPen(QPen(Qt::black, 1));
     connect(m_plot, &QCustomPlot::mouseDoubleClick, this, [this](QMouseEvent*) { resetZoom(); });
     connect(m_plot, &QCustomPlot::beforeReplot, this, [this] { beforeDraw(); });
     m_plot->installEventFilter(this);

@@ -2,8 +2,11 @@
 # End-to-end run of the built program on a virtual X server: the menu, a
 # drag of P onto the light line x = ct, Back, the momentum simulation, the
 # speed slider dragged to its left end, the photon, and closing the window.
-# A screenshot is kept for every step and simple pixel probes check that
-# each screen is shown. The program must end with exit code 0.
+# Then the program on a 1366 x 768 and a 1920 x 1080 screen at the scale it
+# chooses there: the window fits the screen, and both simulations open from
+# the menu. A screenshot is kept for every step and pixel probes that only
+# the expected screen can meet check that it is shown. The program must end
+# with exit code 0.
 #
 #   run_e2e.sh <aurivel> <e2e_xtool> <screenshot folder>
 set -uo pipefail
@@ -14,18 +17,24 @@ if [ -z "${AURIVEL_E2E_INNER:-}" ]; then
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
   done
   export AURIVEL_E2E_INNER=1
-  # A display number of its own (other X servers may start at the same
-  # moment); a server that cannot be reached is tried again on another one.
-  # -noreset: Xvfb otherwise resets when its last client leaves, and a
-  # client connecting during the reset (the program, right after the
-  # readiness probe below) is turned away.
-  for attempt in 1 2 3; do
-    xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1600x1000x24 -noreset" bash "$0" "$@"
-    status=$?
-    [ $status -eq 75 ] || exit $status
-    echo "the X server could not be reached (attempt $attempt), trying another display"
+  rm -rf "$shots"
+  mkdir -p "$shots"
+  # One X server per screen size. A display number of its own (other X
+  # servers may start at the same moment); a server that cannot be reached
+  # is tried again on another one. -noreset: Xvfb otherwise resets when its
+  # last client leaves, and a client connecting during the reset (the
+  # program, right after the readiness probe below) is turned away.
+  for screen in 1600x1000 1366x768 1920x1080; do
+    for attempt in 1 2 3; do
+      AURIVEL_E2E_SCREEN=$screen xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 ${screen}x24 -noreset" \
+        bash "$0" "$@"
+      status=$?
+      [ $status -eq 75 ] || break
+      echo "the X server could not be reached (attempt $attempt), trying another display"
+    done
+    [ $status -eq 0 ] || exit $status
   done
-  exit 1
+  exit 0
 fi
 
 for _ in $(seq 50); do
@@ -37,8 +46,6 @@ xdotool getdisplaygeometry >/dev/null 2>&1 || exit 75
 unset QT_QPA_PLATFORM
 XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR
-rm -rf "$shots"
-mkdir -p "$shots"
 applog=$XDG_RUNTIME_DIR/aurivel.log
 pid=
 cleanup() {
@@ -60,10 +67,11 @@ violet=9400D3       # the chart's selected-speed marker (a thin antialiased
 
 step=0
 last=
+prefix=
 shoot() {  # shoot <name>: screenshot of the whole screen (retakes overwrite)
   [ "$1" = "$last" ] || step=$((step + 1))
   last=$1
-  shot="$shots/$(printf '%02d' $step)-$1.png"
+  shot="$shots/$prefix$(printf '%02d' $step)-$1.png"
   "$xtool" shot "$shot" || fail "no screenshot"
 }
 count() {  # count <x> <y> <w> <h> <colour> [tolerance], window coordinates
@@ -100,7 +108,8 @@ drag() {  # drag <x0> <y0> <x1> <y1>: press, move in 20 steps, release
   xdotool mouseup 1
 }
 
-"$app" 2>"$applog" &
+start_program() {  # start_program [options]: sets pid, wid, wx, wy, WIDTH, HEIGHT
+"$app" "$@" 2>"$applog" &
 pid=$!
 wid=
 for _ in $(seq 100); do
@@ -121,6 +130,50 @@ done
 eval "$(xdotool getwindowgeometry --shell "$wid")"
 wx=$X wy=$Y
 echo "window $wid at ($wx, $wy), $WIDTH x $HEIGHT"
+}
+
+close_program() {  # as a window manager would; the program ends with 0
+"$xtool" close "$wid" || fail "cannot send the close request"
+for _ in $(seq 100); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$pid" 2>/dev/null && fail "the program did not end after the close request"
+wait "$pid"
+status=$?
+pid=
+[ $status -eq 0 ] || fail "exit code $status"
+echo "ok: closed with exit code 0"
+}
+
+if [ "${AURIVEL_E2E_SCREEN:-}" != 1600x1000 ]; then
+  # The scale chosen for this screen: the largest twentieth at which the
+  # designed 1280 x 800 window and a 32-pixel title bar fit.
+  read -r sw sh <<<"${AURIVEL_E2E_SCREEN/x/ }"
+  f=$(awk -v w="$sw" -v h="$sh" 'BEGIN { a = w / 1280; b = (h - 32) / 800; m = a < b ? a : b;
+                                         printf "%.2f", int(m * 20 + 1e-9) / 20 }')
+  at() { awk -v v="$1" -v f="$f" 'BEGIN { printf "%d", v * f }'; }
+  prefix="$AURIVEL_E2E_SCREEN-"
+  start_program
+  [ "$WIDTH" = "$(at 1280)" ] && [ "$HEIGHT" = "$(at 800)" ] ||
+    fail "on $AURIVEL_E2E_SCREEN the window is $WIDTH x $HEIGHT, not 1280 x 800 at scale $f"
+  [ $((wx + WIDTH)) -le "$sw" ] && [ $((wy + HEIGHT)) -le "$sh" ] ||
+    fail "on $AURIVEL_E2E_SCREEN the window ($wx, $wy, $WIDTH x $HEIGHT) reaches past the screen"
+  echo "ok: scale $f, the window fits the screen"
+  expect_at_least home-menu 30 "$(at 325)" "$(at 129)" "$(at 600)" "$(at 38)" $crimson 60
+  click "$(at 425)" "$(at 138)"
+  # P's handle, which only the Lorentz screen shows.
+  expect_at_least lorentz "$(at 10)" "$(at 646)" "$(at 286)" "$(at 29)" "$(at 29)" $handle 60
+  click "$(at 24)" "$(at 24)"
+  expect_at_least home-again 30 "$(at 325)" "$(at 129)" "$(at 600)" "$(at 38)" $crimson 60
+  click "$(at 425)" "$(at 157)"
+  # The curves below the menu's place, where the home screen shows none.
+  expect_at_least momentum 40 "$(at 340)" "$(at 260)" "$(at 940)" "$(at 440)" $crimson 60
+  close_program
+  exit 0
+fi
+
+start_program --scale 1
 [ "$WIDTH" = 1280 ] && [ "$HEIGHT" = 800 ] || fail "window is $WIDTH x $HEIGHT, not 1280 x 800"
 
 # Home screen: the crimson menu items, no diagram yet where the Lorentz
@@ -154,9 +207,10 @@ expect_at_most p-left-its-place 2 652 292 17 17 $handle 60
 click 24 24
 expect_at_least home-again 30 325 $((48 + 62 + 19)) 600 38 $crimson 60
 click 425 $((48 + 62 + 2 * 19 + 9))
-# The chart area right of the 340-wide left column: crimson curves and the
+# The chart area right of the 340-wide left column: crimson curves (counted
+# below the menu's place, where the home screen shows no crimson) and the
 # dark violet marker at 0.95.
-expect_at_least momentum 400 340 48 940 704 $crimson 60
+expect_at_least momentum 200 340 260 940 440 $crimson 60
 expect_at_least marker-at-0.95 20 340 48 940 704 $violet 80
 shoot before-slider
 violet_before=$(count 340 48 940 704 $violet 80)
@@ -173,15 +227,5 @@ click 26 117
 expect_at_least photon $((violet_at_zero + 10)) 340 48 940 704 $violet 80
 expect_at_least photon-curve 200 340 48 940 704 $crimson 60
 
-# Close the window as a window manager would; the program ends with 0.
-"$xtool" close "$wid" || fail "cannot send the close request"
-for _ in $(seq 100); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "the program did not end after the close request"
-wait "$pid"
-status=$?
-pid=
-[ $status -eq 0 ] || fail "exit code $status"
-echo "ok: closed with exit code 0; screenshots in $shots"
+close_program
+echo "screenshots in $shots"
