@@ -5,7 +5,6 @@
 #include <QGraphicsScene>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QShortcut>
 // Qt has no public call to set its global scale factor once the application
 // object exists (QT_SCALE_FACTOR is read when it is created, before any
 // screen can be asked for its size); this private one is what Qt's own
@@ -72,10 +71,6 @@ ScaledWindow* ShowAtScale(QWidget* window, double factor)
 {
     ScaledWindow* view = factor < 1.0 ? new ScaledWindow(window, factor) : nullptr;
     QWidget* top = view ? static_cast<QWidget*>(view) : window;
-    auto* fullScreen = new QShortcut(QKeySequence(Qt::Key_F11), top);
-    fullScreen->setObjectName(QStringLiteral("fullScreenShortcut"));
-    QObject::connect(fullScreen, &QShortcut::activated, top,
-                     [top] { top->setWindowState(top->windowState() ^ Qt::WindowFullScreen); });
     top->show();
     return view;
 }

@@ -41,8 +41,7 @@ std::optional<double> ParseScale(const QString& text, QString* error);
 double ApplyStartScale(std::optional<double> requested);
 
 // Shows `window` at `factor`: directly, or for a factor below 1 inside a
-// ScaledWindow (returned; it lives as long as the window is shown). F11
-// toggles full screen on whichever is the top-level window.
+// ScaledWindow (returned; it lives as long as the window is shown).
 class ScaledWindow;
 ScaledWindow* ShowAtScale(QWidget* window, double factor);
 

@@ -1,6 +1,7 @@
 #include "app/ShellControls.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
@@ -88,7 +89,12 @@ void RoundedRectangle::paintEvent(QPaintEvent*)
 
 // ---------------------------------------------------------------- ListBoxItem
 
-ListBoxItem::ListBoxItem(ListBox* list, bool groupHeader) : QWidget(list), m_list(list), m_groupHeader(groupHeader) {}
+ListBoxItem::ListBoxItem(ListBox* list, bool groupHeader) : QWidget(list), m_list(list), m_groupHeader(groupHeader)
+{
+    // Item rows are reached with Tab and chosen with Enter or Space; the
+    // group header only shows a caption.
+    setFocusPolicy(groupHeader ? Qt::NoFocus : Qt::TabFocus);
+}
 
 void ListBoxItem::setText(const QString& text)
 {
@@ -141,6 +147,39 @@ void ListBoxItem::paintEvent(QPaintEvent*)
     const QRect textRect = rect().adjusted(3, 0, -3, 0);
     p.drawText(textRect, (m_groupHeader ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter | Qt::TextSingleLine,
                m_text);
+    if (hasFocus())
+        DrawFocusRing(p, rect());
+}
+
+void ListBoxItem::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        m_list->setItemIndex(m_list->rowOf(this));
+        emit clicked();
+        return;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        // The arrows walk the rows, as in any list.
+        focusNextPrevChild(event->key() == Qt::Key_Down);
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void ListBoxItem::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void ListBoxItem::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void ListBoxItem::mousePressEvent(QMouseEvent* event)

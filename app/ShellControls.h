@@ -2,6 +2,7 @@
 // screen's rounded rectangle and the simulation menu.
 #pragma once
 
+#include "toolkit/FocusRing.h"
 #include "toolkit/SpeedButton.h"
 
 #include <QColor>
@@ -10,6 +11,7 @@
 
 namespace aurivel {
 
+using toolkit::DrawFocusRing;
 using toolkit::SpeedButton;
 
 // A strip with a light gradient and a bottom rule, for the window's toolbar.
@@ -95,6 +97,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     ListBox* m_list;

@@ -6,8 +6,13 @@
 #include "lorentz/uSRLorentztransformations.h"
 #include "momentum/uSRRelativisticMomentum.h"
 #include "toolkit/DocumentOpener.h"
+#include "toolkit/ExplanationPanel.h"
 #include "toolkit/TextFit.h"
 
+#include <QAction>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QLocale>
 #include <QResizeEvent>
 
@@ -94,6 +99,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     layoutDesign();
     FormResize();
     aurivel::toolkit::FitAllTexts(this);
+    installKeys();
 }
 
 TForm1::~TForm1()
@@ -249,6 +255,90 @@ void TForm1::buildDesign()
     connect(SpeedButton5, &QAbstractButton::clicked, this, &TForm1::SpeedButton5Click);
 }
 
+void TForm1::installKeys()
+{
+    // Every action has a key. Shortcuts of the window as a whole: they act
+    // from wherever the focus is (a text being typed keeps Backspace).
+    const struct {
+        const char* name;
+        QList<QKeySequence> keys;
+        void (TForm1::*action)();
+    } keys[] = {
+        {"documentKey", {QKeySequence(Qt::Key_F1)}, &TForm1::ShowDocument},
+        {"backKey",
+         {QKeySequence(Qt::ALT | Qt::Key_Left), QKeySequence(Qt::Key_Backspace), QKeySequence(Qt::CTRL | Qt::Key_W)},
+         &TForm1::SpeedButton2Click},
+        {"escapeKey", {QKeySequence(Qt::Key_Escape)}, &TForm1::Escape},
+        {"fullScreenKey", {QKeySequence(Qt::Key_F11)}, &TForm1::ToggleFullScreen},
+        {"quitKey", {QKeySequence(Qt::CTRL | Qt::Key_Q)}, &TForm1::Quit},
+    };
+    for (const auto& key : keys) {
+        auto* action = new QAction(this);
+        action->setObjectName(QLatin1String(key.name));
+        action->setShortcuts(key.keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, key.action);
+        addAction(action);
+    }
+
+    // Tab walks the menu rows from the top, then the information button.
+    QWidget* previous = nullptr;
+    for (QWidget* next : std::initializer_list<QWidget*>{ListBoxItem23, ListBoxItem24, ListBoxItem8, ListBoxItem28,
+                                                          SpeedButton1, SpeedButton2}) {
+        if (previous)
+            setTabOrder(previous, next);
+        previous = next;
+    }
+}
+
+QWidget* TForm1::shownWindow() const
+{
+    if (const QGraphicsProxyWidget* proxy = graphicsProxyWidget()) {
+        const QList<QGraphicsView*> views = proxy->scene() ? proxy->scene()->views() : QList<QGraphicsView*>();
+        if (!views.isEmpty())
+            return views.first()->window();
+    }
+    return const_cast<TForm1*>(this);
+}
+
+void TForm1::ShowDocument()
+{
+    // A simulation's explanation, or on the home screen the information panel.
+    if (ActiveSimulation) {
+        if (QAbstractButton* button = ActiveSimulation->documentButton())
+            button->click();
+        return;
+    }
+    SpeedButton1Click();
+}
+
+void TForm1::Escape()
+{
+    // The innermost thing open closes first: a simulation's explanation
+    // panel, then the simulation itself; on the home screen the information
+    // panel.
+    if (ActiveSimulation) {
+        for (auto* panel : ActiveSimulation->findChildren<aurivel::toolkit::ExplanationPanel*>()) {
+            if (panel->isVisible()) {
+                panel->close();
+                return;
+            }
+        }
+        SpeedButton2Click();
+        return;
+    }
+    if (Panel2->isVisible())
+        SpeedButton3Click();
+}
+
+void TForm1::ToggleFullScreen()
+{
+    QWidget* window = shownWindow();
+    window->setWindowState(window->windowState() ^ Qt::WindowFullScreen);
+}
+
+void TForm1::Quit() { shownWindow()->close(); }
+
 void TForm1::FormCreate()
 {
     // Numbers are written and read with "." and no grouping whatever the
@@ -322,6 +412,22 @@ void TForm1::ListBoxItem24Click()
     openSimulation([](QObject* owner) -> aurivel::toolkit::SimulationFrame* {
         return new TFrameRelativisticMomentum(owner);
     });
+}
+
+bool TForm1::OpenSimulationNamed(const QString& name)
+{
+    // The menu rows' click handlers, by the names the command line uses.
+    static const std::pair<const char*, const char*> rows[] = {
+        {"lorentz", "ListBoxItem23Click"},
+        {"momentum", "ListBoxItem24Click"},
+        {"doppler", "ListBoxItem8Click"},
+        {"hyperbolic", "ListBoxItem28Click"},
+    };
+    for (const auto& [shortName, handler] : rows) {
+        if (name == QLatin1String(shortName))
+            return QMetaObject::invokeMethod(this, handler);
+    }
+    return false;
 }
 
 void TForm1::SpeedButton2Click()

@@ -23,6 +23,10 @@ public:
 
     QObject* activeSimulation() const { return ActiveSimulation.data(); }
 
+    // Opens a simulation as its menu row would, by its short name
+    // ("lorentz", "momentum", ...); false for a name without a screen.
+    bool OpenSimulationNamed(const QString& name);
+
     // The design's controls, in stacking order.
     aurivel::ToolBar* ToolBar1;
     aurivel::SpeedButton* SpeedButton1;   // information
@@ -61,11 +65,20 @@ public slots:
     void SpeedButton4Click();
     void SpeedButton5Click();
 
+    // The window's keys (F1, Esc and the others; see installKeys).
+    void ShowDocument();
+    void Escape();
+    void ToggleFullScreen();
+    void Quit();
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void buildDesign();
+    void installKeys();
+    // The window the user sees: this one, or the scaled view showing it.
+    QWidget* shownWindow() const;
     void layoutDesign();
     void openSimulation(aurivel::toolkit::SimulationFrame* (*create)(QObject* owner));
 

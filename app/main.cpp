@@ -1,47 +1,56 @@
-// Starts the program: the application object, the command line, the main
+// Starts the program: the command line, the application object, the main
 // window at the scale chosen for the screen, the event loop; exit code 0
-// when the window is closed, 2 for a bad command line. An error that escapes
-// start-up ends the process with a report on stderr and exit code 1.
+// when the window is closed, 2 for a bad command line or no display. An
+// error that escapes start-up ends the process with a report on stderr and
+// exit code 1.
 #include "app/Application.h"
+#include "app/CommandLine.h"
 #include "app/DisplayScale.h"
 #include "app/Unit1.h"
 
-#include <QCommandLineParser>
-
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
+
+namespace {
+
+// Until the application object stands, a fatal error from Qt means the
+// display could not be reached: said in one line, exit code 2.
+void StartupMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "%s\n", aurivel::NoDisplayMessage);
+        std::_Exit(2);
+    }
+    std::fprintf(stderr, "%s\n", qUtf8Printable(message));
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    aurivel::StartOptions options;
+    if (const std::optional<int> ended = aurivel::ReadCommandLine(arguments, options))
+        return *ended;
+    if (!aurivel::DisplayExpected(arguments)) {
+        std::fprintf(stderr, "%s\n", aurivel::NoDisplayMessage);
+        return 2;
+    }
+
     return aurivel::RunGuarded([&] {
+        const QtMessageHandler previous = qInstallMessageHandler(StartupMessages);
         aurivel::Application app(argc, argv);
-        QCommandLineParser parser;
-        parser.addHelpOption();
-        const QCommandLineOption scaleOption(
-            QStringLiteral("scale"),
-            QStringLiteral("Shows the whole layout at factor F (0.5 to 4) instead of the factor chosen for the screen."),
-            QStringLiteral("F"));
-        parser.addOption(scaleOption);
-        if (!parser.parse(app.arguments())) {
-            std::fprintf(stderr, "aurivel: %s\n", qUtf8Printable(parser.errorText()));
-            return 2;
-        }
-        if (parser.isSet(QStringLiteral("help")))
-            parser.showHelp(0);
-        std::optional<double> requested;
-        if (parser.isSet(scaleOption)) {
-            QString error;
-            requested = aurivel::ParseScale(parser.value(scaleOption), &error);
-            if (!requested) {
-                std::fprintf(stderr, "aurivel: --scale: %s\n", qUtf8Printable(error));
-                return 2;
-            }
-        }
-        const double factor = aurivel::ApplyStartScale(requested);
+        qInstallMessageHandler(previous);
+        const double factor = aurivel::ApplyStartScale(options.scale);
 
         TForm1 window;
         Form1 = &window;
         const std::unique_ptr<aurivel::ScaledWindow> view(aurivel::ShowAtScale(&window, factor));
+        if (!options.screen.isEmpty())
+            window.OpenSimulationNamed(options.screen);
         return app.exec();
     });
 }

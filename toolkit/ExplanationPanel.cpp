@@ -3,7 +3,7 @@
 #include "toolkit/SpeedButton.h"
 
 #include <QLabel>
-#include <QShortcut>
+#include <QKeyEvent>
 #include <QTextBrowser>
 
 namespace aurivel::toolkit {
@@ -49,10 +49,10 @@ ExplanationPanel::ExplanationPanel(QWidget* parent) : QFrame(parent)
     m_closeButton->setToolTip(QStringLiteral("Close the explanation (Esc)"));
     connect(m_closeButton, &QAbstractButton::clicked, this, &ExplanationPanel::close);
 
-    // Esc closes the panel from anywhere in the window while it is open.
-    m_escape = new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &ExplanationPanel::close,
-                             Qt::WindowShortcut);
-    m_escape->setEnabled(false);
+    // Esc closes the panel while the focus is in it (open() puts it there),
+    // before any Esc of the window's own.
+    m_text->installEventFilter(this);
+    m_closeButton->installEventFilter(this);
 
     hide();
 }
@@ -81,16 +81,22 @@ void ExplanationPanel::open()
 {
     show();
     raise();
-    m_escape->setEnabled(true);
     m_text->setFocus(Qt::OtherFocusReason);
 }
 
 void ExplanationPanel::close() { hide(); }
 
-void ExplanationPanel::hideEvent(QHideEvent* event)
+bool ExplanationPanel::eventFilter(QObject* watched, QEvent* event)
 {
-    m_escape->setEnabled(false);
-    QFrame::hideEvent(event);
+    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+            event->accept();
+            if (event->type() == QEvent::KeyPress)
+                close();
+            return true;
+        }
+    }
+    return QFrame::eventFilter(watched, event);
 }
 
 void ExplanationPanel::resizeEvent(QResizeEvent* event)

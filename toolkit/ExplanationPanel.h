@@ -2,14 +2,14 @@
 // document is not on the website: a bordered panel with a title, a few
 // paragraphs of rich text (formulas included) and a close button.
 //
-// The screen's document button toggles it; Esc or the close button hides
-// it. It works offline: its text is part of the program.
+// The screen's document button toggles it; Esc (while the focus is in the
+// panel, where opening puts it) or the close button hides it. It works
+// offline: its text is part of the program.
 #pragma once
 
 #include <QFrame>
 
 class QLabel;
-class QShortcut;
 class QTextBrowser;
 
 namespace aurivel::toolkit {
@@ -40,13 +40,12 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QLabel* m_title;
     QTextBrowser* m_text;
     SpeedButton* m_closeButton;
-    QShortcut* m_escape;
     QString m_html;
 };
 

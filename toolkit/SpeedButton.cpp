@@ -1,6 +1,9 @@
 #include "toolkit/SpeedButton.h"
 
+#include "toolkit/FocusRing.h"
+
 #include <QEnterEvent>
+#include <QKeyEvent>
 #include <QLinearGradient>
 #include <QPainter>
 
@@ -13,7 +16,9 @@ const QColor DisabledInk(0xA8, 0xA8, 0xA8);
 
 SpeedButton::SpeedButton(QWidget* parent) : QAbstractButton(parent)
 {
-    setFocusPolicy(Qt::NoFocus);
+    // Reached with Tab (a click leaves the focus where it was) and pressed
+    // with Space, Enter or Return.
+    setFocusPolicy(Qt::TabFocus);
     setAttribute(Qt::WA_Hover);
 }
 
@@ -27,6 +32,15 @@ void SpeedButton::setTextColor(const QColor& c)
 {
     m_textColor = c;
     update();
+}
+
+void SpeedButton::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        animateClick();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
 }
 
 void SpeedButton::enterEvent(QEnterEvent* event)
@@ -65,6 +79,8 @@ void SpeedButton::paintEvent(QPaintEvent*)
         p.setPen(text);
         p.setFont(font());
         p.drawText(rect(), Qt::AlignCenter, this->text());
+        if (hasFocus())
+            DrawFocusRing(p, rect());
         return;
     }
 
@@ -105,6 +121,8 @@ void SpeedButton::paintEvent(QPaintEvent*)
     case Look::Text:
         break;
     }
+    if (hasFocus())
+        DrawFocusRing(p, rect());
 }
 
 }  // namespace aurivel::toolkit
