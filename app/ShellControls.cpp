@@ -98,6 +98,7 @@ ListBoxItem::ListBoxItem(ListBox* list, bool groupHeader) : QWidget(list), m_lis
 
 void ListBoxItem::setText(const QString& text)
 {
+    setAccessibleName(text.trimmed());
     m_text = text;
     update();
 }

@@ -1,4 +1,5 @@
 #include "app/Unit1.h"
+#include "toolkit/Accessibility.h"
 #include "toolkit/Colours.h"
 #include "toolkit/DesignFont.h"
 
@@ -15,6 +16,7 @@
 #include <QGraphicsView>
 #include <QLocale>
 #include <QResizeEvent>
+#include <QScrollBar>
 
 #include <algorithm>
 #include <clocale>
@@ -280,6 +282,13 @@ void TForm1::installKeys()
         connect(action, &QAction::triggered, this, key.action);
         addAction(action);
     }
+
+    aurivel::toolkit::Describe(this, {
+                                         {"SpeedButton1", QStringLiteral("information about these simulations")},
+                                         {"Memo1", QStringLiteral("About these Simulations")},
+                                         {"ListBox2", QStringLiteral("simulation menu")},
+                                     });
+    Memo1->verticalScrollBar()->setAccessibleName(QStringLiteral("scrolls the information text"));
 
     // Tab walks the menu rows from the top, then the information button.
     QWidget* previous = nullptr;

@@ -8,6 +8,7 @@
 #include "toolkit/PlotLabel.h"
 #include "toolkit/PlotLine.h"
 #include "toolkit/SelectionPoint.h"
+#include "toolkit/Accessibility.h"
 #include "toolkit/SpeedButton.h"
 #include "toolkit/TextFit.h"
 #include "toolkit/StringGrid.h"
@@ -207,6 +208,42 @@ TFrameLorentztransformations::TFrameLorentztransformations(QObject* owner) : Sim
     InitialiseLorentzFrame();
     FrameResized();
     aurivel::toolkit::FitAllTexts(this);
+    describeControls();
+}
+
+void TFrameLorentztransformations::describeControls()
+{
+    // What a screen reader says of each control, from what is read beside it.
+    aurivel::toolkit::Describe(
+        this, {
+                  {"TrackBar3", QStringLiteral("velocity of S′ as a fraction of c"),
+                   QStringLiteral("relative velocity β of the moving frame S′, from -0.99 to 0.99")},
+                  {"Edit4", QStringLiteral("velocity of S′")},
+                  {"Edit21", QStringLiteral("Lorentz factor γ")},
+                  {"Edit34", QStringLiteral("relative velocity β")},
+                  {"Edit6", QStringLiteral("P, ct in rest frame S")},
+                  {"Edit5", QStringLiteral("P, x in rest frame S")},
+                  {"Edit36", QStringLiteral("Q, ct in rest frame S")},
+                  {"Edit35", QStringLiteral("Q, x in rest frame S")},
+                  {"Edit2", QStringLiteral("P, ct′ in moving frame S′")},
+                  {"Edit1", QStringLiteral("P, x′ in moving frame S′")},
+                  {"Edit40", QStringLiteral("Q, ct′ in moving frame S′")},
+                  {"Edit39", QStringLiteral("Q, x′ in moving frame S′")},
+                  {"Edit30", QStringLiteral("interval P - O in rest frame S, Δs²")},
+                  {"Edit31", QStringLiteral("interval P - O in moving frame S′, Δs′²")},
+                  {"Edit47", QStringLiteral("interval Q - O in rest frame S, Δs²")},
+                  {"Edit48", QStringLiteral("interval Q - O in moving frame S′, Δs′²")},
+                  {"Edit43", QStringLiteral("interval P - Q in rest frame S, Δs²")},
+                  {"Edit44", QStringLiteral("interval P - Q in moving frame S′, Δs′²")},
+                  {"ForwardLorentz", QStringLiteral("Lorentz matrix from S to S′, symbolic")},
+                  {"BackwardLorentz", QStringLiteral("Lorentz matrix from S′ to S, symbolic")},
+                  {"ForwardMatrix", QStringLiteral("Lorentz matrix from S to S′, values")},
+                  {"BackwardMatrix", QStringLiteral("Lorentz matrix from S′ to S, values")},
+                  {"SP1", QStringLiteral("event P"), QStringLiteral("drag to move P in the diagram")},
+                  {"SP3", QStringLiteral("event Q"), QStringLiteral("drag to move Q in the diagram")},
+                  {"PlotGrid1", QStringLiteral("Minkowski diagram")},
+                  {"SpeedButton5", QStringLiteral("show or hide the Lorentz transformation matrices")},
+              });
 }
 
 // ---------------------------------------------------------------------------

@@ -63,6 +63,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void describeControls();
     void buildDesign();
     void buildDiagram();
     void alignToolBars();

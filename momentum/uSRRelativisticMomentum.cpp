@@ -5,11 +5,13 @@
 #include "toolkit/Chart.h"
 #include "toolkit/DesignFont.h"
 #include "toolkit/DocumentOpener.h"
+#include "toolkit/Accessibility.h"
 #include "toolkit/SpeedButton.h"
 #include "toolkit/TextFit.h"
 #include "toolkit/TrackBar.h"
 
 #include <QApplication>
+#include <vector>
 #include <QButtonGroup>
 #include <QFrame>
 #include <QGroupBox>
@@ -147,6 +149,63 @@ TFrameRelativisticMomentum::TFrameRelativisticMomentum(QObject* owner) : Simulat
     InitialiseMomentumFrame();
     FrameResized();
     aurivel::toolkit::FitAllTexts(this);
+    describeControls();
+}
+
+void TFrameRelativisticMomentum::describeControls()
+{
+    // What a screen reader says of each control, from what is read beside
+    // it; the readouts name the selected object (describeReadouts).
+    using aurivel::toolkit::AccessibleText;
+    std::vector<AccessibleText> texts = {
+        {"SpeedButton2", QStringLiteral("show or hide the energy unit conversion")},
+        {"SpeedButton9", QStringLiteral("show or hide the mass unit conversion")},
+        {"RadioButton8", QStringLiteral("graph of the relativistic momentum")},
+        {"RadioButton9", QStringLiteral("graph of the relativistic kinetic energy")},
+    };
+    const struct {
+        QRadioButton* object;
+        QLineEdit* kg;
+        QLineEdit* mev;
+    } masses[] = {{RadioButton7, Edit12, Edit11}, {RadioButton2, Edit2, Edit1},  {RadioButton3, Edit5, Edit3},
+                  {RadioButton4, Edit7, Edit6},   {RadioButton5, Edit9, Edit8},  {RadioButton6, Edit15, Edit14},
+                  {RadioButton1, Edit13, Edit10}};
+    for (const auto& mass : masses) {
+        const QString object = objectWords(mass.object->text());
+        mass.kg->setAccessibleName(QStringLiteral("rest mass of %1 in kg").arg(object));
+        mass.mev->setAccessibleName(QStringLiteral("rest mass of %1 in MeV/c²").arg(object));
+    }
+    for (const AccessibleText& text : texts)
+        findChild<QWidget*>(QLatin1String(text.objectName))->setAccessibleName(text.name);
+    describeReadouts();
+}
+
+QString TFrameRelativisticMomentum::objectWords(const QString& buttonText)
+{
+    // "Electron" → "the electron", "The Sun" → "the Sun".
+    if (buttonText.startsWith(QLatin1String("The ")))
+        return QStringLiteral("the ") + buttonText.mid(4);
+    return QStringLiteral("the ") + buttonText.left(1).toLower() + buttonText.mid(1);
+}
+
+void TFrameRelativisticMomentum::describeReadouts()
+{
+    const QAbstractButton* checked = Deeltje->checkedButton();
+    const QString object = objectWords(checked ? checked->text() : QString());
+    aurivel::toolkit::Describe(
+        this, {
+                  {"TrackBar3", QStringLiteral("speed of %1 as a fraction of c").arg(object)},
+                  {"Edit4", QStringLiteral("selected speed of %1").arg(object)},
+                  {"TrackBar1", QStringLiteral("frequency of the photon in THz")},
+                  {"Edit16", QStringLiteral("frequency of %1").arg(object)},
+                  {"Edit17", QStringLiteral("wavelength of %1").arg(object)},
+                  {"Edit19", QStringLiteral("relativistic momentum of %1").arg(object)},
+                  {"Edit18", QStringLiteral("classic momentum of %1").arg(object)},
+                  {"Edit21", QStringLiteral("relativistic kinetic energy of %1 in joule").arg(object)},
+                  {"Edit22", QStringLiteral("relativistic kinetic energy of %1 in MeV").arg(object)},
+                  {"Edit20", QStringLiteral("classic kinetic energy of %1 in joule").arg(object)},
+                  {"Edit23", QStringLiteral("classic kinetic energy of %1 in MeV").arg(object)},
+              });
 }
 
 void TFrameRelativisticMomentum::buildDesign()
@@ -503,6 +562,7 @@ void TFrameRelativisticMomentum::SelectMassiveObject(ObjectView& view)
         DrawMassiveGraph(view, CurveKind::Momentum);
     if (RadioButton9->isChecked())
         DrawMassiveGraph(view, CurveKind::KineticEnergy);
+    describeReadouts();
 }
 
 void TFrameRelativisticMomentum::DrawMassiveGraph(ObjectView& view, CurveKind kind)
@@ -626,6 +686,7 @@ void TFrameRelativisticMomentum::RadioButton7Click(QObject*)
         FillPhotonCurve(PhotonEnergyCurve);
         PlacePhotonMarker(f, true);
     }
+    describeReadouts();
 }
 
 void TFrameRelativisticMomentum::FillPhotonCurve(double (*curve)(double))

@@ -72,6 +72,9 @@ public slots:
     void SpeedButton1Click(QObject* Sender = nullptr);  // explanation document
 
 private:
+    void describeControls();
+    void describeReadouts();
+    static QString objectWords(const QString& buttonText);
     // One massive object: its button, chart and series.
     struct ObjectView {
         const aurivel::momentum::MassiveObject* row = nullptr;

@@ -41,6 +41,7 @@ ExplanationPanel::ExplanationPanel(QWidget* parent) : QFrame(parent)
     m_text->setOpenLinks(false);
     m_text->setOpenExternalLinks(false);
     m_text->setFrameShape(QFrame::NoFrame);
+    m_text->setAccessibleName(QStringLiteral("explanation"));
 
     m_closeButton = new SpeedButton(this);
     m_closeButton->setObjectName(QStringLiteral("explanationCloseButton"));

@@ -34,6 +34,17 @@ void SpeedButton::setTextColor(const QColor& c)
     update();
 }
 
+bool SpeedButton::event(QEvent* event)
+{
+    // A screen reader names the button by its hint, as a sighted user reads
+    // it on hovering, unless it was given a name of its own.
+    if (event->type() == QEvent::ToolTipChange && (m_namedByHint || accessibleName().isEmpty())) {
+        setAccessibleName(toolTip());
+        m_namedByHint = true;
+    }
+    return QAbstractButton::event(event);
+}
+
 void SpeedButton::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {

@@ -28,6 +28,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
 
@@ -35,6 +36,7 @@ private:
     Look m_look = Look::Text;
     QColor m_textColor = Qt::black;
     bool m_hovered = false;
+    bool m_namedByHint = false;
 };
 
 }  // namespace aurivel::toolkit

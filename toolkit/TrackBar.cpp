@@ -1,4 +1,7 @@
 #include "toolkit/TrackBar.h"
+#include "toolkit/Accessibility.h"
+
+#include <QAccessible>
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -13,6 +16,7 @@ namespace aurivel::toolkit {
 TrackBar::TrackBar(QWidget* parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
+    InstallAccessibleControls();
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setAttribute(Qt::WA_Hover);
 }
@@ -62,6 +66,10 @@ void TrackBar::setValue(double value)
         return;
     m_value = v;
     update();
+    if (QAccessible::isActive()) {
+        QAccessibleValueChangeEvent change(this, m_value);
+        QAccessible::updateAccessibility(&change);
+    }
     emit tracking(this);
 }
 

@@ -1,0 +1,114 @@
+// The program without a mouse: Tab reaches the menu rows and the tool
+// buttons, Enter and Space choose, and the window's keys open the document
+// or the information panel (F1), go Back (Alt+Left, Backspace, Ctrl+W, Esc),
+// close what is open (Esc), toggle full screen (F11) and quit (Ctrl+Q).
+#include "app/Unit1.h"
+#include "toolkit/DocumentOpener.h"
+
+#include <QtTest>
+
+#include <memory>
+
+class KeyboardTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TForm1> form;
+
+    void press(const QKeySequence& keys)
+    {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : form.get();
+        QTest::keySequence(target, keys);
+    }
+
+private slots:
+    void init()
+    {
+        form = std::make_unique<TForm1>();
+        form->show();
+        QApplication::setActiveWindow(form.get());
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+    void cleanup() { form.reset(); }
+
+    void tabReachesTheMenuRowsInOrder()
+    {
+        QStringList reached;
+        form->setFocus();
+        for (int i = 0; i < 5; ++i) {
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : form.get(), Qt::Key_Tab);
+            reached << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString());
+        }
+        QCOMPARE(reached, QStringList({"ListBoxItem23", "ListBoxItem24", "ListBoxItem8", "ListBoxItem28",
+                                       "SpeedButton1"}));
+    }
+
+    void enterOrSpaceOpensTheFocusedRow_data()
+    {
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("screen");
+        QTest::newRow("Lorentz, Enter") << "ListBoxItem23" << int(Qt::Key_Return) << "TFrameLorentztransformations";
+        QTest::newRow("momentum, Space") << "ListBoxItem24" << int(Qt::Key_Space) << "TFrameRelativisticMomentum";
+    }
+    void enterOrSpaceOpensTheFocusedRow()
+    {
+        QFETCH(QString, row);
+        QFETCH(int, key);
+        QFETCH(QString, screen);
+        auto* item = form->findChild<QWidget*>(row);
+        item->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(item, Qt::Key(key));
+        QVERIFY(form->activeSimulation());
+        QCOMPARE(form->activeSimulation()->objectName(), screen);
+    }
+
+    void keysGoBack_data()
+    {
+        QTest::addColumn<QKeySequence>("keys");
+        QTest::newRow("Alt+Left") << QKeySequence(Qt::ALT | Qt::Key_Left);
+        QTest::newRow("Backspace") << QKeySequence(Qt::Key_Backspace);
+        QTest::newRow("Ctrl+W") << QKeySequence(Qt::CTRL | Qt::Key_W);
+        QTest::newRow("Esc") << QKeySequence(Qt::Key_Escape);
+    }
+    void keysGoBack()
+    {
+        QFETCH(QKeySequence, keys);
+        form->ListBoxItem23Click();
+        QVERIFY(form->activeSimulation());
+        press(keys);
+        QVERIFY(!form->activeSimulation());
+        QVERIFY(form->Panel1->isVisible());
+        // On the home screen they leave the window as it is.
+        press(keys);
+        QVERIFY(form->isVisible());
+        QVERIFY(form->Panel1->isVisible());
+    }
+
+    void f1OpensTheDocumentOrTheInformationPanel()
+    {
+        press(QKeySequence(Qt::Key_F1));
+        QVERIFY(form->Panel2->isVisible());
+        press(QKeySequence(Qt::Key_Escape));
+        QVERIFY(!form->Panel2->isVisible());
+
+        QStringList opened;
+        const auto previous = aurivel::toolkit::setUrlOpener([&](const QUrl& url) { opened << url.path(); });
+        form->ListBoxItem24Click();
+        press(QKeySequence(Qt::Key_F1));
+        aurivel::toolkit::setUrlOpener(previous);
+        QCOMPARE(opened, QStringList({"/wp-content/uploads/2026/12/SRRelativisticMomentumAndEnergy.pdf"}));
+    }
+
+    void f11TogglesFullScreenAndCtrlQQuits()
+    {
+        press(QKeySequence(Qt::Key_F11));
+        QVERIFY(form->windowState() & Qt::WindowFullScreen);
+        press(QKeySequence(Qt::Key_F11));
+        QVERIFY(!(form->windowState() & Qt::WindowFullScreen));
+        press(QKeySequence(Qt::CTRL | Qt::Key_Q));
+        QVERIFY(!form->isVisible());
+    }
+};
+
+QTEST_MAIN(KeyboardTest)
+#include "test_keyboard.moc"
