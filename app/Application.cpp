@@ -1,6 +1,9 @@
 #include "app/Application.h"
 #include "toolkit/DesignFont.h"
 
+#include "Settings.h"
+
+#include <QIcon>
 #include <QMessageBox>
 #include <QScopedValueRollback>
 #include <QWidget>
@@ -32,7 +35,12 @@ int RunGuarded(const std::function<int()>& body, std::FILE* report)
 Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("aurivel"));
-    setDesktopFileName(QStringLiteral("aurivel"));
+    setApplicationVersion(QString::fromLatin1(settings::Version));
+    setDesktopFileName(QString::fromLatin1(settings::ApplicationId));
+    QIcon icon;
+    for (const char* size : {"32x32", "64x64"})
+        icon.addFile(QStringLiteral(":/icons/%1/%2.png").arg(QLatin1String(size), QLatin1String(settings::ApplicationId)));
+    setWindowIcon(icon);
     setFont(toolkit::DesignFont(12));
 }
 

@@ -23,4 +23,5 @@ export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:report_error_type=1"
 export AURIVEL_SOAK_SCALE=${AURIVEL_SOAK_SCALE:-0.1}
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir "$dir" --output-on-failure -j2 "$@"
+# The installation and package check belongs to the Release run.
+ctest --test-dir "$dir" --output-on-failure -j2 -LE install "$@"

@@ -18,7 +18,7 @@ std::string readFile(const std::string& path)
 
 std::map<std::string, std::string> desktopEntry()
 {
-    std::istringstream lines(readFile(std::string(AURIVEL_DATA_DIR) + "/aurivel.desktop"));
+    std::istringstream lines(readFile(std::string(AURIVEL_DATA_DIR) + "/org.aurivel.Aurivel.desktop"));
     std::map<std::string, std::string> keys;
     std::string line;
     std::getline(lines, line);
@@ -46,13 +46,13 @@ TEST_P(DesktopEntryKey, HasValue)
 INSTANTIATE_TEST_SUITE_P(Keys, DesktopEntryKey,
                          ::testing::Values(std::pair{"Type", "Application"},
                                            std::pair{"Name", "Aurivel - Special Relativity"},
-                                           std::pair{"Exec", "aurivel"}, std::pair{"Icon", "aurivel"},
+                                           std::pair{"Exec", "aurivel"}, std::pair{"Icon", "org.aurivel.Aurivel"},
                                            std::pair{"Terminal", "false"},
-                                           std::pair{"Categories", "Education;Science;Physics;"}));
+                                           std::pair{"Categories", "Education;Physics;"}));
 
 TEST(DesktopIcon, IsScalableSvg)
 {
-    const std::string svg = readFile(std::string(AURIVEL_DATA_DIR) + "/aurivel.svg");
+    const std::string svg = readFile(std::string(AURIVEL_DATA_DIR) + "/org.aurivel.Aurivel.svg");
     EXPECT_NE(svg.find("<svg"), std::string::npos);
     EXPECT_NE(svg.find("viewBox=\"0 0 128 128\""), std::string::npos);
     EXPECT_NE(svg.find("</svg>"), std::string::npos);
