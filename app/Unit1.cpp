@@ -1,4 +1,5 @@
 #include "app/Unit1.h"
+#include "app/AboutDialog.h"
 #include "toolkit/Accessibility.h"
 #include "toolkit/Colours.h"
 #include "toolkit/DesignFont.h"
@@ -267,6 +268,7 @@ void TForm1::installKeys()
         void (TForm1::*action)();
     } keys[] = {
         {"documentKey", {QKeySequence(Qt::Key_F1)}, &TForm1::ShowDocument},
+        {"aboutKey", {QKeySequence(Qt::SHIFT | Qt::Key_F1)}, &TForm1::ShowAbout},
         {"backKey",
          {QKeySequence(Qt::ALT | Qt::Key_Left), QKeySequence(Qt::Key_Backspace), QKeySequence(Qt::CTRL | Qt::Key_W)},
          &TForm1::SpeedButton2Click},
@@ -282,6 +284,16 @@ void TForm1::installKeys()
         connect(action, &QAction::triggered, this, key.action);
         addAction(action);
     }
+
+    // The information button's menu (right click, or the menu key once it
+    // has the focus) opens the About box as Shift+F1 does.
+    auto* about = new QAction(QStringLiteral("About Aurivel…"), SpeedButton1);
+    about->setObjectName(QStringLiteral("aboutAction"));
+    about->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F1));
+    about->setShortcutContext(Qt::WidgetShortcut);
+    connect(about, &QAction::triggered, this, &TForm1::ShowAbout);
+    SpeedButton1->addAction(about);
+    SpeedButton1->setContextMenuPolicy(Qt::ActionsContextMenu);
 
     aurivel::toolkit::Describe(this, {
                                          {"SpeedButton1", QStringLiteral("information about these simulations")},
@@ -319,6 +331,12 @@ void TForm1::ShowDocument()
         return;
     }
     SpeedButton1Click();
+}
+
+void TForm1::ShowAbout()
+{
+    AboutDialog about(shownWindow());
+    about.exec();
 }
 
 void TForm1::Escape()

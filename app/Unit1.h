@@ -67,6 +67,7 @@ public slots:
 
     // The window's keys (F1, Esc and the others; see installKeys).
     void ShowDocument();
+    void ShowAbout();
     void Escape();
     void ToggleFullScreen();
     void Quit();

@@ -2,18 +2,20 @@
 # Installs what building, running and testing Aurivel needs on Debian 12
 # (run as root). Packages already present are left alone.
 # With AURIVEL_TEST_DEPS=1 it also installs what the checks need (clang and
-# libFuzzer, ImageMagick, X11 headers) and generates the German and Dutch
-# locales the GUI tests run under.
+# libFuzzer, ImageMagick, X11 headers, the desktop-entry, AppStream and
+# package checkers) and generates the German and Dutch locales the GUI tests
+# run under.
 set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-private-dev libgl-dev libqcustomplot-dev libqcustomplot2.1-qt6
+  qt6-base-dev qt6-base-private-dev qt6-svg-dev libgl-dev libqcustomplot-dev libqcustomplot2.1-qt6
   libgtest-dev libbenchmark-dev
   xvfb xauth xdotool fonts-dejavu-core fonts-liberation2
 )
 if [ "${AURIVEL_TEST_DEPS:-0}" = 1 ]; then
-  packages+=(clang libclang-rt-14-dev locales imagemagick libx11-dev)
+  packages+=(clang libclang-rt-14-dev locales imagemagick libx11-dev
+    appstream desktop-file-utils dpkg-dev lintian)
 fi
 
 missing=()

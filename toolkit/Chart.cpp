@@ -14,6 +14,8 @@
 
 namespace aurivel::toolkit {
 
+QString ChartLibraryVersion() { return QStringLiteral(QCUSTOMPLOT_VERSION_STR); }
+
 // Ticks at a fixed increment (or at a readable automatic step) whose labels
 // are written with the axis's picture pattern.
 class PatternTicker : public QCPAxisTicker {

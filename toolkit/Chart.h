@@ -28,6 +28,9 @@ class QCPTextElement;
 
 namespace aurivel::toolkit {
 
+// The version of the chart library the charts are drawn with.
+QString ChartLibraryVersion();
+
 class Chart;
 class PatternTicker;
 

@@ -1,10 +1,13 @@
 // The program without a mouse: Tab reaches the menu rows and the tool
 // buttons, Enter and Space choose, and the window's keys open the document
 // or the information panel (F1), go Back (Alt+Left, Backspace, Ctrl+W, Esc),
-// close what is open (Esc), toggle full screen (F11) and quit (Ctrl+Q).
+// close what is open (Esc), open the About box (Shift+F1), toggle full screen
+// (F11) and quit (Ctrl+Q).
 #include "app/Unit1.h"
 #include "toolkit/DocumentOpener.h"
 
+#include <QLabel>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -97,6 +100,25 @@ private slots:
         press(QKeySequence(Qt::Key_F1));
         aurivel::toolkit::setUrlOpener(previous);
         QCOMPARE(opened, QStringList({"/wp-content/uploads/2026/12/SRRelativisticMomentumAndEnergy.pdf"}));
+    }
+
+    void shiftF1OpensTheAboutBox()
+    {
+        QString shown;
+        QTimer::singleShot(0, this, [&] {
+            if (QWidget* box = QApplication::activeModalWidget()) {
+                shown = box->objectName();
+                for (const QLabel* line : box->findChildren<QLabel*>())
+                    shown += QLatin1Char('\n') + line->text();
+                box->close();
+            }
+        });
+        press(QKeySequence(Qt::SHIFT | Qt::Key_F1));
+        QVERIFY2(shown.startsWith(QLatin1String("aboutDialog")), qPrintable(shown));
+        QVERIFY(shown.contains(QStringLiteral("\nVersion 1.0")));
+        QVERIFY(shown.contains(QStringLiteral("\nLicence: GPL-3.0-or-later")));
+        QVERIFY(shown.contains(QStringLiteral("Qt ") + QLatin1String(qVersion())));
+        QVERIFY(shown.contains(QStringLiteral("QCustomPlot 2.")));
     }
 
     void f11TogglesFullScreenAndCtrlQQuits()

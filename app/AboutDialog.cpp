@@ -1,0 +1,50 @@
+#include "app/AboutDialog.h"
+#include "toolkit/Chart.h"
+#include "toolkit/Colours.h"
+
+#include "Settings.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QVBoxLayout>
+
+AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("aboutDialog"));
+    setWindowTitle(QStringLiteral("About Aurivel"));
+    auto* layout = new QVBoxLayout(this);
+    const QStringList lines = Lines();
+    for (int i = 0; i < lines.size(); ++i) {
+        auto* label = new QLabel(lines.at(i), this);
+        label->setObjectName(QStringLiteral("aboutLine%1").arg(i + 1));
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        if (i == 0) {
+            QFont f = label->font();
+            f.setBold(true);
+            f.setPixelSize(16);
+            label->setFont(f);
+            QPalette pal = label->palette();
+            pal.setColor(QPalette::WindowText, aurivel::colours::DarkOliveGreen);
+            label->setPalette(pal);
+        }
+        layout->addWidget(label);
+    }
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    buttons->setObjectName(QStringLiteral("aboutButtons"));
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+}
+
+QStringList AboutDialog::Lines()
+{
+    using namespace aurivel::settings;
+    return {
+        QStringLiteral("Aurivel - Special Relativity"),
+        QStringLiteral("Version %1").arg(QLatin1String(Version)),
+        QStringLiteral("Licence: %1").arg(QLatin1String(License)),
+        QStringLiteral("Author: %1").arg(QString::fromUtf8(AuthorName)),
+        QStringLiteral("Website: %1").arg(QString::fromUtf8(WebsiteBaseAddress)),
+        QStringLiteral("Qt %1 (built with %2), QCustomPlot %3")
+            .arg(QLatin1String(qVersion()), QLatin1String(QT_VERSION_STR), aurivel::toolkit::ChartLibraryVersion()),
+    };
+}
