@@ -643,7 +643,7 @@ void DopplerScreen::buildCharts(QWidget* parent)
         c->leftAxis()->setMaximum(200.0);
         c->addSeries(QStringLiteral("soundAheadSourceMoving"), QStringLiteral("source moving, ahead"), FrontBlue)
             ->setPoints(betas, curve(betas, [](double b) { return SourceMovingRatio(b, 0.0); }));
-        c->addSeries(QStringLiteral("soundBehindSourceMoving"), QStringLiteral("source moving, behind"), Navy)
+        c->addSeries(QStringLiteral("soundBehindSourceMoving"), QStringLiteral("source moving, behind"), FrontBlue)
             ->setPoints(betas, curve(betas, [](double b) { return SourceMovingRatio(b, 180.0); }));
         m_soundSpeedMarker = c->addSeries(QStringLiteral("soundSpeedMarker"), QStringLiteral("β now"), DarkViolet, true, true);
     }
@@ -739,6 +739,8 @@ void DopplerScreen::selectWave(WaveKind wave)
     m_observedSwatch->setVisible(light);
     m_observedSwatchLabel->setVisible(light);
     m_classicBlock->setVisible(light);
+    // The table's group ends below the block that is shown.
+    m_classicBlock->parentWidget()->resize(m_classicBlock->parentWidget()->width(), light ? 258 : 128);
     m_lightSpeedChart->setVisible(light);
     m_lightAngleChart->setVisible(light);
     m_soundSpeedChart->setVisible(!light);
