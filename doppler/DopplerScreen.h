@@ -161,7 +161,6 @@ private:
     aurivel::toolkit::TrackBar* m_speedSlider = nullptr;
     QLineEdit* m_speedEdit = nullptr;
     QLineEdit* m_gammaEdit = nullptr;
-    QLabel* m_emissionLabel = nullptr;
     aurivel::toolkit::TrackBar* m_emissionSlider = nullptr;
     QLineEdit* m_emissionEdit = nullptr;
     QLabel* m_emittedSwatch = nullptr;
