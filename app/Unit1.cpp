@@ -5,6 +5,7 @@
 #include "toolkit/DesignFont.h"
 
 #include "Settings.h"
+#include "doppler/DopplerScreen.h"
 #include "lorentz/uSRLorentztransformations.h"
 #include "momentum/uSRRelativisticMomentum.h"
 #include "toolkit/DocumentOpener.h"
@@ -37,6 +38,7 @@ const QString HomeTitle = QStringLiteral("Aurivel - Special Relativity - Home");
 const QString LorentzTitle =
     QStringLiteral("Aurivel - Special Relativity - Lorentztransformations in the Minkowski spacetime");
 const QString MomentumTitle = QStringLiteral("Aurivel - Special Relativity - Relativistic Momentum and Energy");
+const QString DopplerTitle = QStringLiteral("Aurivel - Special Relativity - Classic and Relativistic Dopplereffects");
 
 // The information panel's text, line by line (trailing blanks included).
 QString InformationText()
@@ -183,7 +185,8 @@ void TForm1::buildDesign()
 
     ListBoxItem8 = ListBox2->addItem(QStringLiteral("ListBoxItem8"));
     ListBoxItem8->setText(QStringLiteral("   Classic and Relativistic Dopplereffects"));
-    ListBoxItem8->setTextColor(DarkBlue);
+    ListBoxItem8->setTextColor(Crimson);
+    connect(ListBoxItem8, &aurivel::ListBoxItem::clicked, this, &TForm1::ListBoxItem8Click);
 
     ListBoxItem28 = ListBox2->addItem(QStringLiteral("ListBoxItem28"));
     ListBoxItem28->setText(QStringLiteral("   Lorentztranformations and hyperbolic spacetime rotations"));
@@ -438,6 +441,14 @@ void TForm1::ListBoxItem24Click()
     Label1->setText(MomentumTitle);
     openSimulation([](QObject* owner) -> aurivel::toolkit::SimulationFrame* {
         return new TFrameRelativisticMomentum(owner);
+    });
+}
+
+void TForm1::ListBoxItem8Click()
+{
+    Label1->setText(DopplerTitle);
+    openSimulation([](QObject* owner) -> aurivel::toolkit::SimulationFrame* {
+        return new aurivel::doppler::DopplerScreen(owner);
     });
 }
 

@@ -58,6 +58,7 @@ public slots:
     void FormResize();
     void ListBoxItem23Click();
     void ListBoxItem24Click();
+    void ListBoxItem8Click();
     void SpeedButton2Click();
     void SpeedButton1Click();
     void SpeedButton3Click();

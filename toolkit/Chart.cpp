@@ -22,8 +22,27 @@ class PatternTicker : public QCPAxisTicker {
 public:
     QString pattern;
     double increment = 0.0;
+    bool logarithmic = false;
 
 protected:
+    QVector<double> createTickVector(double tickStep, const QCPRange& range) override
+    {
+        if (!logarithmic)
+            return QCPAxisTicker::createTickVector(tickStep, range);
+        QVector<double> ticks;
+        if (!(range.lower > 0.0) || !(range.upper > range.lower))
+            return ticks;
+        const int first = static_cast<int>(std::floor(std::log10(range.lower)));
+        const int last = static_cast<int>(std::ceil(std::log10(range.upper)));
+        for (int power = first; power <= last && ticks.size() < 1000; ++power)
+            for (double mantissa : {1.0, 2.0, 5.0}) {
+                const double tick = mantissa * std::pow(10.0, power);
+                if (tick >= range.lower && tick <= range.upper)
+                    ticks << tick;
+            }
+        return ticks;
+    }
+
     double getTickStep(const QCPRange& range) override
     {
         // A fixed increment, unless the user zoomed so far out that it would
@@ -120,6 +139,14 @@ void ChartAxis::setLabelPattern(const QString& pattern)
 {
     m_pattern = pattern;
     m_ticker->pattern = pattern;
+    m_chart->requestReplot();
+}
+
+void ChartAxis::setLogarithmic(bool logarithmic)
+{
+    m_logarithmic = logarithmic;
+    m_ticker->logarithmic = logarithmic;
+    m_axis->setScaleType(logarithmic ? QCPAxis::stLogarithmic : QCPAxis::stLinear);
     m_chart->requestReplot();
 }
 
@@ -458,6 +485,9 @@ ChartSeries* Chart::addSeries(const QString& name, const QString& title, const Q
     auto* series = new ChartSeries(this, graph, name);
     graph->setName(title);
     graph->setPen(linePen(color, dashed));
+    // A series without a title continues one that has it: no legend entry.
+    if (title.isEmpty())
+        graph->removeFromLegend();
     m_series.append(series);
     requestReplot();
     return series;

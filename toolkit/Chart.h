@@ -42,6 +42,7 @@ class ChartAxis : public QObject {
     Q_PROPERTY(QString labelPattern READ labelPattern WRITE setLabelPattern)
     Q_PROPERTY(QString title READ title WRITE setTitle)
     Q_PROPERTY(QStringList tickLabels READ tickLabels)
+    Q_PROPERTY(bool logarithmic READ logarithmic WRITE setLogarithmic)
 
 public:
     double minimum() const;
@@ -50,12 +51,15 @@ public:
     double increment() const { return m_increment; }
     QString labelPattern() const { return m_pattern; }
     QString title() const;
+    // A logarithmic axis labels 1, 2 and 5 times the powers of ten.
+    bool logarithmic() const { return m_logarithmic; }
 
     void setMinimum(double minimum);
     void setMaximum(double maximum);
     void setIncrement(double increment);
     void setLabelPattern(const QString& pattern);
     void setTitle(const QString& title);
+    void setLogarithmic(bool logarithmic);
 
     void setLabelFont(const QFont& font);
     void setLabelColor(const QColor& color);
@@ -78,6 +82,7 @@ private:
     PatternTicker* m_ticker;
     QString m_pattern;
     double m_increment = 0.0;
+    bool m_logarithmic = false;
     double m_setMinimum = 0.0;
     double m_setMaximum = 1.0;
 };
@@ -150,7 +155,8 @@ public:
 
     // A line series drawn above the earlier ones, named `name` (objectName).
     // A series on the top layer is drawn above all others and redrawn alone
-    // when only its points change.
+    // when only its points change. A series without a title has no legend
+    // entry (it continues one that has).
     ChartSeries* addSeries(const QString& name, const QString& title, const QColor& color,
                            bool dashed = false, bool topLayer = false);
     QList<ChartSeries*> series() const { return m_series; }

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # End-to-end run of the built program on a virtual X server: the menu, a
 # drag of P onto the light line x = ct, Back, the momentum simulation, the
-# speed slider dragged to its left end, the photon, and closing the window.
-# Then the program on a 1366 x 768 and a 1920 x 1080 screen at the scale it
-# chooses there: the window fits the screen, and both simulations open from
-# the menu. A screenshot is kept for every step and pixel probes that only
-# the expected screen can meet check that it is shown. The program must end
-# with exit code 0.
+# speed slider dragged to its left end, the photon, Back, the Doppler
+# simulation, Pause, a drag of the observer round the source, Back, and
+# closing the window. Then the program on a 1366 x 768 and a 1920 x 1080
+# screen at the scale it chooses there: the window fits the screen, and the
+# simulations open from the menu. A screenshot is kept for every step and
+# pixel probes that only the expected screen can meet check that it is
+# shown. The program must end with exit code 0.
 #
 #   run_e2e.sh <aurivel> <e2e_xtool> <screenshot folder>
 set -uo pipefail
@@ -64,6 +65,10 @@ crimson=DC143C      # S' axes of the diagram, the momentum curves
 handle=1072C5       # outline of the event handles
 violet=9400D3       # the chart's selected-speed marker (a thin antialiased
                     # dashed line, hence the wide tolerance of its probes)
+fronts=1E6FC8       # the Doppler screen's wave fronts
+observer=000080     # the outline of its observer
+source=DC143C       # its source
+orange=FF2700       # the colour seen across the motion at beta 0.5 (635 nm)
 
 step=0
 last=
@@ -180,6 +185,7 @@ start_program --scale 1
 # plot will be.
 expect_at_least home-menu 30 325 $((48 + 62 + 19)) 600 38 $crimson 60
 expect_at_most home 20 516 250 688 490 $crimson 30
+expect_at_most home-no-waves 50 440 88 840 712 $fronts 30
 
 # The menu lies at (325, 62) in the home rectangle below the 48-pixel
 # toolbar, rows 19 pixels apart: the group header, then the Lorentz item.
@@ -226,6 +232,39 @@ violet_at_zero=$(count 340 48 940 704 $violet 80)
 click 26 117
 expect_at_least photon $((violet_at_zero + 10)) 340 48 940 704 $violet 80
 expect_at_least photon-curve 200 340 48 940 704 $crimson 60
+
+# Back, then the Doppler item (menu row 4): the waves view right of the
+# 440-wide column, 40 pixels below the toolbar, is full of fronts.
+click 24 24
+expect_at_least home-before-doppler 30 325 $((48 + 62 + 19)) 600 38 $crimson 60
+click 425 $((48 + 62 + 3 * 19 + 9))
+expect_at_least doppler 3000 440 88 840 712 $fronts 30
+
+# Pause (the button at (190, 6) in the view bar): the source stays put.
+click $((440 + 190 + 45)) $((48 + 6 + 14))
+sleep 0.5
+shoot doppler-paused
+read -r sx sy _ < <("$xtool" centre "$shot" $((wx + 440)) $((wy + 88)) 840 712 $source 40)
+sleep 0.5
+shoot doppler-still-paused
+read -r sx2 sy2 _ < <("$xtool" centre "$shot" $((wx + 440)) $((wy + 88)) 840 712 $source 40)
+[ $((sx2 - sx)) -eq 0 ] && [ $((sy2 - sy)) -eq 0 ] || fail "the source moved while paused: ($sx, $sy) then ($sx2, $sy2)"
+echo "ok: paused, the source stays at ($((sx - wx)), $((sy - wy)))"
+
+# Drag the observer (straight ahead on its circle) to straight above the
+# source: theta 90, where the lamp of 550 nm is seen orange-red.
+read -r ox oy _ < <("$xtool" centre "$shot" $((wx + 440)) $((wy + 88)) 840 712 $observer 60)
+drag $((ox - wx)) $((oy - wy)) $((sx - wx)) $((sy - wy - 200))
+expect_at_least observer-across 100 $((sx - wx - 20)) $((sy - wy - 300)) 40 60 $orange 40
+read -r ox oy _ < <("$xtool" centre "$shot" $((wx + 440)) $((wy + 88)) 840 712 $observer 60)
+dx=$((ox - sx)) dy=$((oy - sy))
+[ ${dx#-} -le 2 ] && [ $dy -le -260 ] && [ $dy -ge -280 ] ||
+  fail "the observer is at ($dx, $dy) from the source, not straight above it"
+echo "ok: the observer straight above the source at ($dx, $dy)"
+
+click 24 24
+expect_at_least home-after-doppler 30 325 $((48 + 62 + 19)) 600 38 $crimson 60
+expect_at_most no-waves-at-home 50 440 88 840 712 $fronts 30
 
 close_program
 echo "screenshots in $shots"

@@ -1,4 +1,4 @@
-// The chart wrapper the momentum screen draws with.
+// The chart wrapper the momentum and Doppler screens draw with.
 #include "text/NumberText.h"
 #include "toolkit/Chart.h"
 
@@ -256,6 +256,37 @@ private slots:
             QCOMPARE(axis->minimum(), 0.5);
             QCOMPARE(axis->maximum(), 0.75);
         }
+    }
+
+    void logarithmicLabels_data()
+    {
+        QTest::addColumn<double>("minimum");
+        QTest::addColumn<double>("maximum");
+        QTest::addColumn<QStringList>("labels");
+        QTest::newRow("light ratios") << 0.05 << 20.0
+                                      << QStringList{"0.05", "0.1", "0.2", "0.5", "1", "2", "5", "10", "20"};
+        QTest::newRow("sound ratios") << 0.2 << 200.0
+                                      << QStringList{"0.2", "0.5", "1", "2", "5", "10", "20", "50", "100", "200"};
+        QTest::newRow("between the ends") << 0.3 << 3.0 << QStringList{"0.5", "1", "2"};
+    }
+    void logarithmicLabels()
+    {
+        QFETCH(double, minimum);
+        QFETCH(double, maximum);
+        QFETCH(QStringList, labels);
+        auto* axis = chart->leftAxis();
+        axis->setLogarithmic(true);
+        axis->setLabelPattern(QStringLiteral("0.##"));
+        axis->setMinimum(minimum);
+        axis->setMaximum(maximum);
+        QVERIFY(axis->logarithmic());
+        QCOMPARE(axis->tickLabels(), labels);
+        // Back to a linear axis: evenly spaced labels again.
+        axis->setLogarithmic(false);
+        axis->setIncrement(1.0);
+        axis->setMinimum(0.0);
+        axis->setMaximum(3.0);
+        QCOMPARE(axis->tickLabels(), (QStringList{"0", "1", "2", "3"}));
     }
 
     void titleAndLegend()

@@ -1,4 +1,4 @@
-// The main window: design, navigation between the home screen and the two
+// The main window: design, navigation between the home screen and the
 // simulations, the information panel and its links, and resizing.
 #include "Settings.h"
 #include "app/Unit1.h"
@@ -169,7 +169,7 @@ private slots:
                                   << QString::fromUtf8("   Relativistic Momentum and Energy - Energy versus Mass: E = mc\u00B2")
                                   << QColor(0xDC, 0x14, 0x3C) << true << false;
         QTest::newRow("Doppler") << "ListBoxItem8" << 3 << "   Classic and Relativistic Dopplereffects"
-                                 << QColor(0x00, 0x00, 0x8B) << false << false;
+                                 << QColor(0xDC, 0x14, 0x3C) << false << false;
         QTest::newRow("hyperbolic") << "ListBoxItem28" << 4
                                     << "   Lorentztranformations and hyperbolic spacetime rotations"
                                     << QColor(0x00, 0x00, 0x8B) << false << false;
@@ -205,6 +205,9 @@ private slots:
         QTest::newRow("momentum") << "ListBoxItem24"
                                   << "Aurivel - Special Relativity - Relativistic Momentum and Energy"
                                   << "TFrameRelativisticMomentum";
+        QTest::newRow("Doppler") << "ListBoxItem8"
+                                 << "Aurivel - Special Relativity - Classic and Relativistic Dopplereffects"
+                                 << "aurivel::doppler::DopplerScreen";
     }
     void openAndBack()
     {
@@ -265,7 +268,6 @@ private slots:
     {
         QTest::addColumn<QString>("item");
         QTest::addColumn<int>("row");
-        QTest::newRow("Doppler") << "ListBoxItem8" << 3;
         QTest::newRow("hyperbolic") << "ListBoxItem28" << 4;
     }
     void blueItemsOnlySelect()
@@ -301,6 +303,7 @@ private slots:
         // The menu cannot open a simulation now.
         click(form->ListBoxItem23);
         click(form->ListBoxItem24);
+        click(form->ListBoxItem8);
         QVERIFY(form->ActiveSimulation.isNull());
         QVERIFY(form->Panel1->isVisible());
         QCOMPARE(form->Label1->text(), StartTitle);
@@ -312,7 +315,11 @@ private slots:
         QVERIFY(form->Label11->isVisible());
         checkHomeState(StartTitle);
 
-        // After closing, both red items open their simulations again.
+        // After closing, the red items open their simulations again.
+        click(form->ListBoxItem8);
+        QCOMPARE(QString::fromLatin1(form->ActiveSimulation->metaObject()->className()),
+                 QStringLiteral("aurivel::doppler::DopplerScreen"));
+        click(form->SpeedButton2);
         click(form->ListBoxItem24);
         QCOMPARE(QString::fromLatin1(form->ActiveSimulation->metaObject()->className()),
                  QStringLiteral("TFrameRelativisticMomentum"));
@@ -481,14 +488,17 @@ private slots:
     void openingAndClosingLeavesNoObjectsBehind_data()
     {
         QTest::addColumn<QString>("item");
-        QTest::newRow("Lorentz") << "ListBoxItem23Click";
-        QTest::newRow("momentum") << "ListBoxItem24Click";
+        QTest::addColumn<int>("rounds");
+        QTest::newRow("Lorentz") << "ListBoxItem23Click" << 200;
+        QTest::newRow("momentum") << "ListBoxItem24Click" << 200;
+        QTest::newRow("Doppler") << "ListBoxItem8Click" << 300;
     }
     void openingAndClosingLeavesNoObjectsBehind()
     {
         QFETCH(QString, item);
+        QFETCH(int, rounds);
         const qsizetype before = form->findChildren<QObject*>().size();
-        for (int i = 0; i < 200; ++i) {
+        for (int i = 0; i < rounds; ++i) {
             QVERIFY(QMetaObject::invokeMethod(form.get(), item.toLatin1().constData()));
             QVERIFY(form->ActiveSimulation);
             QVERIFY(QMetaObject::invokeMethod(form.get(), "SpeedButton2Click"));
@@ -512,6 +522,7 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         for (const char* name : {"FormCreate", "FormResize", "ListBoxItem23Click", "ListBoxItem24Click",
+                                 "ListBoxItem8Click",
                                  "SpeedButton2Click", "SpeedButton1Click", "SpeedButton3Click", "SpeedButton13Click",
                                  "SpeedButton4Click", "SpeedButton5Click"})
             QTest::newRow(name) << QString::fromLatin1(name);

@@ -1,7 +1,8 @@
-// Long run through the main window: both simulations opened and closed
+// Long run through the main window: every simulation opened and closed
 // hundreds of times, every slider swept over every position both ways, P and
-// Q dragged with the mouse over the whole diagram and past its edges, and
-// thousands of object and graph changes in a fixed random order. Throughout,
+// Q dragged with the mouse over the whole diagram and past its edges,
+// thousands of object and graph changes in a fixed random order, and the
+// Doppler screen's waves, views, animation and observer changed at random. Throughout,
 // every readout must be a valid text of its field's form and no error box
 // may appear; at the end the main window owns exactly the objects it owned
 // after start-up.
@@ -10,6 +11,7 @@
 // slow builds such as the sanitizer build.
 #include "app/Application.h"
 #include "app/Unit1.h"
+#include "doppler/DopplerShift.h"
 #include "text/NumberText.h"
 
 #include <QAbstractButton>
@@ -72,6 +74,8 @@ private slots:
     void lorentzDragPAndQ();
     void momentumSliderSweeps();
     void momentumRandomSelections();
+    void dopplerSliderSweeps();
+    void dopplerRandomSteps();
     void cleanupTestCase();
 
 private:
@@ -85,6 +89,7 @@ private:
     void checkNoErrorBox();
     void checkLorentzReadouts();
     void checkMomentumReadouts();
+    void checkDopplerReadouts();
     void sweep(const char* sliderName, void (SoakTest::*check)());
     void dragAlongRaster(const char* handle, bool rowsDownwards);
 
@@ -158,7 +163,7 @@ void SoakTest::initTestCase()
 void SoakTest::openAndCloseEachSimulation()
 {
     const int rounds = scaled(300);
-    for (const char* menu : {"ListBoxItem23Click", "ListBoxItem24Click"}) {
+    for (const char* menu : {"ListBoxItem23Click", "ListBoxItem24Click", "ListBoxItem8Click"}) {
         for (int i = 0; i < rounds; ++i) {
             if (!open(menu))
                 return;
@@ -257,6 +262,43 @@ void SoakTest::checkMomentumReadouts()
     for (int i = 1; i <= 7; ++i)
         visibleCharts += control(qPrintable(QString("Chart%1").arg(i)))->property("visible").toBool();
     QCOMPARE(visibleCharts, 1);
+}
+
+// Doppler screen: every readout in its form, "—" exactly where the source
+// outruns its sound, and the animation timer running only while the waves
+// are shown and playing.
+void SoakTest::checkDopplerReadouts()
+{
+    const bool light = m_frame->property("light").toBool();
+    const double beta = m_frame->property("beta").toDouble();
+    const double theta = m_frame->property("theta").toDouble();
+    const QString dash = QStringLiteral("\u2014");
+    const QString length = light ? R"(\d+\.\d nm)" : R"(\d+\.\d{3} m)";
+    const QString ratio = R"(\d+\.\d{4})";
+    const bool defined = aurivel::doppler::ObservedRatio(light ? aurivel::doppler::WaveKind::Light
+                                                               : aurivel::doppler::WaveKind::Sound,
+                                                         beta, theta)
+                             .has_value();
+    const std::pair<const char*, QString> forms[] = {
+        {"speedEdit", "β = " + Fixed2},
+        {"observerAngleEdit", R"(θ = \d{1,3}°)"},
+        {"observedFrequencyEdit", defined ? Exponent + " Hz" : dash},
+        {"observedWavelengthEdit", defined ? length : dash},
+        {"redShiftEdit", defined ? QStringLiteral(R"(-?\d+\.\d{3})") : dash},
+        {"aheadRatioEdit", ratio + "|" + dash},
+        {"acrossRatioEdit", ratio},
+        {"behindRatioEdit", ratio + "|" + dash},
+        {"aheadFrequencyEdit", Exponent + " Hz|" + dash},
+        {"behindWavelengthEdit", length + "|" + dash},
+    };
+    for (const auto& [name, pattern] : forms) {
+        const QString t = textOf(control(name));
+        QVERIFY2(whole(pattern).match(t).hasMatch(),
+                 qPrintable(QString("%1 = \"%2\" (%3, beta %4, theta %5)").arg(name, t, light ? "light" : "sound").arg(beta).arg(theta)));
+    }
+    const bool shouldRun = control("wavesViewRadio")->property("checked").toBool() &&
+                           control("playPauseButton")->property("text").toString() == QLatin1String("Pause");
+    QCOMPARE(m_frame->property("animating").toBool(), shouldRun);
 }
 
 void SoakTest::sweep(const char* sliderName, void (SoakTest::*check)())
@@ -398,6 +440,63 @@ void SoakTest::momentumRandomSelections()
                 slider->setProperty("value", action == 9 ? m_random.bounded(101) * 0.01 : 1.0 + m_random.bounded(3000));
         }
         checkMomentumReadouts();
+        if (QTest::currentTestFailed())
+            return;
+        if (i % 100 == 0)
+            QCoreApplication::processEvents();
+    }
+    back();
+    checkNoErrorBox();
+}
+
+void SoakTest::dopplerSliderSweeps()
+{
+    if (!open("ListBoxItem8Click"))
+        return;
+    for (const char* wave : {"waveLightRadio", "waveSoundRadio"}) {
+        QTest::mouseClick(qobject_cast<QWidget*>(control(wave)), Qt::LeftButton, {}, QPoint(8, 8));
+        checkDopplerReadouts();
+        for (const char* slider : {"dopplerSpeedSlider", "emissionSlider", "observerAngleSlider", "animationSpeedSlider"}) {
+            sweep(slider, &SoakTest::checkDopplerReadouts);
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+    back();
+    checkNoErrorBox();
+}
+
+// Random steps on the Doppler screen: waves, views, play and pause, every
+// slider, drags of the observer to random places and animation ticks.
+void SoakTest::dopplerRandomSteps()
+{
+    if (!open("ListBoxItem8Click"))
+        return;
+    auto* view = qobject_cast<QWidget*>(control("wavesView"));
+    const char* buttons[] = {"waveLightRadio", "waveSoundRadio", "wavesViewRadio", "chartsViewRadio", "playPauseButton"};
+    const char* sliders[] = {"dopplerSpeedSlider", "emissionSlider", "observerAngleSlider", "animationSpeedSlider"};
+    const int steps = scaled(5000);
+    for (int i = 0; i < steps; ++i) {
+        const int action = m_random.bounded(12);
+        if (action < 5) {
+            QTest::mouseClick(qobject_cast<QWidget*>(control(buttons[action])), Qt::LeftButton, {}, QPoint(8, 8));
+        } else if (action < 9) {
+            QObject* slider = control(sliders[action - 5]);
+            const double min = slider->property("minimum").toDouble();
+            const double max = slider->property("maximum").toDouble();
+            slider->setProperty("value", min + (max - min) * m_random.generateDouble());
+        } else if (action < 11 && view->isVisible()) {
+            const QPoint from = view->property("observerCentre").toPointF().toPoint();
+            const QPoint to(m_random.bounded(-20, view->width() + 20), m_random.bounded(-20, view->height() + 20));
+            QTest::mousePress(view, Qt::LeftButton, {}, from);
+            QTest::mouseMove(view, to);
+            QTest::mouseRelease(view, Qt::LeftButton, {}, to);
+            const double theta = m_frame->property("theta").toDouble();
+            QVERIFY2(theta >= 0.0 && theta <= 180.0, qPrintable(QString("theta %1").arg(theta)));
+        } else {
+            QTest::qWait(20);  // the timer's own ticks, when it runs
+        }
+        checkDopplerReadouts();
         if (QTest::currentTestFailed())
             return;
         if (i % 100 == 0)

@@ -1,0 +1,1010 @@
+#include "doppler/DopplerScreen.h"
+
+#include "text/NumberText.h"
+#include "toolkit/Chart.h"
+#include "toolkit/Colours.h"
+#include "toolkit/ExplanationPanel.h"
+#include "toolkit/SpeedButton.h"
+#include "toolkit/TrackBar.h"
+
+#include <QButtonGroup>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHideEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShowEvent>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <cmath>
+#include <numbers>
+
+namespace aurivel::doppler {
+
+using aurivel::toolkit::Chart;
+using aurivel::toolkit::ChartAxis;
+using aurivel::toolkit::ChartSeries;
+using aurivel::toolkit::TrackBar;
+using namespace aurivel::colours;
+
+namespace {
+
+constexpr int LeftColumnWidth = 440;
+constexpr int ViewBarHeight = 40;
+constexpr int AnimationInterval = 16;       // milliseconds, about 60 frames a second
+constexpr double PeriodsPerSecond = 1.5;    // rest periods shown per second at speed 1
+constexpr double LongestTick = 0.1;         // seconds: a stalled clock does not make the fronts jump
+constexpr double FrontSpacing = 45.0;       // pixels between fronts at rest
+constexpr double ObserverGrab = 14.0;       // pixels around the observer that take it
+
+const QColor FrontBlue(0x1E, 0x6F, 0xC8);        // the fronts, the classic curves
+const QColor ObserverMovingBlue(0x5F, 0xB4, 0xF0);  // the second classic curve
+const QColor CircleGrey(0xB4, 0xB4, 0xB4);
+const QColor NeutralSwatch(0xE0, 0xE0, 0xE0);
+
+const QString Undefined = QStringLiteral("\u2014");
+
+QString qs(const std::string& text) { return QString::fromStdString(text); }
+
+// The screen's font at 12 pixels, bold where asked; the family is the program's.
+QFont screenFont(const QWidget* widget, bool bold = false)
+{
+    QFont font = widget->font();
+    font.setPixelSize(12);
+    font.setBold(bold);
+    return font;
+}
+
+void setTextColour(QWidget* widget, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::WindowText, colour);
+        palette.setColor(group, QPalette::Text, colour);
+        palette.setColor(group, QPalette::ButtonText, colour);
+    }
+    widget->setPalette(palette);
+}
+
+QGroupBox* groupBox(QWidget* parent, const char* name, QRect geometry, const QString& caption)
+{
+    auto* box = new QGroupBox(caption, parent);
+    box->setObjectName(QLatin1String(name));
+    box->setGeometry(geometry);
+    box->setFont(screenFont(parent, true));
+    setTextColour(box, DarkOliveGreen);
+    return box;
+}
+
+QLabel* label(QWidget* parent, const char* name, QRect geometry, const QString& text,
+              Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QLatin1String(name));
+    l->setGeometry(geometry);
+    l->setFont(screenFont(parent));
+    l->setAlignment(alignment);
+    setTextColour(l, DarkOliveGreen);
+    return l;
+}
+
+// A read-only, centred value box in the screens' look; `accessible` is what
+// a student reads beside it.
+QLineEdit* valueBox(QWidget* parent, const char* name, QRect geometry, const QString& accessible,
+                    const QColor& colour = DarkOliveGreen)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QLatin1String(name));
+    edit->setGeometry(geometry);
+    edit->setReadOnly(true);
+    edit->setFocusPolicy(Qt::NoFocus);
+    edit->setAlignment(Qt::AlignCenter);
+    edit->setFont(screenFont(parent));
+    edit->setTextMargins(0, 0, 0, 0);
+    edit->setAccessibleName(accessible);
+    // A box fills its own rectangle: a changed value repaints the box alone,
+    // not the group beneath it.
+    edit->setAutoFillBackground(true);
+    edit->setAttribute(Qt::WA_OpaquePaintEvent);
+    setTextColour(edit, colour);
+    QPalette palette = edit->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, QPalette::Base, QColor(0xFA, 0xFA, 0xFA));
+    edit->setPalette(palette);
+    return edit;
+}
+
+QRadioButton* radio(QWidget* parent, const char* name, QRect geometry, const QString& text)
+{
+    auto* button = new QRadioButton(text, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(geometry);
+    button->setFont(screenFont(parent));
+    button->setFocusPolicy(Qt::StrongFocus);
+    setTextColour(button, DarkOliveGreen);
+    return button;
+}
+
+TrackBar* slider(QWidget* parent, const char* name, QRect geometry, const QString& accessible, double minimum,
+                 double maximum, double step, double value)
+{
+    auto* bar = new TrackBar(parent);
+    bar->setObjectName(QLatin1String(name));
+    bar->setGeometry(geometry);
+    bar->setDesign(minimum, maximum, step, value);
+    bar->setAccessibleName(accessible);
+    return bar;
+}
+
+// A colour swatch: the colour itself, or a grey box saying "UV" or "IR".
+QLabel* swatch(QWidget* parent, const char* name, QRect geometry, const QString& accessible)
+{
+    auto* l = label(parent, name, geometry, QString(), Qt::AlignCenter);
+    l->setAutoFillBackground(true);
+    l->setFrameShape(QFrame::Box);
+    l->setAccessibleName(accessible);
+    return l;
+}
+
+void paintSwatch(QLabel* swatch, double nanometres)
+{
+    const SpectrumColour c = WavelengthColour(nanometres);
+    const bool visible = c.Band == SpectrumBand::Visible;
+    const QColor colour = visible ? QColor(c.Colour.Red, c.Colour.Green, c.Colour.Blue) : NeutralSwatch;
+    swatch->setText(visible ? QString() : c.Band == SpectrumBand::Ultraviolet ? QStringLiteral("UV") : QStringLiteral("IR"));
+    if (swatch->palette().color(QPalette::Window) == colour)
+        return;
+    QPalette palette = swatch->palette();
+    palette.setColor(QPalette::Window, colour);
+    swatch->setPalette(palette);
+}
+
+QColor spectrumColour(double nanometres, const QColor& outside)
+{
+    const SpectrumColour c = WavelengthColour(nanometres);
+    return c.Band == SpectrumBand::Visible ? QColor(c.Colour.Red, c.Colour.Green, c.Colour.Blue) : outside;
+}
+
+// Only a changed text is written (and repainted).
+void setText(QLineEdit* edit, const QString& text)
+{
+    if (edit->text() == text)
+        return;
+    edit->setText(text);
+    edit->setCursorPosition(0);
+}
+
+void nameForAccessibility(QWidget* widget, const QString& name)
+{
+    if (widget->accessibleName() != name)
+        widget->setAccessibleName(name);
+}
+
+// The three directions of the table, in degrees.
+constexpr std::array<double, 3> TableAngles = {0.0, 90.0, 180.0};
+
+QString ratioText(std::optional<double> ratio) { return ratio ? qs(FormatFixed(*ratio, 6, 4)) : Undefined; }
+
+QString frequencyText(std::optional<double> hertz)
+{
+    return hertz ? qs(FormatExponent(*hertz, 5, 2)) + QStringLiteral(" Hz") : Undefined;
+}
+
+// Light in nm, sound in m.
+QString wavelengthText(WaveKind wave, std::optional<double> wavelength)
+{
+    if (!wavelength)
+        return Undefined;
+    if (wave == WaveKind::Light)
+        return qs(FormatFixed(*wavelength, 6, 1)) + QStringLiteral(" nm");
+    return qs(FormatFixed(*wavelength, 5, 3)) + QStringLiteral(" m");
+}
+
+QVector<double> samples(double from, double to, double step)
+{
+    QVector<double> xs;
+    const int n = static_cast<int>(std::lround((to - from) / step));
+    xs.reserve(n + 1);
+    for (int i = 0; i <= n; ++i)
+        xs.append(RoundToDecimals(from + i * step, 2));
+    return xs;
+}
+
+template <class Ratio>
+QVector<double> curve(const QVector<double>& xs, Ratio ratio)
+{
+    QVector<double> ys;
+    ys.reserve(xs.size());
+    for (double x : xs) {
+        const std::optional<double> r = ratio(x);
+        ys.append(r ? *r : std::numeric_limits<double>::quiet_NaN());
+    }
+    return ys;
+}
+
+const char* const ExplanationHtml = R"(
+<p>A source moves along a straight line with velocity <i>v</i> = β<i>w</i>, where <i>w</i> is the speed of
+its waves: <i>c</i> for light, 343&nbsp;m/s for sound in still air at 20&nbsp;°C. It emits with frequency
+<i>f</i>₀ in its own rest frame. An observer at rest receives the waves from the direction θ, the angle between
+the line of motion and the line from the source, where it emitted, to the observer.</p>
+<p><b>Sound (classic).</b> Every front spreads as a circle from the place where it left, so the fronts crowd
+ahead of the source and spread out behind it:
+<i>f</i> = <i>f</i>₀ / (1 − β cos θ). Straight ahead <i>f</i>₀/(1 − β), straight behind <i>f</i>₀/(1 + β),
+across unchanged. From β = 1 on the source outruns its own waves: where 1 − β cos θ ≤ 0 no wave reaches the
+observer before the source does, and the screen shows “—”. The fronts then pile up on a Mach cone of
+half-angle arcsin(1/β), 30° at β = 2.</p>
+<p><b>Light (relativistic).</b> Light needs no medium and every observer measures the same speed <i>c</i>.
+The source’s clock runs slow by the factor γ = 1/√(1 − β²), so its fronts leave every γ/<i>f</i>₀ of the
+observer’s time: <i>f</i> = <i>f</i>₀ / (γ (1 − β cos θ)). Straight ahead <i>f</i>₀ √((1 + β)/(1 − β)),
+straight behind <i>f</i>₀ √((1 − β)/(1 + β)), and across <i>f</i>₀/γ: the transverse red shift, which no
+classic theory has.</p>
+<p><b>Two classic predictions for light.</b> If light were a wave in a medium (an “ether”), a source moving
+through it would give <i>f</i>₀/(1 − β cos θ) and an observer moving through it with the source at rest
+<i>f</i>₀ (1 + β cos θ). Straight ahead the relativistic factor √((1 + β)/(1 − β)) is exactly the geometric
+mean of the two: on the logarithmic chart its curve lies midway between them.</p>
+<p><b>Wavelength and colour.</b> λ = <i>w</i>/<i>f</i>, and the red shift is <i>z</i> = λ/λ₀ − 1, negative
+for a blue shift. Between 380 and 780&nbsp;nm the swatch shows the colour of the wavelength; shorter waves
+are ultraviolet (UV), longer ones infrared (IR).</p>
+<p><b>Using the screen.</b> Drag the observer round the source or use the θ slider; the table shows the
+three directions at once. Pause stops the animation.</p>
+)";
+
+}  // namespace
+
+// ================================================================ WavesView
+
+WavesView::WavesView(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAutoFillBackground(false);
+    setMouseTracking(false);
+}
+
+void WavesView::setObserverAngle(double thetaDegrees)
+{
+    m_theta = thetaDegrees;
+    update();
+}
+
+void WavesView::setFrontColour(const QColor& colour)
+{
+    m_frontColour = colour;
+    update();
+}
+
+void WavesView::setObserverColour(const QColor& colour)
+{
+    m_observerColour = colour;
+    update();
+}
+
+void WavesView::setMachHalfAngle(std::optional<double> degrees)
+{
+    m_machHalfAngle = degrees;
+    update();
+}
+
+QPointF WavesView::sourceCentre() const
+{
+    return QPointF(m_pattern ? m_pattern->SourceX : width() / 2.0, height() / 2.0);
+}
+
+double WavesView::observerRadius() const { return 0.38 * std::min(width(), height()); }
+
+QPointF WavesView::observerCentre() const
+{
+    const double angle = m_theta * (std::numbers::pi / 180.0);
+    const double r = observerRadius();
+    return sourceCentre() + QPointF(r * CosDegrees(m_theta), -r * std::sin(angle));
+}
+
+double WavesView::angleAt(QPointF pointer) const
+{
+    const QPointF d = pointer - sourceCentre();
+    // Above and below the line alike: the picture is symmetric about it.
+    return std::atan2(std::fabs(d.y()), d.x()) * (180.0 / std::numbers::pi);
+}
+
+void WavesView::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPointF source = sourceCentre();
+    const double cy = height() / 2.0;
+
+    // The line of motion.
+    p.setPen(QPen(CircleGrey, 1.0, Qt::DashLine));
+    p.drawLine(QPointF(0.0, cy), QPointF(width(), cy));
+
+    if (m_pattern) {
+        // The fronts are the bulk of every frame: drawn without
+        // antialiasing, which costs the animation tick about six times as
+        // much at this size (benchmark).
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(QPen(m_frontColour, 1.0));
+        p.setBrush(Qt::NoBrush);
+        for (const WaveFront& front : m_pattern->Fronts) {
+            const double r = FrontRadius(*m_pattern, front);
+            if (r > 0.0)
+                p.drawEllipse(QPointF(front.CentreX, cy), r, r);
+        }
+    }
+    p.setRenderHint(QPainter::Antialiasing, true);
+    if (m_machHalfAngle && m_pattern) {
+        // The cone's two lines trail the source, long enough to leave the view.
+        const double half = *m_machHalfAngle * (std::numbers::pi / 180.0);
+        const double length = 2.0 * std::hypot(width(), height());
+        const double back = m_pattern->Beta > 0.0 ? -1.0 : 1.0;
+        p.setPen(QPen(DarkMagenta, 2.0));
+        for (double side : {-1.0, 1.0})
+            p.drawLine(source, source + QPointF(back * length * std::cos(half), side * length * std::sin(half)));
+    }
+
+    // The observer's circle round the source, the line of sight and the two dots.
+    const QPointF observer = observerCentre();
+    const double r = observerRadius();
+    p.setPen(QPen(CircleGrey, 1.0, Qt::DotLine));
+    p.drawEllipse(source, r, r);
+    p.setPen(QPen(DarkViolet, 1.0));
+    p.drawLine(source, observer);
+
+    p.setPen(QPen(Qt::black, 1.0));
+    p.setBrush(Crimson);
+    p.drawEllipse(source, 7.0, 7.0);
+    p.setPen(QPen(Navy, 2.0));
+    p.setBrush(m_observerColour);
+    p.drawEllipse(observer, 9.0, 9.0);
+}
+
+void WavesView::mousePressEvent(QMouseEvent* event)
+{
+    const QPointF d = event->position() - observerCentre();
+    if (event->button() == Qt::LeftButton && std::hypot(d.x(), d.y()) <= ObserverGrab) {
+        m_dragging = true;
+        event->accept();
+        return;
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void WavesView::mouseMoveEvent(QMouseEvent* event)
+{
+    if (m_dragging)
+        emit observerDragged(angleAt(event->position()));
+}
+
+void WavesView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (m_dragging && event->button() == Qt::LeftButton) {
+        emit observerDragged(angleAt(event->position()));
+        m_dragging = false;
+    }
+}
+
+void WavesView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    emit shownOrHidden();
+}
+
+void WavesView::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    emit shownOrHidden();
+}
+
+// ============================================================ DopplerScreen
+
+DopplerScreen::DopplerScreen(QObject* owner) : SimulationFrame(owner, QSize(1280, 752))
+{
+    setObjectName(QStringLiteral("DopplerScreen"));
+    buildDesign();
+    selectWave(WaveKind::Light);
+    FrameResized();
+}
+
+DopplerScreen::~DopplerScreen()
+{
+    // The base class hides the view on its way out: nothing of this class may
+    // run by then.
+    disconnect(m_wavesView, nullptr, this, nullptr);
+    m_timer->stop();
+}
+
+void DopplerScreen::buildDesign()
+{
+    setFont(screenFont(this));
+    setAutoFillBackground(true);
+
+    m_documentButton = makeDocumentButton(QPoint(width() - 53, -45),
+                                          QStringLiteral("Explanation of how this simulation works"));
+    m_documentButton->setAccessibleName(QStringLiteral("Explanation of how this simulation works"));
+    connect(m_documentButton, &QAbstractButton::clicked, this, &DopplerScreen::toggleExplanation);
+
+    auto* column = new QFrame(this);
+    column->setObjectName(QStringLiteral("dopplerControls"));
+    column->setFrameShape(QFrame::StyledPanel);
+    column->setGeometry(0, 0, LeftColumnWidth, height());
+    m_leftColumn = column;
+    buildLeftColumn(column);
+
+    m_rightArea = new QWidget(this);
+    m_rightArea->setObjectName(QStringLiteral("dopplerViewArea"));
+    m_rightArea->setGeometry(LeftColumnWidth, 0, width() - LeftColumnWidth, height());
+    buildRightArea(m_rightArea);
+
+    m_timer = new QTimer(this);
+    m_timer->setObjectName(QStringLiteral("animationTimer"));
+    m_timer->setInterval(AnimationInterval);
+    connect(m_timer, &QTimer::timeout, this, &DopplerScreen::animationTick);
+
+    buildExplanation();
+    setTabOrderOfControls();
+}
+
+void DopplerScreen::buildLeftColumn(QWidget* column)
+{
+    constexpr int GroupWidth = LeftColumnWidth - 16;
+
+    QGroupBox* wave = groupBox(column, "waveGroup", {8, 8, GroupWidth, 72}, QStringLiteral("Wave"));
+    m_lightRadio = radio(wave, "waveLightRadio", {12, 22, 300, 22}, QStringLiteral("Light (relativistic)"));
+    m_soundRadio = radio(wave, "waveSoundRadio", {12, 46, 300, 22}, QStringLiteral("Sound in still air (classic)"));
+    auto* waves = new QButtonGroup(wave);
+    waves->addButton(m_lightRadio);
+    waves->addButton(m_soundRadio);
+    m_lightRadio->setChecked(true);
+    connect(m_lightRadio, &QRadioButton::clicked, this, &DopplerScreen::selectLight);
+    connect(m_soundRadio, &QRadioButton::clicked, this, &DopplerScreen::selectSound);
+
+    QGroupBox* source = groupBox(column, "sourceGroup", {8, 88, GroupWidth, 122}, QStringLiteral("Source"));
+    m_speedEdit = valueBox(source, "speedEdit", {12, 24, 100, 22}, QStringLiteral("speed of the source β, readout"));
+    m_speedSlider = slider(source, "dopplerSpeedSlider", {120, 25, 190, 20}, QStringLiteral("speed of the source β"),
+                           -0.99, 0.99, 0.01, 0.5);
+    m_gammaEdit = valueBox(source, "gammaEdit", {320, 24, 92, 22}, QStringLiteral("Lorentz factor γ"));
+    m_emissionEdit = valueBox(source, "emissionEdit", {12, 56, 100, 22}, QString());
+    m_emissionSlider = slider(source, "emissionSlider", {120, 57, 190, 20}, QString(), 380.0, 780.0, 1.0, 550.0);
+    m_emittedSwatch = swatch(source, "emittedColourSwatch", {320, 56, 92, 22}, QStringLiteral("emitted colour"));
+    m_emissionDerivedLabel = label(source, "emissionDerivedLabel", {12, 88, 150, 22}, QString());
+    m_emissionDerivedEdit = valueBox(source, "emissionDerivedEdit", {170, 88, 140, 22}, QString());
+    connect(m_speedSlider, &TrackBar::tracking, this, &DopplerScreen::speedSliderTracking);
+    connect(m_emissionSlider, &TrackBar::tracking, this, &DopplerScreen::emissionSliderTracking);
+
+    QGroupBox* observer = groupBox(column, "observerGroup", {8, 218, GroupWidth, 140}, QStringLiteral("Observer"));
+    m_angleEdit = valueBox(observer, "observerAngleEdit", {12, 24, 100, 22}, QStringLiteral("angle of the observer θ, readout"));
+    m_angleSlider = slider(observer, "observerAngleSlider", {120, 25, 190, 20}, QStringLiteral("angle of the observer θ"),
+                           0.0, 180.0, 1.0, 0.0);
+    connect(m_angleSlider, &TrackBar::tracking, this, &DopplerScreen::observerAngleSliderTracking);
+    label(observer, "observedFrequencyLabel", {12, 54, 150, 22}, QStringLiteral("frequency f at θ"));
+    m_frequencyEdit = valueBox(observer, "observedFrequencyEdit", {170, 54, 140, 22},
+                               QStringLiteral("observed frequency f at angle θ"));
+    label(observer, "observedWavelengthLabel", {12, 80, 150, 22}, QStringLiteral("wavelength λ at θ"));
+    m_wavelengthEdit = valueBox(observer, "observedWavelengthEdit", {170, 80, 140, 22},
+                                QStringLiteral("observed wavelength λ at angle θ"));
+    label(observer, "redShiftLabel", {12, 106, 150, 22}, QStringLiteral("red shift z = λ/λ₀ − 1"));
+    m_redShiftEdit = valueBox(observer, "redShiftEdit", {170, 106, 140, 22}, QStringLiteral("red shift z at angle θ"));
+    m_observedSwatchLabel = label(observer, "observedColourLabel", {320, 54, 92, 22}, QStringLiteral("colour seen"),
+                                  Qt::AlignCenter);
+    m_observedSwatch = swatch(observer, "observedColourSwatch", {320, 80, 92, 48}, QStringLiteral("colour seen at angle θ"));
+
+    QGroupBox* table = groupBox(column, "directionsGroup", {8, 366, GroupWidth, 258},
+                                QStringLiteral("Ahead, across, behind"));
+    // Columns: direction, f/f0, f, lambda.
+    constexpr int X[4] = {12, 112, 196, 316};
+    constexpr int W[4] = {96, 80, 116, 96};
+    label(table, "ratioColumnLabel", {X[1], 22, W[1], 22}, QStringLiteral("f/f₀"), Qt::AlignCenter);
+    label(table, "frequencyColumnLabel", {X[2], 22, W[2], 22}, QStringLiteral("f"), Qt::AlignCenter);
+    label(table, "wavelengthColumnLabel", {X[3], 22, W[3], 22}, QStringLiteral("λ"), Qt::AlignCenter);
+    const char* rowNames[3] = {"aheadRowLabel", "acrossRowLabel", "behindRowLabel"};
+    const char* ratioNames[3] = {"aheadRatioEdit", "acrossRatioEdit", "behindRatioEdit"};
+    const char* frequencyNames[3] = {"aheadFrequencyEdit", "acrossFrequencyEdit", "behindFrequencyEdit"};
+    const char* wavelengthNames[3] = {"aheadWavelengthEdit", "acrossWavelengthEdit", "behindWavelengthEdit"};
+    for (int i = 0; i < 3; ++i) {
+        const int y = 46 + 26 * i;
+        m_frontRowLabels[i] = label(table, rowNames[i], {X[0], y, W[0], 22}, QString());
+        m_tableRatio[i] = valueBox(table, ratioNames[i], {X[1], y, W[1], 22}, QString());
+        m_tableFrequency[i] = valueBox(table, frequencyNames[i], {X[2], y, W[2], 22}, QString());
+        m_tableWavelength[i] = valueBox(table, wavelengthNames[i], {X[3], y, W[3], 22}, QString());
+    }
+
+    m_classicBlock = new QWidget(table);
+    m_classicBlock->setObjectName(QStringLiteral("classicPredictions"));
+    m_classicBlock->setGeometry(0, 126, GroupWidth, 126);
+    label(m_classicBlock, "classicTitleLabel", {12, 0, 400, 22},
+          QStringLiteral("Classic predictions for light in an ether, f/f₀:"));
+    label(m_classicBlock, "sourceMovingColumnLabel", {112, 24, 146, 22}, QStringLiteral("source moving"),
+          Qt::AlignCenter);
+    label(m_classicBlock, "observerMovingColumnLabel", {266, 24, 146, 22}, QStringLiteral("observer moving"),
+          Qt::AlignCenter);
+    const char* classicRowNames[3] = {"aheadClassicRowLabel", "acrossClassicRowLabel", "behindClassicRowLabel"};
+    const char* sourceNames[3] = {"aheadSourceMovingEdit", "acrossSourceMovingEdit", "behindSourceMovingEdit"};
+    const char* observerNames[3] = {"aheadObserverMovingEdit", "acrossObserverMovingEdit", "behindObserverMovingEdit"};
+    for (int i = 0; i < 3; ++i) {
+        const int y = 48 + 26 * i;
+        label(m_classicBlock, classicRowNames[i], {X[0], y, W[0], 22}, QString());
+        m_tableSourceMoving[i] = valueBox(m_classicBlock, sourceNames[i], {112, y, 146, 22}, QString(), FrontBlue);
+        m_tableObserverMoving[i] = valueBox(m_classicBlock, observerNames[i], {266, y, 146, 22}, QString(), FrontBlue);
+    }
+}
+
+void DopplerScreen::buildRightArea(QWidget* area)
+{
+    m_wavesRadio = radio(area, "wavesViewRadio", {12, 9, 80, 22}, QStringLiteral("Waves"));
+    m_chartsRadio = radio(area, "chartsViewRadio", {96, 9, 80, 22}, QStringLiteral("Charts"));
+    auto* views = new QButtonGroup(area);
+    views->addButton(m_wavesRadio);
+    views->addButton(m_chartsRadio);
+    m_wavesRadio->setChecked(true);
+    connect(m_wavesRadio, &QRadioButton::clicked, this, &DopplerScreen::showWaves);
+    connect(m_chartsRadio, &QRadioButton::clicked, this, &DopplerScreen::showCharts);
+
+    m_playButton = new QPushButton(QStringLiteral("Pause"), area);
+    m_playButton->setObjectName(QStringLiteral("playPauseButton"));
+    m_playButton->setGeometry(190, 6, 90, 28);
+    m_playButton->setFont(screenFont(area, true));
+    m_playButton->setAccessibleName(QStringLiteral("Play or pause the animation"));
+    setTextColour(m_playButton, DarkOliveGreen);
+    connect(m_playButton, &QPushButton::clicked, this, &DopplerScreen::togglePlaying);
+
+    label(area, "animationSpeedLabel", {296, 9, 120, 22}, QStringLiteral("Animation speed"));
+    m_animationSpeedSlider = slider(area, "animationSpeedSlider", {420, 10, 160, 20}, QStringLiteral("Animation speed"),
+                                    0.1, 2.0, 0.1, 1.0);
+    m_animationSpeedEdit = valueBox(area, "animationSpeedEdit", {588, 9, 64, 22}, QStringLiteral("animation speed, readout"));
+    connect(m_animationSpeedSlider, &TrackBar::tracking, this, &DopplerScreen::animationSpeedSliderTracking);
+    animationSpeedSliderTracking();
+
+    m_wavesView = new WavesView(area);
+    m_wavesView->setObjectName(QStringLiteral("wavesView"));
+    m_wavesView->setAccessibleName(QStringLiteral("Wave fronts of the moving source; drag the observer"));
+    m_wavesView->setPattern(&m_pattern);
+    m_pattern.Spacing = FrontSpacing;
+    connect(m_wavesView, &WavesView::observerDragged, this, &DopplerScreen::observerDragged);
+    connect(m_wavesView, &WavesView::shownOrHidden, this, &DopplerScreen::runOrStopAnimation);
+
+    m_chartsView = new QWidget(area);
+    m_chartsView->setObjectName(QStringLiteral("chartsView"));
+    m_chartsView->hide();
+    buildCharts(m_chartsView);
+}
+
+void DopplerScreen::buildCharts(QWidget* parent)
+{
+    auto* layout = new QVBoxLayout(parent);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+    const QString ratioTitle = QStringLiteral("f/f₀");
+
+    const auto makeChart = [&](const char* name, const QString& title, const QString& bottom, double increment,
+                               const QString& pattern) {
+        auto* chart = new Chart(parent);
+        chart->setObjectName(QLatin1String(name));
+        chart->setTitle(title);
+        chart->bottomAxis()->setTitle(bottom);
+        chart->bottomAxis()->setIncrement(increment);
+        chart->bottomAxis()->setLabelPattern(pattern);
+        chart->leftAxis()->setTitle(ratioTitle);
+        chart->leftAxis()->setLabelPattern(QStringLiteral("0.##"));
+        chart->setLegendVisible(true);
+        layout->addWidget(chart);
+        return chart;
+    };
+
+    // f/f0 against beta, ahead and behind.
+    m_lightSpeedChart = makeChart("lightSpeedChart", QStringLiteral("Light: f/f₀ ahead (rising) and behind (falling)"),
+                                  QStringLiteral("β = v/c"), 0.25, QStringLiteral("0.00"));
+    m_soundSpeedChart = makeChart("soundSpeedChart", QStringLiteral("Sound: f/f₀ ahead (rising) and behind (falling)"),
+                                  QStringLiteral("β = v/w"), 0.25, QStringLiteral("0.00"));
+    {
+        const QVector<double> betas = samples(-0.99, 0.99, 0.01);
+        Chart* c = m_lightSpeedChart;
+        c->bottomAxis()->setMinimum(-1.0);
+        c->bottomAxis()->setMaximum(1.0);
+        c->leftAxis()->setLogarithmic(true);
+        c->leftAxis()->setMinimum(0.05);
+        c->leftAxis()->setMaximum(20.0);
+        const struct {
+            const char* name;
+            const char* title;
+            QColor colour;
+            bool dashed;
+            double theta;
+            std::optional<double> (*ratio)(double, double);
+        } curves[] = {
+            {"lightAheadRelativistic", "relativistic, ahead", Crimson, false, 0.0,
+             [](double b, double t) -> std::optional<double> { return RelativisticRatio(b, t); }},
+            {"lightBehindRelativistic", "relativistic, behind", Crimson, false, 180.0,
+             [](double b, double t) -> std::optional<double> { return RelativisticRatio(b, t); }},
+            {"lightAheadSourceMoving", "classic, source moving", FrontBlue, true, 0.0, SourceMovingRatio},
+            {"lightBehindSourceMoving", "", FrontBlue, true, 180.0, SourceMovingRatio},
+            {"lightAheadObserverMoving", "classic, observer moving", ObserverMovingBlue, true, 0.0, ObserverMovingRatio},
+            {"lightBehindObserverMoving", "", ObserverMovingBlue, true, 180.0, ObserverMovingRatio},
+        };
+        for (const auto& d : curves) {
+            ChartSeries* s = c->addSeries(QLatin1String(d.name), QLatin1String(d.title), d.colour, d.dashed);
+            s->setPoints(betas, curve(betas, [&d](double b) { return d.ratio(b, d.theta); }));
+        }
+        m_lightSpeedMarker = c->addSeries(QStringLiteral("lightSpeedMarker"), QStringLiteral("β now"), DarkViolet, true, true);
+    }
+    {
+        const QVector<double> betas = samples(0.0, 2.0, 0.01);
+        Chart* c = m_soundSpeedChart;
+        c->bottomAxis()->setMinimum(0.0);
+        c->bottomAxis()->setMaximum(2.0);
+        c->leftAxis()->setLogarithmic(true);
+        c->leftAxis()->setMinimum(0.2);
+        c->leftAxis()->setMaximum(200.0);
+        c->addSeries(QStringLiteral("soundAheadSourceMoving"), QStringLiteral("source moving, ahead"), FrontBlue)
+            ->setPoints(betas, curve(betas, [](double b) { return SourceMovingRatio(b, 0.0); }));
+        c->addSeries(QStringLiteral("soundBehindSourceMoving"), QStringLiteral("source moving, behind"), FrontBlue)
+            ->setPoints(betas, curve(betas, [](double b) { return SourceMovingRatio(b, 180.0); }));
+        m_soundSpeedMarker = c->addSeries(QStringLiteral("soundSpeedMarker"), QStringLiteral("β now"), DarkViolet, true, true);
+    }
+
+    // f/f0 against theta at the present beta.
+    m_lightAngleChart = makeChart("lightAngleChart", QStringLiteral("Light: f/f₀ against the observer's angle θ"),
+                                  QStringLiteral("θ in degrees"), 30.0, QStringLiteral("0"));
+    m_soundAngleChart = makeChart("soundAngleChart", QStringLiteral("Sound: f/f₀ against the observer's angle θ"),
+                                  QStringLiteral("θ in degrees"), 30.0, QStringLiteral("0"));
+    for (Chart* c : {m_lightAngleChart, m_soundAngleChart}) {
+        c->bottomAxis()->setMinimum(0.0);
+        c->bottomAxis()->setMaximum(180.0);
+    }
+    m_lightAngleSeries[0] = m_lightAngleChart->addSeries(QStringLiteral("lightAngleRelativistic"),
+                                                         QStringLiteral("relativistic"), Crimson);
+    m_lightAngleSeries[1] = m_lightAngleChart->addSeries(QStringLiteral("lightAngleSourceMoving"),
+                                                         QStringLiteral("classic, source moving"), FrontBlue, true);
+    m_lightAngleSeries[2] = m_lightAngleChart->addSeries(QStringLiteral("lightAngleObserverMoving"),
+                                                         QStringLiteral("classic, observer moving"),
+                                                         ObserverMovingBlue, true);
+    m_lightAngleMarker = m_lightAngleChart->addSeries(QStringLiteral("lightAngleMarker"), QStringLiteral("θ now"),
+                                                      DarkViolet, true, true);
+    m_soundAngleSeries = m_soundAngleChart->addSeries(QStringLiteral("soundAngleSourceMoving"),
+                                                      QStringLiteral("source moving"), FrontBlue);
+    m_soundAngleMarker = m_soundAngleChart->addSeries(QStringLiteral("soundAngleMarker"), QStringLiteral("θ now"),
+                                                      DarkViolet, true, true);
+}
+
+void DopplerScreen::buildExplanation()
+{
+    m_explanation = new aurivel::toolkit::ExplanationPanel(this);
+    m_explanation->setTitle(QStringLiteral("Classic and relativistic Doppler effects"));
+    m_explanation->setHtml(QString::fromUtf8(ExplanationHtml));
+}
+
+void DopplerScreen::setTabOrderOfControls()
+{
+    const QWidget* order[] = {m_lightRadio, m_soundRadio, m_speedSlider, m_emissionSlider, m_angleSlider,
+                              m_wavesRadio, m_chartsRadio, m_playButton, m_animationSpeedSlider};
+    for (std::size_t i = 0; i + 1 < std::size(order); ++i)
+        setTabOrder(const_cast<QWidget*>(order[i]), const_cast<QWidget*>(order[i + 1]));
+}
+
+// ------------------------------------------------------------------ layout
+
+void DopplerScreen::FrameResized()
+{
+    if (!m_rightArea)
+        return;
+    m_leftColumn->setGeometry(0, 0, LeftColumnWidth, height());
+    m_rightArea->setGeometry(LeftColumnWidth, 0, std::max(0, width() - LeftColumnWidth), height());
+    const QRect view(0, ViewBarHeight, m_rightArea->width(), std::max(0, height() - ViewBarHeight));
+    m_chartsView->setGeometry(view);
+    if (m_wavesView->geometry() != view) {
+        m_wavesView->setGeometry(view);
+        ResizePattern(m_pattern, view.width(), view.height());
+    }
+    m_explanation->setGeometry(LeftColumnWidth + 20, ViewBarHeight + 10, std::max(200, width() - LeftColumnWidth - 40),
+                               std::max(200, height() - ViewBarHeight - 30));
+}
+
+// ------------------------------------------------------------- the wave
+
+void DopplerScreen::selectLight() { selectWave(WaveKind::Light); }
+void DopplerScreen::selectSound() { selectWave(WaveKind::Sound); }
+
+void DopplerScreen::selectWave(WaveKind wave)
+{
+    m_wave = wave;
+    const bool light = wave == WaveKind::Light;
+    m_lightRadio->setChecked(light);
+    m_soundRadio->setChecked(!light);
+
+    // Beta stays where the new wave allows it.
+    const double limit = SpeedLimit(wave);
+    m_beta = std::clamp(m_beta, -limit, limit);
+    m_speedSlider->setDesign(-limit, limit, 0.01, m_beta);
+    if (light) {
+        m_emissionSlider->setDesign(380.0, 780.0, 1.0, m_restWavelength);
+        m_emissionSlider->setAccessibleName(QStringLiteral("emitted wavelength λ₀"));
+        m_emissionEdit->setAccessibleName(QStringLiteral("emitted wavelength λ₀, readout"));
+        m_emissionDerivedLabel->setText(QStringLiteral("emitted frequency f₀"));
+        m_emissionDerivedEdit->setAccessibleName(QStringLiteral("emitted frequency f₀"));
+    } else {
+        m_emissionSlider->setDesign(100.0, 2000.0, 10.0, m_restFrequency);
+        m_emissionSlider->setAccessibleName(QStringLiteral("emitted frequency f₀"));
+        m_emissionEdit->setAccessibleName(QStringLiteral("emitted frequency f₀, readout"));
+        m_emissionDerivedLabel->setText(QStringLiteral("emitted wavelength λ₀"));
+        m_emissionDerivedEdit->setAccessibleName(QStringLiteral("emitted wavelength λ₀"));
+    }
+    m_gammaEdit->setVisible(light);
+    m_emittedSwatch->setVisible(light);
+    m_observedSwatch->setVisible(light);
+    m_observedSwatchLabel->setVisible(light);
+    m_classicBlock->setVisible(light);
+    // The table's group ends below the block that is shown.
+    m_classicBlock->parentWidget()->resize(m_classicBlock->parentWidget()->width(), light ? 258 : 128);
+    m_lightSpeedChart->setVisible(light);
+    m_lightAngleChart->setVisible(light);
+    m_soundSpeedChart->setVisible(!light);
+    m_soundAngleChart->setVisible(!light);
+    m_wavesView->setFrontColour(FrontBlue);
+    rewrite();
+}
+
+void DopplerScreen::speedSliderTracking()
+{
+    m_beta = RoundToDecimals(m_speedSlider->value(), 2);
+    rewrite();
+}
+
+void DopplerScreen::emissionSliderTracking()
+{
+    if (m_wave == WaveKind::Light)
+        m_restWavelength = m_emissionSlider->value();
+    else
+        m_restFrequency = m_emissionSlider->value();
+    rewrite();
+}
+
+void DopplerScreen::observerAngleSliderTracking()
+{
+    m_theta = m_angleSlider->value();
+    rewrite();
+}
+
+void DopplerScreen::observerDragged(double thetaDegrees) { m_angleSlider->setValue(thetaDegrees); }
+
+// -------------------------------------------------------------- rewriting
+
+// Everything that depends on the wave, beta, the emission or theta.
+void DopplerScreen::rewrite()
+{
+    writeReadouts();
+    writeTable();
+    restartPattern();
+    m_wavesView->setObserverAngle(m_theta);
+    m_wavesView->setMachHalfAngle(m_wave == WaveKind::Sound ? MachHalfAngle(m_beta) : std::nullopt);
+    // Hidden charts are drawn when they are shown.
+    if (m_chartsView->isVisibleTo(this))
+        drawCharts();
+}
+
+void DopplerScreen::writeReadouts()
+{
+    const bool light = m_wave == WaveKind::Light;
+    const double w = WaveSpeed(m_wave);
+    setText(m_speedEdit, QStringLiteral("β = ") + qs(FormatFixed(m_beta, 5, 2)));
+    setText(m_gammaEdit, QStringLiteral("γ = ") + qs(FormatFixed(LorentzFactor(m_beta), 5, 3)));
+    setText(m_angleEdit, QStringLiteral("θ = ") + qs(FormatFixed(m_theta, 5, 0)) + QStringLiteral("°"));
+
+    double f0 = m_restFrequency;
+    if (light) {
+        f0 = w / (m_restWavelength * 1e-9);
+        setText(m_emissionEdit, QStringLiteral("λ₀ = ") + qs(FormatFixed(m_restWavelength, 5, 0)) + QStringLiteral(" nm"));
+        setText(m_emissionDerivedEdit, frequencyText(f0));
+        paintSwatch(m_emittedSwatch, m_restWavelength);
+    } else {
+        setText(m_emissionEdit, QStringLiteral("f₀ = ") + qs(FormatFixed(m_restFrequency, 5, 0)) + QStringLiteral(" Hz"));
+        setText(m_emissionDerivedEdit, wavelengthText(m_wave, Wavelength(w, f0)));
+    }
+
+    const std::optional<double> ratio = ObservedRatio(m_wave, m_beta, m_theta);
+    std::optional<double> f, lambda, z;
+    if (ratio) {
+        f = f0 * *ratio;
+        lambda = Wavelength(w, *f) * (light ? 1e9 : 1.0);
+        z = RedShift(*ratio);
+    }
+    setText(m_frequencyEdit, frequencyText(f));
+    setText(m_wavelengthEdit, wavelengthText(m_wave, lambda));
+    setText(m_redShiftEdit, z ? qs(FormatFixed(*z, 5, 3)) : Undefined);
+    if (light) {
+        paintSwatch(m_observedSwatch, *lambda);
+        m_wavesView->setObserverColour(spectrumColour(*lambda, NeutralSwatch));
+    } else {
+        m_wavesView->setObserverColour(DarkOliveGreen);
+    }
+}
+
+void DopplerScreen::writeTable()
+{
+    const bool light = m_wave == WaveKind::Light;
+    const double w = WaveSpeed(m_wave);
+    const double f0 = light ? w / (m_restWavelength * 1e-9) : m_restFrequency;
+    // theta = 0 lies ahead of a source moving right, behind one moving left.
+    const bool leftwards = m_beta < 0.0;
+    const QString rowTexts[3] = {leftwards ? QStringLiteral("behind (0°)") : QStringLiteral("ahead (0°)"),
+                                 QStringLiteral("across (90°)"),
+                                 leftwards ? QStringLiteral("ahead (180°)") : QStringLiteral("behind (180°)")};
+    const char* classicRowNames[3] = {"aheadClassicRowLabel", "acrossClassicRowLabel", "behindClassicRowLabel"};
+    for (int i = 0; i < 3; ++i) {
+        const double theta = TableAngles[i];
+        m_frontRowLabels[i]->setText(rowTexts[i]);
+        const std::optional<double> ratio = ObservedRatio(m_wave, m_beta, theta);
+        std::optional<double> f, lambda;
+        if (ratio) {
+            f = f0 * *ratio;
+            lambda = Wavelength(w, *f) * (light ? 1e9 : 1.0);
+        }
+        const QString direction = rowTexts[i];
+        setText(m_tableRatio[i], ratioText(ratio));
+        setText(m_tableFrequency[i], frequencyText(f));
+        setText(m_tableWavelength[i], wavelengthText(m_wave, lambda));
+        nameForAccessibility(m_tableRatio[i], QStringLiteral("f/f₀ ") + direction);
+        nameForAccessibility(m_tableFrequency[i], QStringLiteral("f ") + direction);
+        nameForAccessibility(m_tableWavelength[i], QStringLiteral("λ ") + direction);
+        if (light) {
+            m_classicBlock->findChild<QLabel*>(QLatin1String(classicRowNames[i]))->setText(rowTexts[i]);
+            setText(m_tableSourceMoving[i], ratioText(SourceMovingRatio(m_beta, theta)));
+            setText(m_tableObserverMoving[i], ratioText(ObserverMovingRatio(m_beta, theta)));
+            nameForAccessibility(m_tableSourceMoving[i], QStringLiteral("classic f/f₀, source moving, ") + direction);
+            nameForAccessibility(m_tableObserverMoving[i], QStringLiteral("classic f/f₀, observer moving, ") + direction);
+        }
+    }
+}
+
+void DopplerScreen::restartPattern()
+{
+    // For light the moving clock runs slow: fronts leave every gamma periods.
+    const double period = m_wave == WaveKind::Light ? LorentzFactor(m_beta) : 1.0;
+    RestartPattern(m_pattern, m_beta, period);
+    m_wavesView->update();
+}
+
+void DopplerScreen::drawCharts()
+{
+    const bool light = m_wave == WaveKind::Light;
+    Chart* speedChart = light ? m_lightSpeedChart : m_soundSpeedChart;
+    ChartSeries* marker = light ? m_lightSpeedMarker : m_soundSpeedMarker;
+    marker->setPoints({m_beta, m_beta}, {speedChart->leftAxis()->minimum(), speedChart->leftAxis()->maximum()});
+    drawAngleChart();
+}
+
+void DopplerScreen::drawAngleChart()
+{
+    static const QVector<double> thetas = samples(0.0, 180.0, 1.0);
+    const double beta = m_beta;
+    double lowest = 1.0, highest = 1.0;
+    const auto span = [&](const QVector<double>& ys) {
+        for (double y : ys)
+            if (std::isfinite(y)) {
+                lowest = std::min(lowest, y);
+                highest = std::max(highest, y);
+            }
+        return ys;
+    };
+    Chart* chart = nullptr;
+    ChartSeries* marker = nullptr;
+    if (m_wave == WaveKind::Light) {
+        chart = m_lightAngleChart;
+        marker = m_lightAngleMarker;
+        m_lightAngleSeries[0]->setPoints(thetas, span(curve(thetas, [beta](double t) {
+                                             return std::optional<double>(RelativisticRatio(beta, t));
+                                         })));
+        m_lightAngleSeries[1]->setPoints(thetas, span(curve(thetas, [beta](double t) { return SourceMovingRatio(beta, t); })));
+        m_lightAngleSeries[2]->setPoints(thetas,
+                                         span(curve(thetas, [beta](double t) { return ObserverMovingRatio(beta, t); })));
+    } else {
+        chart = m_soundAngleChart;
+        marker = m_soundAngleMarker;
+        m_soundAngleSeries->setPoints(thetas, span(curve(thetas, [beta](double t) { return SourceMovingRatio(beta, t); })));
+    }
+    // Ratios near the Mach cone grow without bound: the axis stops at 100.
+    highest = std::min(highest, 100.0);
+    const bool logarithmic = highest / lowest > 20.0;
+    ChartAxis* left = chart->leftAxis();
+    left->setLogarithmic(logarithmic);
+    if (logarithmic) {
+        left->setMinimum(lowest / 1.25);
+        left->setMaximum(highest * 1.25);
+    } else {
+        left->setMinimum(0.0);
+        left->setMaximum(std::ceil(highest * 1.1 * 4.0) / 4.0);
+    }
+    marker->setPoints({m_theta, m_theta}, {left->minimum(), left->maximum()});
+}
+
+// -------------------------------------------------------------- the views
+
+void DopplerScreen::showWaves()
+{
+    m_wavesRadio->setChecked(true);
+    m_chartsView->hide();
+    m_wavesView->show();
+    runOrStopAnimation();
+}
+
+void DopplerScreen::showCharts()
+{
+    m_chartsRadio->setChecked(true);
+    m_wavesView->hide();
+    m_chartsView->show();
+    drawCharts();
+    runOrStopAnimation();
+}
+
+// ------------------------------------------------------------ the animation
+
+bool DopplerScreen::animating() const { return m_timer->isActive(); }
+
+void DopplerScreen::play()
+{
+    m_playing = true;
+    m_playButton->setText(QStringLiteral("Pause"));
+    runOrStopAnimation();
+}
+
+void DopplerScreen::pause()
+{
+    m_playing = false;
+    m_playButton->setText(QStringLiteral("Play"));
+    runOrStopAnimation();
+}
+
+void DopplerScreen::togglePlaying()
+{
+    if (m_playing)
+        pause();
+    else
+        play();
+}
+
+void DopplerScreen::animationSpeedSliderTracking()
+{
+    m_animationSpeed = RoundToDecimals(m_animationSpeedSlider->value(), 1);
+    setText(m_animationSpeedEdit, QStringLiteral("× ") + qs(FormatFixed(m_animationSpeed, 5, 1)));
+}
+
+// The timer runs only while the waves can be seen moving.
+void DopplerScreen::runOrStopAnimation()
+{
+    const bool run = m_playing && m_wavesRadio->isChecked() && m_wavesView->isVisible() && !window()->isMinimized();
+    if (run && !m_timer->isActive()) {
+        m_clock.start();
+        m_timer->start();
+    } else if (!run && m_timer->isActive()) {
+        m_timer->stop();
+    }
+}
+
+void DopplerScreen::hideEvent(QHideEvent* event)
+{
+    SimulationFrame::hideEvent(event);
+    m_timer->stop();
+}
+
+void DopplerScreen::animationTick()
+{
+    const double seconds = std::min(m_clock.restart() / 1000.0, LongestTick);
+    advanceAnimation(seconds);
+}
+
+void DopplerScreen::advanceAnimation(double seconds)
+{
+    AdvancePattern(m_pattern, seconds * PeriodsPerSecond * m_animationSpeed);
+    m_wavesView->update();
+}
+
+// ----------------------------------------------------------- explanation
+
+void DopplerScreen::toggleExplanation() { m_explanation->toggle(); }
+
+}  // namespace aurivel::doppler

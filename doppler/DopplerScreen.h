@@ -1,0 +1,206 @@
+// The classic and relativistic Doppler effect screen.
+//
+// A source moves along a line at beta times the wave speed and emits light
+// (relativistic) or sound in still air (classic); an observer at the angle
+// theta receives it. The left column sets the wave, the speed, the emitted
+// wavelength or frequency and the angle, and shows the observed frequency,
+// wavelength, red shift and colour, and a table straight ahead, across and
+// straight behind. The right area shows either an animated top view of the
+// wave fronts, with an observer that can be dragged round the source, or
+// charts of f/f0 against beta and against theta.
+//
+// The animation runs on one timer, only while the waves view is shown and
+// playing; paused, hidden or closed, nothing is redrawn.
+#pragma once
+
+#include "doppler/DopplerShift.h"
+#include "doppler/WaveFronts.h"
+#include "toolkit/SimulationFrame.h"
+
+#include <QElapsedTimer>
+#include <QWidget>
+
+#include <optional>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTimer;
+
+namespace aurivel::toolkit {
+class Chart;
+class ChartSeries;
+class ExplanationPanel;
+class SpeedButton;
+class TrackBar;
+}  // namespace aurivel::toolkit
+
+namespace aurivel::doppler {
+
+// The animated top view: fronts, source, observer on its circle and, beyond
+// the speed of sound, the Mach cone. Pressing on the observer and dragging
+// moves it round the source; the angle it would take is offered through
+// `observerDragged` (0 to 180 degrees, above or below the line alike).
+class WavesView : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QPointF sourceCentre READ sourceCentre)
+    Q_PROPERTY(QPointF observerCentre READ observerCentre)
+
+public:
+    explicit WavesView(QWidget* parent = nullptr);
+
+    // What to draw; the pattern belongs to the screen.
+    void setPattern(const WavePattern* pattern) { m_pattern = pattern; }
+    void setObserverAngle(double thetaDegrees);
+    void setFrontColour(const QColor& colour);
+    void setObserverColour(const QColor& colour);
+    void setMachHalfAngle(std::optional<double> degrees);
+
+    QPointF sourceCentre() const;
+    QPointF observerCentre() const;
+    double observerRadius() const;
+
+signals:
+    void observerDragged(double thetaDegrees);
+    void shownOrHidden();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    double angleAt(QPointF pointer) const;
+
+    const WavePattern* m_pattern = nullptr;
+    double m_theta = 0.0;
+    QColor m_frontColour;
+    QColor m_observerColour;
+    std::optional<double> m_machHalfAngle;
+    bool m_dragging = false;
+};
+
+class DopplerScreen : public aurivel::toolkit::SimulationFrame {
+    Q_OBJECT
+    Q_PROPERTY(double beta READ beta)
+    Q_PROPERTY(double theta READ theta)
+    Q_PROPERTY(bool light READ light)
+    Q_PROPERTY(bool animating READ animating)
+
+public:
+    explicit DopplerScreen(QObject* owner);
+    ~DopplerScreen() override;
+
+    double beta() const { return m_beta; }
+    double theta() const { return m_theta; }
+    bool light() const { return m_wave == WaveKind::Light; }
+    // True while the animation timer runs.
+    bool animating() const;
+
+    // One animation step of `seconds` of the clock, then a repaint request.
+    void advanceAnimation(double seconds);
+
+public slots:
+    void FrameResized() override;
+
+    void selectLight();
+    void selectSound();
+    void speedSliderTracking();
+    void emissionSliderTracking();
+    void observerAngleSliderTracking();
+    void animationSpeedSliderTracking();
+    void showWaves();
+    void showCharts();
+    void play();
+    void pause();
+    void togglePlaying();
+    void observerDragged(double thetaDegrees);
+    void toggleExplanation();
+
+protected:
+    void hideEvent(QHideEvent* event) override;
+
+private slots:
+    void animationTick();
+    void runOrStopAnimation();
+
+private:
+    void buildDesign();
+    void buildLeftColumn(QWidget* column);
+    void buildRightArea(QWidget* area);
+    void buildCharts(QWidget* parent);
+    void buildExplanation();
+    void setTabOrderOfControls();
+    void selectWave(WaveKind wave);
+    void rewrite();
+    void writeReadouts();
+    void writeTable();
+    void drawCharts();
+    void drawAngleChart();
+    void restartPattern();
+
+    WaveKind m_wave = WaveKind::Light;
+    double m_beta = 0.5;
+    double m_theta = 0.0;
+    double m_restWavelength = 550.0;  // light, nm
+    double m_restFrequency = 440.0;   // sound, Hz
+    double m_animationSpeed = 1.0;
+    bool m_playing = true;
+    WavePattern m_pattern;
+    QElapsedTimer m_clock;
+
+    QWidget* m_leftColumn = nullptr;
+    QWidget* m_rightArea = nullptr;
+    QRadioButton* m_lightRadio = nullptr;
+    QRadioButton* m_soundRadio = nullptr;
+    aurivel::toolkit::TrackBar* m_speedSlider = nullptr;
+    QLineEdit* m_speedEdit = nullptr;
+    QLineEdit* m_gammaEdit = nullptr;
+    aurivel::toolkit::TrackBar* m_emissionSlider = nullptr;
+    QLineEdit* m_emissionEdit = nullptr;
+    QLabel* m_emittedSwatch = nullptr;
+    QLabel* m_emissionDerivedLabel = nullptr;
+    QLineEdit* m_emissionDerivedEdit = nullptr;
+    aurivel::toolkit::TrackBar* m_angleSlider = nullptr;
+    QLineEdit* m_angleEdit = nullptr;
+    QLineEdit* m_frequencyEdit = nullptr;
+    QLineEdit* m_wavelengthEdit = nullptr;
+    QLineEdit* m_redShiftEdit = nullptr;
+    QLabel* m_observedSwatch = nullptr;
+    QLabel* m_observedSwatchLabel = nullptr;
+    QLabel* m_frontRowLabels[3] = {};
+    QLineEdit* m_tableRatio[3] = {};
+    QLineEdit* m_tableFrequency[3] = {};
+    QLineEdit* m_tableWavelength[3] = {};
+    QWidget* m_classicBlock = nullptr;
+    QLineEdit* m_tableSourceMoving[3] = {};
+    QLineEdit* m_tableObserverMoving[3] = {};
+
+    QRadioButton* m_wavesRadio = nullptr;
+    QRadioButton* m_chartsRadio = nullptr;
+    QPushButton* m_playButton = nullptr;
+    aurivel::toolkit::TrackBar* m_animationSpeedSlider = nullptr;
+    QLineEdit* m_animationSpeedEdit = nullptr;
+    WavesView* m_wavesView = nullptr;
+    QWidget* m_chartsView = nullptr;
+    aurivel::toolkit::Chart* m_lightSpeedChart = nullptr;
+    aurivel::toolkit::Chart* m_soundSpeedChart = nullptr;
+    aurivel::toolkit::Chart* m_lightAngleChart = nullptr;
+    aurivel::toolkit::Chart* m_soundAngleChart = nullptr;
+    aurivel::toolkit::ChartSeries* m_lightSpeedMarker = nullptr;
+    aurivel::toolkit::ChartSeries* m_soundSpeedMarker = nullptr;
+    aurivel::toolkit::ChartSeries* m_lightAngleSeries[3] = {};  // relativistic, source moving, observer moving
+    aurivel::toolkit::ChartSeries* m_soundAngleSeries = nullptr;
+    aurivel::toolkit::ChartSeries* m_lightAngleMarker = nullptr;
+    aurivel::toolkit::ChartSeries* m_soundAngleMarker = nullptr;
+    QTimer* m_timer = nullptr;
+    aurivel::toolkit::SpeedButton* m_documentButton = nullptr;
+    aurivel::toolkit::ExplanationPanel* m_explanation = nullptr;
+};
+
+}  // namespace aurivel::doppler

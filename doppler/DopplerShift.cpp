@@ -1,0 +1,107 @@
+#include "doppler/DopplerShift.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace aurivel::doppler {
+
+double WaveSpeed(WaveKind kind) { return kind == WaveKind::Light ? SpeedOfLight : SpeedOfSound; }
+
+double SpeedLimit(WaveKind kind) { return kind == WaveKind::Light ? 0.99 : 2.0; }
+
+double CosDegrees(double thetaDegrees)
+{
+    // The quarter turns exactly, so that "across" is unshifted for sound and
+    // exactly 1/gamma for light.
+    if (thetaDegrees == 0.0)
+        return 1.0;
+    if (thetaDegrees == 90.0)
+        return 0.0;
+    if (thetaDegrees == 180.0)
+        return -1.0;
+    return std::cos(thetaDegrees * (std::numbers::pi / 180.0));
+}
+
+double LorentzFactor(double beta) { return 1.0 / std::sqrt(1.0 - beta * beta); }
+
+double RelativisticRatio(double beta, double thetaDegrees)
+{
+    return 1.0 / (LorentzFactor(beta) * (1.0 - beta * CosDegrees(thetaDegrees)));
+}
+
+std::optional<double> SourceMovingRatio(double beta, double thetaDegrees)
+{
+    const double approach = 1.0 - beta * CosDegrees(thetaDegrees);
+    if (!(approach > 0.0))
+        return std::nullopt;
+    return 1.0 / approach;
+}
+
+std::optional<double> ObserverMovingRatio(double beta, double thetaDegrees)
+{
+    const double ratio = 1.0 + beta * CosDegrees(thetaDegrees);
+    if (!(ratio > 0.0))
+        return std::nullopt;
+    return ratio;
+}
+
+std::optional<double> ObservedRatio(WaveKind kind, double beta, double thetaDegrees)
+{
+    if (kind == WaveKind::Light)
+        return RelativisticRatio(beta, thetaDegrees);
+    return SourceMovingRatio(beta, thetaDegrees);
+}
+
+double Wavelength(double waveSpeed, double frequency) { return waveSpeed / frequency; }
+
+double RedShift(double ratio) { return 1.0 / ratio - 1.0; }
+
+std::optional<double> MachHalfAngle(double beta)
+{
+    const double speed = std::fabs(beta);
+    if (!(speed >= 1.0))
+        return std::nullopt;
+    return std::asin(1.0 / speed) * (180.0 / std::numbers::pi);
+}
+
+SpectrumColour WavelengthColour(double nm)
+{
+    if (nm < 380.0)
+        return {SpectrumBand::Ultraviolet, {}};
+    if (!(nm <= 780.0))
+        return {SpectrumBand::Infrared, {}};
+
+    double red = 0.0, green = 0.0, blue = 0.0;
+    if (nm < 440.0) {
+        red = (440.0 - nm) / (440.0 - 380.0);
+        blue = 1.0;
+    } else if (nm < 490.0) {
+        green = (nm - 440.0) / (490.0 - 440.0);
+        blue = 1.0;
+    } else if (nm < 510.0) {
+        green = 1.0;
+        blue = (510.0 - nm) / (510.0 - 490.0);
+    } else if (nm < 580.0) {
+        red = (nm - 510.0) / (580.0 - 510.0);
+        green = 1.0;
+    } else if (nm < 645.0) {
+        red = 1.0;
+        green = (645.0 - nm) / (645.0 - 580.0);
+    } else {
+        red = 1.0;
+    }
+
+    // The eye's sensitivity falls off toward both ends of the spectrum.
+    double dimming = 1.0;
+    if (nm < 420.0)
+        dimming = 0.3 + 0.7 * (nm - 380.0) / (420.0 - 380.0);
+    else if (nm > 700.0)
+        dimming = 0.3 + 0.7 * (780.0 - nm) / (780.0 - 700.0);
+
+    const auto channel = [dimming](double level) {
+        return static_cast<std::uint8_t>(std::lround(255.0 * level * dimming));
+    };
+    return {SpectrumBand::Visible, {channel(red), channel(green), channel(blue)}};
+}
+
+}  // namespace aurivel::doppler
