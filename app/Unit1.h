@@ -60,6 +60,7 @@ public slots:
     void SpeedButton13Click();
     void SpeedButton4Click();
     void SpeedButton5Click();
+    void ListBoxItem28Click();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

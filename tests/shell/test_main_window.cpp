@@ -172,7 +172,7 @@ private slots:
                                  << QColor(0x00, 0x00, 0x8B) << false << false;
         QTest::newRow("hyperbolic") << "ListBoxItem28" << 4
                                     << "   Lorentztranformations and hyperbolic spacetime rotations"
-                                    << QColor(0x00, 0x00, 0x8B) << false << false;
+                                    << QColor(0xDC, 0x14, 0x3C) << false << false;
     }
     void menuRows()
     {
@@ -205,6 +205,10 @@ private slots:
         QTest::newRow("momentum") << "ListBoxItem24"
                                   << "Aurivel - Special Relativity - Relativistic Momentum and Energy"
                                   << "TFrameRelativisticMomentum";
+        QTest::newRow("hyperbolic")
+            << "ListBoxItem28"
+            << "Aurivel - Special Relativity - Lorentztransformations and hyperbolic spacetime rotations"
+            << "HyperbolicScreen";
     }
     void openAndBack()
     {
@@ -266,7 +270,6 @@ private slots:
         QTest::addColumn<QString>("item");
         QTest::addColumn<int>("row");
         QTest::newRow("Doppler") << "ListBoxItem8" << 3;
-        QTest::newRow("hyperbolic") << "ListBoxItem28" << 4;
     }
     void blueItemsOnlySelect()
     {
@@ -483,12 +486,13 @@ private slots:
         QTest::addColumn<QString>("item");
         QTest::newRow("Lorentz") << "ListBoxItem23Click";
         QTest::newRow("momentum") << "ListBoxItem24Click";
+        QTest::newRow("hyperbolic") << "ListBoxItem28Click";
     }
     void openingAndClosingLeavesNoObjectsBehind()
     {
         QFETCH(QString, item);
         const qsizetype before = form->findChildren<QObject*>().size();
-        for (int i = 0; i < 200; ++i) {
+        for (int i = 0; i < 300; ++i) {
             QVERIFY(QMetaObject::invokeMethod(form.get(), item.toLatin1().constData()));
             QVERIFY(form->ActiveSimulation);
             QVERIFY(QMetaObject::invokeMethod(form.get(), "SpeedButton2Click"));
@@ -513,7 +517,7 @@ private slots:
         QTest::addColumn<QString>("name");
         for (const char* name : {"FormCreate", "FormResize", "ListBoxItem23Click", "ListBoxItem24Click",
                                  "SpeedButton2Click", "SpeedButton1Click", "SpeedButton3Click", "SpeedButton13Click",
-                                 "SpeedButton4Click", "SpeedButton5Click"})
+                                 "SpeedButton4Click", "SpeedButton5Click", "ListBoxItem28Click"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
     void handlersAreSlots()
