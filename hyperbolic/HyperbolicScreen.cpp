@@ -315,11 +315,11 @@ void HyperbolicScreen::buildLeftColumn()
                                QStringLiteral("x") + primes[i] + QStringLiteral(" of E in ") + frames[i]);
     }
     m_eventIntervalValue =
-        MakeReadout(event, "eventIntervalValue", QStringLiteral("s² = x² − (ct)²"), 8, 116, 148, 100);
-    m_eventKindLabel = MakeLabel(event, QStringLiteral("eventKindLabel"), QString(), QRect(268, 116, 150, RowHeight),
+        MakeReadout(event, "eventIntervalValue", QStringLiteral("s² = x² − (ct)²"), 8, 116, 160, 100);
+    m_eventKindLabel = MakeLabel(event, QStringLiteral("eventKindLabel"), QString(), QRect(280, 116, 140, RowHeight),
                                  Leading, {false, DarkBlue});
     m_eventAngleValue =
-        MakeReadout(event, "eventAngleValue", QStringLiteral("Hyperbolic angle of E"), 8, 140, 148, 100);
+        MakeReadout(event, "eventAngleValue", QStringLiteral("Hyperbolic angle of E"), 8, 140, 160, 100);
 }
 
 void HyperbolicScreen::buildDiagrams()
