@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # End-to-end run of the built program on a virtual X server: the menu, a
 # drag of P onto the light line x = ct, Back, the momentum simulation, the
-# speed slider dragged to its left end, the photon, and closing the window.
+# speed slider dragged to its left end, the photon, Back, the hyperbolic
+# rotations with a drag of E and of the rapidity slider, Back, and closing
+# the window.
 # A screenshot is kept for every step and simple pixel probes check that
 # each screen is shown. The program must end with exit code 0.
 #
@@ -57,6 +59,7 @@ crimson=DC143C      # S' axes of the diagram, the momentum curves
 handle=1072C5       # outline of the event handles
 violet=9400D3       # the chart's selected-speed marker (a thin antialiased
                     # dashed line, hence the wide tolerance of its probes)
+magenta=8B008B      # the hyperbola of the event E
 
 step=0
 last=
@@ -127,6 +130,8 @@ echo "window $wid at ($wx, $wy), $WIDTH x $HEIGHT"
 # plot will be.
 expect_at_least home-menu 30 325 $((48 + 62 + 19)) 600 38 $crimson 60
 expect_at_most home 20 516 250 688 490 $crimson 30
+# Nor E's hyperbola where the hyperbolic screen draws it.
+expect_at_most home-no-hyperbola 2 996 216 36 22 $magenta 60
 
 # The menu lies at (325, 62) in the home rectangle below the 48-pixel
 # toolbar, rows 19 pixels apart: the group header, then the Lorentz item.
@@ -172,6 +177,31 @@ violet_at_zero=$(count 340 48 940 704 $violet 80)
 click 26 117
 expect_at_least photon $((violet_at_zero + 10)) 340 48 940 704 $violet 80
 expect_at_least photon-curve 200 340 48 940 704 $crimson 60
+
+# Back, then the hyperbolic rotations (menu row 4). The Minkowski diagram
+# is 516 x 516 at (756, 80): O at (1014, 338), 64.5 pixels a unit. E's
+# hyperbola x^2 - (ct)^2 = -3 has its vertex at (1014, 226); at phi 0.5 the
+# ct' axis passes through (x 1.39, ct 3), that is (1103, 145).
+click 24 24
+expect_at_least home-before-hyperbolic 30 325 $((48 + 62 + 19)) 600 38 $crimson 60
+click 425 $((48 + 62 + 4 * 19 + 9))
+expect_at_least hyperbolic 10 996 216 36 22 $magenta 60
+expect_at_least hyperbolic-ct-prime-axis 3 1093 135 21 21 $crimson 60
+
+# E = (x 1, ct 2) at (1078, 209), dragged to (917, 403): x -1.50, ct -1.01.
+drag 1078 209 917 403
+expect_at_least e-moved 6 905 391 25 25 $handle 60
+expect_at_most e-left-its-place 2 1066 197 25 25 $handle 60
+
+# The rapidity slider (298 wide at (135, 80), thumb at 0.5 on x 311) dragged
+# past its left end: phi -2.65, the ct' axis hugs the light line x = -ct and
+# passes through (x -2.97, ct 3), that is (822, 145).
+drag 311 90 100 90
+expect_at_least phi-at-left-end 3 812 135 21 21 $crimson 60
+expect_at_most phi-left-0.5 1 1093 135 21 21 $crimson 60
+
+click 24 24
+expect_at_least home-after-hyperbolic 30 325 $((48 + 62 + 19)) 600 38 $crimson 60
 
 # Close the window as a window manager would; the program ends with 0.
 "$xtool" close "$wid" || fail "cannot send the close request"
