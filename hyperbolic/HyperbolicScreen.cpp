@@ -47,6 +47,14 @@ QString Latin1(const std::string& text) { return QString::fromLatin1(text.data()
 QString Fixed(double value, int precision, int digits) { return Latin1(aurivel::FormatFixed(value, precision, digits)); }
 QString General(double value) { return Latin1(aurivel::FormatGeneral(value)); }
 
+// A value box is only rewritten when its text changes: a line edit lays its
+// text out again on every assignment, the largest part of a slider step.
+void Show(QLineEdit* field, const QString& text)
+{
+    if (field->text() != text)
+        field->setText(text);
+}
+
 // The look of the Lorentz screen's controls.
 struct Look {
     bool bold = false;
@@ -462,19 +470,19 @@ void HyperbolicScreen::EventEKeyStep(QObject*, int right, int up, bool coarse)
 
 void HyperbolicScreen::writeEvent(QLineEdit* ctField, QLineEdit* xField, const SpacetimeEvent& event)
 {
-    ctField->setText(Fixed(event.Ct, 5, 2));
-    xField->setText(Fixed(event.X, 5, 2));
+    Show(ctField, Fixed(event.Ct, 5, 2));
+    Show(xField, Fixed(event.X, 5, 2));
 }
 
 void HyperbolicScreen::UpdateHyperbolicFrame()
 {
     const double phi = m_rapidity;
     const double beta = hyp::BetaOfRapidity(phi);
-    m_rapidityValue->setText(Fixed(phi, 5, 2));
-    m_betaValue->setText(Fixed(beta, 5, 4));
-    m_gammaValue->setText(Fixed(hyp::GammaOfRapidity(phi), 5, 4));
-    m_betaGammaValue->setText(Fixed(hyp::BetaGammaOfRapidity(phi), 5, 4));
-    m_axisAngleValue->setText(Fixed(hyp::AxisAngleDegrees(beta), 5, 2) + QStringLiteral("°"));
+    Show(m_rapidityValue, Fixed(phi, 5, 2));
+    Show(m_betaValue, Fixed(beta, 5, 4));
+    Show(m_gammaValue, Fixed(hyp::GammaOfRapidity(phi), 5, 4));
+    Show(m_betaGammaValue, Fixed(hyp::BetaGammaOfRapidity(phi), 5, 4));
+    Show(m_axisAngleValue, Fixed(hyp::AxisAngleDegrees(beta), 5, 2) + QStringLiteral("°"));
 
     const auto& boost = hyp::BoostMatrix(phi).M;
     const auto& rotation = hyp::PlaneRotation(phi).M;
@@ -489,33 +497,36 @@ void HyperbolicScreen::UpdateHyperbolicFrame()
     const double phi2 = m_secondRapidity;
     const double beta2 = hyp::BetaOfRapidity(phi2);
     const double phiSum = hyp::ComposedRapidity(phi, phi2);
-    m_secondBetaValue->setText(Fixed(beta2, 5, 4));
-    m_rapiditySumValue->setText(Fixed(phiSum, 5, 2));
+    Show(m_secondBetaValue, Fixed(beta2, 5, 4));
+    Show(m_rapiditySumValue, Fixed(phiSum, 5, 2));
     // Six decimals: near the ends of the sum's range the step shows there.
-    m_composedBetaValue->setText(Fixed(hyp::BetaOfRapidity(phiSum), 7, 6));
-    m_velocityAdditionValue->setText(Fixed(hyp::ComposedBeta(beta, beta2), 7, 6));
-    m_galileanSumValue->setText(Fixed(hyp::GalileanBeta(beta, beta2), 5, 4));
+    Show(m_composedBetaValue, Fixed(hyp::BetaOfRapidity(phiSum), 7, 6));
+    Show(m_velocityAdditionValue, Fixed(hyp::ComposedBeta(beta, beta2), 7, 6));
+    Show(m_galileanSumValue, Fixed(hyp::GalileanBeta(beta, beta2), 5, 4));
     // Crimson when the sum as shown reaches the speed of light.
     const QByteArray galilean = m_galileanSumValue->text().toLatin1();
     const std::optional<double> shown = aurivel::ParseNumber(std::string_view(galilean.constData(), size_t(galilean.size())));
-    QPalette palette = m_galileanSumValue->palette();
-    palette.setColor(QPalette::Text, shown && std::fabs(*shown) >= 1.0 ? Crimson
-                                                                       : QGuiApplication::palette().color(QPalette::Text));
-    m_galileanSumValue->setPalette(palette);
+    const QColor sumColour =
+        shown && std::fabs(*shown) >= 1.0 ? Crimson : QGuiApplication::palette().color(QPalette::Text);
+    if (m_galileanSumValue->palette().color(QPalette::Text) != sumColour) {
+        QPalette palette = m_galileanSumValue->palette();
+        palette.setColor(QPalette::Text, sumColour);
+        m_galileanSumValue->setPalette(palette);
+    }
 
     if (m_moveWithBoost)
         m_event = hyp::Boost(phi - m_startRapidity, m_eventStart);
     writeEvent(m_eventCtS, m_eventXS, m_event);
     writeEvent(m_eventCtSPrime, m_eventXSPrime, hyp::Boost(phi, m_event));
     writeEvent(m_eventCtSDoublePrime, m_eventXSDoublePrime, hyp::Boost(phiSum, m_event));
-    m_eventIntervalValue->setText(Fixed(hyp::IntervalSquared(m_event), 5, 2));
+    Show(m_eventIntervalValue, Fixed(hyp::IntervalSquared(m_event), 5, 2));
     // The kind is that of the text just shown.
     const QByteArray interval = m_eventIntervalValue->text().toLatin1();
     const auto kind =
         aurivel::lorentz::ClassifyInterval(std::string_view(interval.constData(), size_t(interval.size())));
     m_eventKindLabel->setText(QLatin1String(aurivel::lorentz::IntervalKindText(kind)));
     const std::optional<double> angle = hyp::HyperbolicAngle(m_event);
-    m_eventAngleValue->setText(angle ? Fixed(*angle, 5, 4) : DashText);
+    Show(m_eventAngleValue, angle ? Fixed(*angle, 5, 4) : DashText);
 
     m_eventOrbit = hyp::BoostOrbit(m_event, diagramBounds(), 96);
     m_eventHandle->setPosition(toPlot(m_event.X, m_event.Ct));
@@ -539,10 +550,15 @@ void HyperbolicScreen::DocumentButtonClick(QObject*)
 
 void HyperbolicScreen::renderInvariantHyperbolae()
 {
+    // One opaque picture of the plot's grid with the hyperbolae and the
+    // light lines over it: copied, not blended, on every repaint.
     const qreal ratio = m_boostDiagram->devicePixelRatioF();
     m_hyperbolae = QPixmap(m_boostDiagram->size() * ratio);
     m_hyperbolae.setDevicePixelRatio(ratio);
-    m_hyperbolae.fill(Qt::transparent);
+    m_hyperbolae.fill(Qt::white);
+    m_renderingHyperbolae = true;
+    m_boostDiagram->render(&m_hyperbolae, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    m_renderingHyperbolae = false;
     QPainter canvas(&m_hyperbolae);
     canvas.setRenderHint(QPainter::Antialiasing);
 
@@ -573,6 +589,8 @@ void HyperbolicScreen::renderInvariantHyperbolae()
 
 void HyperbolicScreen::BoostDiagramPaint(QObject*, QPainter* canvas, const QRectF&)
 {
+    if (m_renderingHyperbolae)
+        return;  // the grid alone, for the picture of the hyperbolae
     if (m_hyperbolae.isNull() || m_hyperbolae.size() != m_boostDiagram->size() * m_boostDiagram->devicePixelRatioF())
         renderInvariantHyperbolae();
     canvas->drawPixmap(0, 0, m_hyperbolae);
@@ -581,14 +599,21 @@ void HyperbolicScreen::BoostDiagramPaint(QObject*, QPainter* canvas, const QRect
     const double phiSum = hyp::ComposedRapidity(phi, m_secondRapidity);
     const DiagramBounds bounds = diagramBounds();
     const double reach = bounds.XMax;
-    const QPointF origin = toPlot(0.0, 0.0);
 
-    // The hyperbolic sector of area phi/2.
-    QPainterPath sector(origin);
-    for (const SpacetimeEvent& e : hyp::HyperbolicSectorArc(phi, 48))
-        sector.lineTo(toPlot(e.X, e.Ct));
-    sector.closeSubpath();
-    canvas->fillPath(sector, QColor(Crimson.red(), Crimson.green(), Crimson.blue(), 56));
+    // The hyperbolic sector of area phi/2, cut to the plot (filling the
+    // whole sector, far beyond the plot at large rapidities, costs more).
+    // Its fill is not antialiased, a third of a repaint otherwise; its edges
+    // lie on the axes and the unit hyperbola. The lines below are one pixel
+    // wide, which takes the painter's fast path.
+    QPolygonF sector;
+    for (const SpacetimeEvent& e : hyp::HyperbolicSectorOutline(phi, bounds, 48))
+        sector.append(toPlot(e.X, e.Ct));
+    canvas->setPen(Qt::NoPen);
+    canvas->setBrush(QColor(Crimson.red(), Crimson.green(), Crimson.blue(), 56));
+    canvas->setRenderHint(QPainter::Antialiasing, false);
+    canvas->drawPolygon(sector);
+    canvas->setRenderHint(QPainter::Antialiasing, true);
+    canvas->setBrush(Qt::NoBrush);
 
     // E's own hyperbola: the path boosts carry it along.
     if (m_eventOrbit.size() >= 2) {
@@ -596,7 +621,7 @@ void HyperbolicScreen::BoostDiagramPaint(QObject*, QPainter* canvas, const QRect
         orbit.reserve(qsizetype(m_eventOrbit.size()));
         for (const SpacetimeEvent& e : m_eventOrbit)
             orbit.append(toPlot(e.X, e.Ct));
-        canvas->setPen(Pen(EventColour, 2.0));
+        canvas->setPen(Pen(EventColour, 1.0));
         canvas->drawPolyline(orbit);
     }
 
@@ -607,7 +632,7 @@ void HyperbolicScreen::BoostDiagramPaint(QObject*, QPainter* canvas, const QRect
     canvas->setFont(labelFont);
     const auto axes = [&](double rapidity, const QColor& colour, const QString& prime) {
         const double b = hyp::BetaOfRapidity(rapidity);
-        canvas->setPen(Pen(colour, 2.0));
+        canvas->setPen(Pen(colour, 1.0));
         canvas->drawLine(toPlot(-b * reach, -reach), toPlot(b * reach, reach));
         canvas->drawLine(toPlot(-reach, -b * reach), toPlot(reach, b * reach));
         canvas->setBrush(colour);
@@ -640,33 +665,50 @@ void HyperbolicScreen::BoostDiagramPaint(QObject*, QPainter* canvas, const QRect
 void HyperbolicScreen::paintRotationDiagram(QPainter& canvas)
 {
     const double side = m_rotationDiagram->width();
-    canvas.fillRect(m_rotationDiagram->rect(), Qt::white);
-    canvas.setRenderHint(QPainter::Antialiasing);
-    canvas.setPen(Pen(QColor(0xB4, 0xB4, 0xB4), 1.0));
-    canvas.drawRect(QRectF(m_rotationDiagram->rect()).adjusted(0.5, 0.5, -0.5, -0.5));
-
     const QPointF centre(side / 2.0, side / 2.0);
     const double unit = side / 3.0;  // the plane from -1.5 to 1.5
     const auto at = [&](double x, double y) { return QPointF(centre.x() + x * unit, centre.y() - y * unit); };
+    const QRectF circle(at(-1.0, 1.0), at(1.0, -1.0));
+
+    // The plane, its axes and the unit circle, drawn once per size.
+    const qreal ratio = m_rotationDiagram->devicePixelRatioF();
+    if (m_plane.size() != m_rotationDiagram->size() * ratio) {
+        m_plane = QPixmap(m_rotationDiagram->size() * ratio);
+        m_plane.setDevicePixelRatio(ratio);
+        m_plane.fill(Qt::white);
+        QPainter plane(&m_plane);
+        plane.setRenderHint(QPainter::Antialiasing);
+        plane.setPen(Pen(QColor(0xB4, 0xB4, 0xB4), 1.0));
+        plane.drawRect(QRectF(m_rotationDiagram->rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+        plane.setPen(Pen(CadetBlue, 2.0));
+        plane.drawLine(at(-1.5, 0.0), at(1.5, 0.0));
+        plane.drawLine(at(0.0, -1.5), at(0.0, 1.5));
+        plane.setPen(Pen(QColor(0x50, 0x50, 0x50), 2.0));
+        plane.drawEllipse(circle);
+        QFont axisFont = font();
+        axisFont.setItalic(true);
+        axisFont.setBold(true);
+        plane.setFont(axisFont);
+        plane.setPen(Pen(Navy, 1.0));
+        plane.drawText(at(1.4, 0.0) + QPointF(-8.0, 16.0), QStringLiteral("x"));
+        plane.drawText(at(0.0, 1.4) + QPointF(6.0, 4.0), QStringLiteral("y"));
+    }
+    canvas.drawPixmap(0, 0, m_plane);
+    canvas.setRenderHint(QPainter::Antialiasing);
     const double theta = m_rapidity;
 
     // The sector of area theta/2 from the x axis to the x' axis.
-    const QRectF circle(at(-1.0, 1.0), at(1.0, -1.0));
     QPainterPath sector(centre);
     sector.arcTo(circle, 0.0, theta * 180.0 / std::numbers::pi);
     sector.closeSubpath();
+    canvas.setRenderHint(QPainter::Antialiasing, false);
     canvas.fillPath(sector, QColor(Crimson.red(), Crimson.green(), Crimson.blue(), 56));
-
-    canvas.setPen(Pen(CadetBlue, 2.0));
-    canvas.drawLine(at(-1.5, 0.0), at(1.5, 0.0));
-    canvas.drawLine(at(0.0, -1.5), at(0.0, 1.5));
-    canvas.setPen(Pen(QColor(0x50, 0x50, 0x50), 2.0));
-    canvas.drawEllipse(circle);
+    canvas.setRenderHint(QPainter::Antialiasing, true);
 
     const hyp::RotationMatrix r = hyp::PlaneRotation(theta);
     const double c = r.M[0][0];
     const double s = r.M[1][0];
-    canvas.setPen(Pen(Crimson, 2.0));
+    canvas.setPen(Pen(Crimson, 1.0));
     canvas.drawLine(at(-1.4 * c, -1.4 * s), at(1.4 * c, 1.4 * s));
     canvas.drawLine(at(1.4 * s, -1.4 * c), at(-1.4 * s, 1.4 * c));
 
@@ -677,8 +719,6 @@ void HyperbolicScreen::paintRotationDiagram(QPainter& canvas)
     canvas.drawText(at(1.25 * c, 1.25 * s) + QPointF(4.0, -4.0), QStringLiteral("x′"));
     canvas.drawText(at(-1.25 * s, 1.25 * c) + QPointF(4.0, -4.0), QStringLiteral("y′"));
     canvas.setPen(Pen(Navy, 1.0));
-    canvas.drawText(at(1.4, 0.0) + QPointF(-8.0, 16.0), QStringLiteral("x"));
-    canvas.drawText(at(0.0, 1.4) + QPointF(6.0, 4.0), QStringLiteral("y"));
     canvas.setFont(font());
     if (theta != 0.0)
         canvas.drawText(at(0.5 * std::cos(theta / 2.0), 0.5 * std::sin(theta / 2.0)) + QPointF(-10.0, 4.0),

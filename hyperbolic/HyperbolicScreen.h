@@ -83,8 +83,11 @@ private:
     double m_startRapidity = 0.5;
     bool m_moveWithBoost = false;
     std::vector<aurivel::lorentz::SpacetimeEvent> m_eventOrbit;
-    // The invariant hyperbolae and light lines, drawn once per plot size.
+    // The grid with the invariant hyperbolae and light lines, drawn once per
+    // plot size; the rotation's plane likewise.
     QPixmap m_hyperbolae;
+    bool m_renderingHyperbolae = false;
+    QPixmap m_plane;
 
     aurivel::toolkit::SpeedButton* m_documentButton = nullptr;
     aurivel::toolkit::ExplanationPanel* m_explanation = nullptr;

@@ -92,6 +92,31 @@ std::vector<SpacetimeEvent> HyperbolicSectorArc(double rapidity, int samples)
     return arc;
 }
 
+std::vector<SpacetimeEvent> HyperbolicSectorOutline(double rapidity, const DiagramBounds& bounds, int samples)
+{
+    // The arc leaves the bounds through the top edge (ct = cosh t) or a side
+    // (|x| = sinh |t|), whichever comes first.
+    const double side = rapidity >= 0.0 ? bounds.XMax : -bounds.XMin;
+    const double reach = std::min(bounds.CtMax >= 1.0 ? std::acosh(bounds.CtMax) : 0.0, std::asinh(side));
+    const double end = std::clamp(rapidity, -reach, reach);
+    std::vector<SpacetimeEvent> outline{SpacetimeEvent{0.0, 0.0}};
+    const std::vector<SpacetimeEvent> arc = HyperbolicSectorArc(end, samples);
+    outline.insert(outline.end(), arc.begin(), arc.end());
+    if (end != rapidity) {
+        // Along the edge to where the ct' axis x = beta ct leaves the bounds,
+        // through the corner when the two leave through different edges.
+        const double sign = rapidity >= 0.0 ? 1.0 : -1.0;
+        const double beta = std::tanh(rapidity);
+        const double axisCt = std::min(bounds.CtMax, side / std::fabs(beta));
+        const bool arcOnTop = arc.back().Ct >= bounds.CtMax;
+        const bool axisOnTop = axisCt >= bounds.CtMax;
+        if (arcOnTop != axisOnTop)
+            outline.push_back(SpacetimeEvent{bounds.CtMax, sign * side});
+        outline.push_back(SpacetimeEvent{axisCt, beta * axisCt});
+    }
+    return outline;
+}
+
 std::optional<Branch> BranchOf(const SpacetimeEvent& event)
 {
     const double x = std::fabs(event.X);

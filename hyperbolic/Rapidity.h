@@ -101,6 +101,11 @@ struct DiagramBounds {
     double CtMax = 1.0;
 };
 
+// The outline of the sector of HyperbolicSectorArea inside `bounds`: the
+// origin, the arc up to where it leaves the bounds (samples + 1 events), then
+// along the edge of the bounds to the ct' axis (at most two events).
+std::vector<SpacetimeEvent> HyperbolicSectorOutline(double rapidity, const DiagramBounds& bounds, int samples);
+
 // The four branches of the hyperbolae x^2 - (ct)^2 = s^2: Right and Left for
 // s^2 > 0 (space-like), Future and Past for s^2 < 0 (time-like).
 enum class Branch { Right, Left, Future, Past };

@@ -131,7 +131,7 @@ echo "window $wid at ($wx, $wy), $WIDTH x $HEIGHT"
 expect_at_least home-menu 30 325 $((48 + 62 + 19)) 600 38 $crimson 60
 expect_at_most home 20 516 250 688 490 $crimson 30
 # Nor E's hyperbola where the hyperbolic screen draws it.
-expect_at_most home-no-hyperbola 2 996 216 36 22 $magenta 60
+expect_at_most home-no-hyperbola 2 984 216 60 22 $magenta 60
 
 # The menu lies at (325, 62) in the home rectangle below the 48-pixel
 # toolbar, rows 19 pixels apart: the group header, then the Lorentz item.
@@ -185,7 +185,7 @@ expect_at_least photon-curve 200 340 48 940 704 $crimson 60
 click 24 24
 expect_at_least home-before-hyperbolic 30 325 $((48 + 62 + 19)) 600 38 $crimson 60
 click 425 $((48 + 62 + 4 * 19 + 9))
-expect_at_least hyperbolic 10 996 216 36 22 $magenta 60
+expect_at_least hyperbolic 8 984 216 60 22 $magenta 60
 expect_at_least hyperbolic-ct-prime-axis 3 1093 135 21 21 $crimson 60
 
 # E = (x 1, ct 2) at (1078, 209), dragged to (917, 403): x -1.50, ct -1.01.

@@ -329,3 +329,37 @@ INSTANTIATE_TEST_SUITE_P(Table, Orbit,
                          ::testing::Values(OrbitCase{{1.0, 0.5}, 33u}, OrbitCase{{-0.5, 2.0}, 33u},
                                            OrbitCase{{1.0, 1.0}, 2u}, OrbitCase{{-1.0, 1.0}, 2u},
                                            OrbitCase{{0.0, 0.0}, 0u}));
+
+struct OutlineCase {
+    double rapidity;
+    DiagramBounds bounds;
+    size_t points;  // origin, arc, edge
+};
+
+void PrintTo(const OutlineCase& c, std::ostream* os) { *os << "phi " << c.rapidity; }
+
+class SectorOutline : public ::testing::TestWithParam<OutlineCase> {};
+
+TEST_P(SectorOutline, IsTheSectorCutToTheDiagram)
+{
+    const OutlineCase& c = GetParam();
+    const std::vector<SpacetimeEvent> outline = HyperbolicSectorOutline(c.rapidity, c.bounds, 32);
+    ASSERT_EQ(outline.size(), c.points);
+    EXPECT_EQ(outline.front().X, 0.0);
+    EXPECT_EQ(outline.front().Ct, 0.0);
+    for (const SpacetimeEvent& e : outline) {
+        EXPECT_LE(e.X, c.bounds.XMax + 1e-12);
+        EXPECT_GE(e.X, c.bounds.XMin - 1e-12);
+        EXPECT_LE(e.Ct, c.bounds.CtMax + 1e-12);
+    }
+    // It closes on the ct' axis.
+    EXPECT_NEAR(outline.back().X, BetaOfRapidity(c.rapidity) * outline.back().Ct, 1e-12);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SectorOutline,
+    ::testing::Values(OutlineCase{0.5, {-4, 4, -4, 4}, 34u},        // the whole sector fits
+                      OutlineCase{2.65, {-4, 4, -4, 4}, 35u},       // cut by the top edge
+                      OutlineCase{-2.65, {-4, 4, -4, 4}, 35u},
+                      OutlineCase{2.65, {-2, 2, -8, 8}, 35u},       // arc and axis leave by the side
+                      OutlineCase{2.65, {-1.4, 1.4, -1.5, 1.5}, 36u}));  // arc by the top, axis by the side
