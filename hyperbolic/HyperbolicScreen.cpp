@@ -484,14 +484,14 @@ void HyperbolicScreen::UpdateHyperbolicFrame()
     Show(m_betaGammaValue, Fixed(hyp::BetaGammaOfRapidity(phi), 5, 4));
     Show(m_axisAngleValue, Fixed(hyp::AxisAngleDegrees(beta), 5, 2) + QStringLiteral("°"));
 
-    const auto& boost = hyp::BoostMatrix(phi).M;
-    const auto& rotation = hyp::PlaneRotation(phi).M;
+    const hyp::LorentzMatrix boost = hyp::BoostMatrix(phi);
+    const hyp::RotationMatrix rotation = hyp::PlaneRotation(phi);
     m_boostNumeric->setColumnTitle(0, QStringLiteral("φ = ") + Fixed(phi, 5, 2));
     m_rotationNumeric->setColumnTitle(0, QStringLiteral("θ = ") + Fixed(phi, 5, 2) + QStringLiteral(" rad"));
     for (int row = 0; row < 2; ++row)
         for (int column = 0; column < 2; ++column) {
-            m_boostNumeric->setCells(column, row, General(boost[row][column]));
-            m_rotationNumeric->setCells(column, row, General(rotation[row][column]));
+            m_boostNumeric->setCells(column, row, General(boost.M[row][column]));
+            m_rotationNumeric->setCells(column, row, General(rotation.M[row][column]));
         }
 
     const double phi2 = m_secondRapidity;
