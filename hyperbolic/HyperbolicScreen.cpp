@@ -341,9 +341,11 @@ void HyperbolicScreen::buildDiagrams()
 
     m_rotationDiagram = new RotationDiagram(this, [this](QPainter& canvas) { paintRotationDiagram(canvas); });
     m_rotationDiagram->setObjectName(QStringLiteral("rotationDiagram"));
+    m_rotationDiagram->setAccessibleName(m_rotationCaption->text());
 
     m_boostDiagram = new PlotGrid(this);
     m_boostDiagram->setObjectName(QStringLiteral("boostDiagram"));
+    m_boostDiagram->setAccessibleName(m_boostCaption->text());
     m_boostDiagram->setMarks(1000.0);  // only the centre lines, the S axes, drawn strong
     m_boostDiagram->setLineColor(CadetBlue);
     connect(m_boostDiagram, &PlotGrid::paint, this, &HyperbolicScreen::BoostDiagramPaint);

@@ -103,8 +103,10 @@ private slots:
     void dragE();
     void activeViewReturnsEWhenTheSweepReturns_data();
     void activeViewReturnsEWhenTheSweepReturns();
-    void keyboardMovesSlidersAndE_data();
-    void keyboardMovesSlidersAndE();
+    void sliderKeys_data();
+    void sliderKeys();
+    void eventKeys_data();
+    void eventKeys();
     void controlsAreReachableAndNamed_data();
     void controlsAreReachableAndNamed();
     void everyTextFitsItsControl();
@@ -306,51 +308,60 @@ void HyperbolicScreenTest::activeViewReturnsEWhenTheSweepReturns()
     QCOMPARE(screen.text("eventXS"), Fixed(x));
 }
 
-void HyperbolicScreenTest::keyboardMovesSlidersAndE_data()
+void HyperbolicScreenTest::sliderKeys_data()
 {
-    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("slider");
     QTest::addColumn<int>("key");
-    QTest::addColumn<bool>("shift");
-    QTest::addColumn<QPointF>("from");   // E (x, ct) before
-    QTest::addColumn<QPointF>("to");     // E after, or the slider's values before and after
-    QTest::newRow("slider right") << "rapiditySlider" << int(Qt::Key_Right) << false << QPointF() << QPointF(0.5, 0.51);
-    QTest::newRow("slider left") << "rapiditySlider" << int(Qt::Key_Left) << false << QPointF() << QPointF(0.5, 0.49);
-    QTest::newRow("second slider up") << "secondRapiditySlider" << int(Qt::Key_Up) << false << QPointF()
-                                      << QPointF(0.0, 0.01);
-    QTest::newRow("E right") << "eventEHandle" << int(Qt::Key_Right) << false << QPointF(1.0, 2.0) << QPointF(1.01, 2.0);
-    QTest::newRow("E down") << "eventEHandle" << int(Qt::Key_Down) << false << QPointF(1.0, 2.0) << QPointF(1.0, 1.99);
-    QTest::newRow("E Shift left") << "eventEHandle" << int(Qt::Key_Left) << true << QPointF(1.0, 2.0)
-                                  << QPointF(0.9, 2.0);
-    QTest::newRow("E Shift up") << "eventEHandle" << int(Qt::Key_Up) << true << QPointF(1.0, 2.0) << QPointF(1.0, 2.1);
-    // The snapping holds E on the axis for 0.01 steps: E leaves at the
-    // first position beyond the axis's reach.
-    QTest::newRow("E off the ct axis") << "eventEHandle" << int(Qt::Key_Right) << false << QPointF(0.0, 1.5)
-                                       << QPointF(0.07, 1.5);
-    // Along a light line the snapping carries E's time with it.
-    QTest::newRow("E along a light line") << "eventEHandle" << int(Qt::Key_Right) << false << QPointF(1.0, 1.0)
-                                          << QPointF(1.01, 1.01);
+    QTest::addColumn<double>("before");
+    QTest::addColumn<double>("after");
+    QTest::newRow("right") << "rapiditySlider" << int(Qt::Key_Right) << 0.5 << 0.51;
+    QTest::newRow("left") << "rapiditySlider" << int(Qt::Key_Left) << 0.5 << 0.49;
+    QTest::newRow("second, up") << "secondRapiditySlider" << int(Qt::Key_Up) << 0.0 << 0.01;
+    QTest::newRow("second, down") << "secondRapiditySlider" << int(Qt::Key_Down) << 0.0 << -0.01;
 }
 
-void HyperbolicScreenTest::keyboardMovesSlidersAndE()
+void HyperbolicScreenTest::sliderKeys()
 {
-    QFETCH(QString, control);
+    QFETCH(QString, slider);
+    QFETCH(int, key);
+    QFETCH(double, before);
+    QFETCH(double, after);
+    Screen screen;
+    TrackBar* target = screen.slider(slider.toLatin1().constData());
+    QCOMPARE(target->value(), before);
+    screen.press(target, Qt::Key(key), 1);
+    QCOMPARE(target->value(), after);
+}
+
+void HyperbolicScreenTest::eventKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("shift");
+    QTest::addColumn<QPointF>("from");  // E (x, ct) before
+    QTest::addColumn<QPointF>("to");    // and after
+    QTest::newRow("right") << int(Qt::Key_Right) << false << QPointF(1.0, 2.0) << QPointF(1.01, 2.0);
+    QTest::newRow("down") << int(Qt::Key_Down) << false << QPointF(1.0, 2.0) << QPointF(1.0, 1.99);
+    QTest::newRow("Shift left") << int(Qt::Key_Left) << true << QPointF(1.0, 2.0) << QPointF(0.9, 2.0);
+    QTest::newRow("Shift up") << int(Qt::Key_Up) << true << QPointF(1.0, 2.0) << QPointF(1.0, 2.1);
+    // The snapping holds E on the axis for 0.01 steps: E leaves at the
+    // first position beyond the axis's reach.
+    QTest::newRow("off the ct axis") << int(Qt::Key_Right) << false << QPointF(0.0, 1.5) << QPointF(0.07, 1.5);
+    // Along a light line the snapping carries E's time with it.
+    QTest::newRow("along a light line") << int(Qt::Key_Right) << false << QPointF(1.0, 1.0) << QPointF(1.01, 1.01);
+    QTest::newRow("at the edge") << int(Qt::Key_Up) << true << QPointF(1.0, 4.0) << QPointF(1.0, 4.0);
+}
+
+void HyperbolicScreenTest::eventKeys()
+{
     QFETCH(int, key);
     QFETCH(bool, shift);
     QFETCH(QPointF, from);
     QFETCH(QPointF, to);
     Screen screen;
-    auto* target = screen.get<QWidget>(control.toLatin1().constData());
-    const Qt::KeyboardModifiers modifiers = shift ? Qt::ShiftModifier : Qt::NoModifier;
-    if (auto* slider = qobject_cast<TrackBar*>(target)) {
-        QCOMPARE(slider->value(), to.x());
-        screen.press(slider, Qt::Key(key), 1, modifiers);
-        QCOMPARE(slider->value(), to.y());
-        return;
-    }
     screen.dragE(from.x(), from.y());
     QCOMPARE(screen.frame->eventE(), from);
-    screen.press(target, Qt::Key(key), 1, modifiers);
-    QVERIFY(target->hasFocus());
+    screen.press(screen.handle(), Qt::Key(key), 1, shift ? Qt::ShiftModifier : Qt::NoModifier);
+    QVERIFY(screen.handle()->hasFocus());
     QCOMPARE(screen.text("eventXS"), Fixed(to.x()));
     QCOMPARE(screen.text("eventCtS"), Fixed(to.y()));
     QVERIFY(Near(screen.handle()->position(), screen.frame->toPlot(to.x(), to.y())));
