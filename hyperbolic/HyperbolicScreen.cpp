@@ -558,10 +558,8 @@ void HyperbolicScreen::renderInvariantHyperbolae()
     m_hyperbolae = QPixmap(m_boostDiagram->size() * ratio);
     m_hyperbolae.setDevicePixelRatio(ratio);
     m_hyperbolae.fill(Qt::white);
-    m_renderingHyperbolae = true;
-    m_boostDiagram->render(&m_hyperbolae, QPoint(), QRegion(), QWidget::DrawWindowBackground);
-    m_renderingHyperbolae = false;
     QPainter canvas(&m_hyperbolae);
+    canvas.drawPixmap(0, 0, m_boostDiagram->gridImage());
     canvas.setRenderHint(QPainter::Antialiasing);
 
     const DiagramBounds bounds = diagramBounds();
@@ -591,8 +589,6 @@ void HyperbolicScreen::renderInvariantHyperbolae()
 
 void HyperbolicScreen::BoostDiagramPaint(QObject*, QPainter* canvas, const QRectF&)
 {
-    if (m_renderingHyperbolae)
-        return;  // the grid alone, for the picture of the hyperbolae
     if (m_hyperbolae.isNull() || m_hyperbolae.size() != m_boostDiagram->size() * m_boostDiagram->devicePixelRatioF())
         renderInvariantHyperbolae();
     canvas->drawPixmap(0, 0, m_hyperbolae);

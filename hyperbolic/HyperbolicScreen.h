@@ -86,7 +86,6 @@ private:
     // The grid with the invariant hyperbolae and light lines, drawn once per
     // plot size; the rotation's plane likewise.
     QPixmap m_hyperbolae;
-    bool m_renderingHyperbolae = false;
     QPixmap m_plane;
 
     aurivel::toolkit::SpeedButton* m_documentButton = nullptr;
