@@ -94,6 +94,7 @@ class HyperbolicScreenTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void init();
     void rapidityReadouts_data();
     void rapidityReadouts();
     void secondBoost_data();
@@ -114,6 +115,12 @@ private slots:
     void resizingGivesTheSquareDiagramsTheRoom();
     void documentButtonTogglesTheExplanation();
 };
+
+void HyperbolicScreenTest::init()
+{
+    // Qt's own warnings (a recursive repaint, a bad geometry) fail a test.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+}
 
 void HyperbolicScreenTest::rapidityReadouts_data()
 {
