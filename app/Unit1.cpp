@@ -6,6 +6,7 @@
 
 #include "Settings.h"
 #include "doppler/DopplerScreen.h"
+#include "hyperbolic/HyperbolicScreen.h"
 #include "lorentz/uSRLorentztransformations.h"
 #include "momentum/uSRRelativisticMomentum.h"
 #include "toolkit/DocumentOpener.h"
@@ -190,7 +191,8 @@ void TForm1::buildDesign()
 
     ListBoxItem28 = ListBox2->addItem(QStringLiteral("ListBoxItem28"));
     ListBoxItem28->setText(QStringLiteral("   Lorentztranformations and hyperbolic spacetime rotations"));
-    ListBoxItem28->setTextColor(DarkBlue);
+    ListBoxItem28->setTextColor(Crimson);
+    connect(ListBoxItem28, &aurivel::ListBoxItem::clicked, this, &TForm1::ListBoxItem28Click);
 
     Label11 = new QLabel(QStringLiteral("Simulations and models to choose (only in red are yet available)"), Rectangle1);
     Label11->setObjectName(QStringLiteral("Label11"));
@@ -510,3 +512,10 @@ void TForm1::SpeedButton4Click()
 }
 
 void TForm1::SpeedButton5Click() { aurivel::OpenWebDocument(QStringLiteral("/contact/")); }
+
+void TForm1::ListBoxItem28Click()
+{
+    Label1->setText(
+        QStringLiteral("Aurivel - Special Relativity - Lorentztransformations and hyperbolic spacetime rotations"));
+    openSimulation([](QObject* owner) -> aurivel::toolkit::SimulationFrame* { return new HyperbolicScreen(owner); });
+}

@@ -65,6 +65,7 @@ public slots:
     void SpeedButton13Click();
     void SpeedButton4Click();
     void SpeedButton5Click();
+    void ListBoxItem28Click();
 
     // The window's keys (F1, Esc and the others; see installKeys).
     void ShowDocument();

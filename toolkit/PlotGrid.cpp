@@ -105,6 +105,13 @@ void PlotGrid::renderGrid()
     m_gridValid = true;
 }
 
+QPixmap PlotGrid::gridImage()
+{
+    if (!m_gridValid || m_gridImage.size() != size() * devicePixelRatioF())
+        renderGrid();
+    return m_gridImage;
+}
+
 void PlotGrid::paintEvent(QPaintEvent* event)
 {
     if (!m_gridValid || m_gridImage.size() != size() * devicePixelRatioF())

@@ -54,6 +54,11 @@ public:
     // The lines of one direction for a plot side of `extent` pixels.
     static QList<GridLine> gridLines(int extent, double frequency, double marks);
 
+    // The grid as the plot draws it, for the plot's current size: a plot
+    // whose paint handler keeps a picture of its own over the grid starts
+    // that picture from this one.
+    QPixmap gridImage();
+
     // The selection point that a press at `pointer` would take, or none.
     SelectionPoint* pointAt(QPointF pointer) const;
     SelectionPoint* heldPoint() const { return m_held; }

@@ -2,6 +2,7 @@
 
 #include "toolkit/PlotLabel.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 
 #include <cmath>
@@ -84,6 +85,48 @@ void SelectionPoint::paintEvent(QPaintEvent*)
     painter.setBrush(m_hot ? QColor(0xFF, 0x00, 0x00) : QColor(Qt::white));
     const QPointF centre(double(m_x) - x(), double(m_y) - y());
     painter.drawEllipse(centre, m_gripSize, m_gripSize);
+    if (hasFocus()) {
+        painter.setPen(QPen(OutlineColour, 1.0, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(centre, m_gripSize + 1.5, m_gripSize + 1.5);
+    }
+}
+
+void SelectionPoint::keyPressEvent(QKeyEvent* event)
+{
+    int right = 0;
+    int up = 0;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        right = -1;
+        break;
+    case Qt::Key_Right:
+        right = 1;
+        break;
+    case Qt::Key_Up:
+        up = 1;
+        break;
+    case Qt::Key_Down:
+        up = -1;
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    emit keyStep(this, right, up, event->modifiers().testFlag(Qt::ShiftModifier));
+    event->accept();
+}
+
+void SelectionPoint::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void SelectionPoint::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 }  // namespace aurivel::toolkit

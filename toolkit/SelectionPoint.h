@@ -2,6 +2,10 @@
 // pixels. The plot that holds it decides when the pointer takes it (see
 // PlotGrid); while held, every pointer move is offered to `track`, whose
 // handlers may change the proposed centre before the point is placed there.
+//
+// A point given a focus policy can be reached with Tab: while it has the
+// focus it is drawn with a dotted ring, and each arrow key raises `keyStep`
+// with the direction (Shift for a coarse step); its handlers move the point.
 #pragma once
 
 #include "toolkit/PlotLabel.h"
@@ -60,9 +64,15 @@ public:
 
 signals:
     void track(QObject* sender, float& X, float& Y);
+    // An arrow key while focused: right and up are -1, 0 or 1 (up the
+    // screen is +1); coarse while Shift is held.
+    void keyStep(QObject* sender, int right, int up, bool coarse);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void relayout();

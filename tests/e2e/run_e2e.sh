@@ -2,8 +2,9 @@
 # End-to-end run of the built program on a virtual X server: the menu, a
 # drag of P onto the light line x = ct, Back, the momentum simulation, the
 # speed slider dragged to its left end, the photon, Back, the Doppler
-# simulation, Pause, a drag of the observer round the source, Back, and
-# closing the window. Then the program on a 1366 x 768 and a 1920 x 1080
+# simulation, Pause, a drag of the observer round the source, Back, the
+# hyperbolic rotations with a drag of E and of the rapidity slider, Back,
+# and closing the window. Then the program on a 1366 x 768 and a 1920 x 1080
 # screen at the scale it chooses there: the window fits the screen, and the
 # simulations open from the menu. A screenshot is kept for every step and
 # pixel probes that only the expected screen can meet check that it is
@@ -69,6 +70,7 @@ fronts=1E6FC8       # the Doppler screen's wave fronts
 observer=000080     # the outline of its observer
 source=DC143C       # its source
 orange=FF2700       # the colour seen across the motion at beta 0.5 (635 nm)
+magenta=8B008B      # the hyperbola of the event E
 
 step=0
 last=
@@ -186,6 +188,8 @@ start_program --scale 1
 expect_at_least home-menu 30 325 $((48 + 62 + 19)) 600 38 $crimson 60
 expect_at_most home 20 516 250 688 490 $crimson 30
 expect_at_most home-no-waves 50 440 88 840 712 $fronts 30
+# Nor E's hyperbola where the hyperbolic screen draws it.
+expect_at_most home-no-hyperbola 2 984 216 60 22 $magenta 60
 
 # The menu lies at (325, 62) in the home rectangle below the 48-pixel
 # toolbar, rows 19 pixels apart: the group header, then the Lorentz item.
@@ -265,6 +269,32 @@ echo "ok: the observer straight above the source at ($dx, $dy)"
 click 24 24
 expect_at_least home-after-doppler 30 325 $((48 + 62 + 19)) 600 38 $crimson 60
 expect_at_most no-waves-at-home 50 440 88 840 712 $fronts 30
+
+
+# Back, then the hyperbolic rotations (menu row 4). The Minkowski diagram
+# is 516 x 516 at (756, 80): O at (1014, 338), 64.5 pixels a unit. E's
+# hyperbola x^2 - (ct)^2 = -3 has its vertex at (1014, 226); at phi 0.5 the
+# ct' axis passes through (x 1.39, ct 3), that is (1103, 145).
+click 24 24
+expect_at_least home-before-hyperbolic 30 325 $((48 + 62 + 19)) 600 38 $crimson 60
+click 425 $((48 + 62 + 4 * 19 + 9))
+expect_at_least hyperbolic 8 984 216 60 22 $magenta 60
+expect_at_least hyperbolic-ct-prime-axis 3 1093 135 21 21 $crimson 60
+
+# E = (x 1, ct 2) at (1078, 209), dragged to (917, 403): x -1.50, ct -1.01.
+drag 1078 209 917 403
+expect_at_least e-moved 6 905 391 25 25 $handle 60
+expect_at_most e-left-its-place 2 1066 197 25 25 $handle 60
+
+# The rapidity slider (298 wide at (135, 80), thumb at 0.5 on x 311) dragged
+# past its left end: phi -2.65, the ct' axis hugs the light line x = -ct and
+# passes through (x -2.97, ct 3), that is (822, 145).
+drag 311 90 100 90
+expect_at_least phi-at-left-end 3 812 135 21 21 $crimson 60
+expect_at_most phi-left-0.5 1 1093 135 21 21 $crimson 60
+
+click 24 24
+expect_at_least home-after-hyperbolic 30 325 $((48 + 62 + 19)) 600 38 $crimson 60
 
 close_program
 echo "screenshots in $shots"

@@ -172,7 +172,7 @@ private slots:
                                  << QColor(0xDC, 0x14, 0x3C) << false << false;
         QTest::newRow("hyperbolic") << "ListBoxItem28" << 4
                                     << "   Lorentztranformations and hyperbolic spacetime rotations"
-                                    << QColor(0x00, 0x00, 0x8B) << false << false;
+                                    << QColor(0xDC, 0x14, 0x3C) << false << false;
     }
     void menuRows()
     {
@@ -208,6 +208,10 @@ private slots:
         QTest::newRow("Doppler") << "ListBoxItem8"
                                  << "Aurivel - Special Relativity - Classic and Relativistic Dopplereffects"
                                  << "aurivel::doppler::DopplerScreen";
+        QTest::newRow("hyperbolic")
+            << "ListBoxItem28"
+            << "Aurivel - Special Relativity - Lorentztransformations and hyperbolic spacetime rotations"
+            << "HyperbolicScreen";
     }
     void openAndBack()
     {
@@ -264,27 +268,14 @@ private slots:
         QCOMPARE(frame->documentButton()->geometry().right() + 1, 1500 - 5);
     }
 
-    void blueItemsOnlySelect_data()
+    // Every item row opens its simulation; the group header is no choice.
+    void groupHeaderIsNoChoice()
     {
-        QTest::addColumn<QString>("item");
-        QTest::addColumn<int>("row");
-        QTest::newRow("hyperbolic") << "ListBoxItem28" << 4;
-    }
-    void blueItemsOnlySelect()
-    {
-        QFETCH(QString, item);
-        QFETCH(int, row);
         QCOMPARE(form->ListBox2->itemIndex(), -1);
-        auto* widget = form->findChild<aurivel::ListBoxItem*>(item);
-        click(widget);
-        QCOMPARE(form->ListBox2->itemIndex(), row);
-        QVERIFY(widget->isSelected());
-        checkHomeState(StartTitle);
-        QVERIFY(!form->Panel2->isVisible());
-        QVERIFY(form->ListBox2->isEnabled());
-        // The group header is not a choice.
         click(form->ListBoxGroupHeader5);
-        QCOMPARE(form->ListBox2->itemIndex(), row);
+        QCOMPARE(form->ListBox2->itemIndex(), -1);
+        QVERIFY(!form->ActiveSimulation);
+        checkHomeState(StartTitle);
     }
 
     void informationPanel()
@@ -488,17 +479,16 @@ private slots:
     void openingAndClosingLeavesNoObjectsBehind_data()
     {
         QTest::addColumn<QString>("item");
-        QTest::addColumn<int>("rounds");
-        QTest::newRow("Lorentz") << "ListBoxItem23Click" << 200;
-        QTest::newRow("momentum") << "ListBoxItem24Click" << 200;
-        QTest::newRow("Doppler") << "ListBoxItem8Click" << 300;
+        QTest::newRow("Lorentz") << "ListBoxItem23Click";
+        QTest::newRow("momentum") << "ListBoxItem24Click";
+        QTest::newRow("Doppler") << "ListBoxItem8Click";
+        QTest::newRow("hyperbolic") << "ListBoxItem28Click";
     }
     void openingAndClosingLeavesNoObjectsBehind()
     {
         QFETCH(QString, item);
-        QFETCH(int, rounds);
         const qsizetype before = form->findChildren<QObject*>().size();
-        for (int i = 0; i < rounds; ++i) {
+        for (int i = 0; i < 300; ++i) {
             QVERIFY(QMetaObject::invokeMethod(form.get(), item.toLatin1().constData()));
             QVERIFY(form->ActiveSimulation);
             QVERIFY(QMetaObject::invokeMethod(form.get(), "SpeedButton2Click"));
@@ -524,7 +514,7 @@ private slots:
         for (const char* name : {"FormCreate", "FormResize", "ListBoxItem23Click", "ListBoxItem24Click",
                                  "ListBoxItem8Click",
                                  "SpeedButton2Click", "SpeedButton1Click", "SpeedButton3Click", "SpeedButton13Click",
-                                 "SpeedButton4Click", "SpeedButton5Click"})
+                                 "SpeedButton4Click", "SpeedButton5Click", "ListBoxItem28Click"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
     void handlersAreSlots()

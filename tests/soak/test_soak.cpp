@@ -1,6 +1,6 @@
 // Long run through the main window: every simulation opened and closed
-// hundreds of times, every slider swept over every position both ways, P and
-// Q dragged with the mouse over the whole diagram and past its edges,
+// hundreds of times, every slider swept over every position both ways, P, Q
+// and E dragged with the mouse over the whole diagram and past its edges,
 // thousands of object and graph changes in a fixed random order, and the
 // Doppler screen's waves, views, animation and observer changed at random. Throughout,
 // every readout must be a valid text of its field's form and no error box
@@ -42,6 +42,8 @@ int spaced(int spacing) { return std::max(1, static_cast<int>(std::lround(spacin
 const QString Fixed2 = QStringLiteral(R"((?!-0\.00$)-?(?:0|[1-9]\d*)\.\d{2})");  // FormatFixed(x, 5, 2)
 const QString FixedFallback = QStringLiteral(R"(-?[1-9](?:\.\d*[1-9])?E\d{2,})");  // its exponent form
 const QString Exponent = QStringLiteral(R"((?:-?[1-9]\.\d{4}E[+-]\d{2,}|0\.0000E\+00|INF|-INF))");
+const QString Fixed4 = QStringLiteral(R"((?!-0\.0000$)-?(?:0|[1-9]\d*)\.\d{4})");  // FormatFixed(x, 5, 4)
+const QString Fixed6 = QStringLiteral(R"((?!-0\.000000$)-?(?:0|[1-9]\d*)\.\d{6})");  // FormatFixed(x, 7, 6)
 const QString General = QStringLiteral(R"(-?(?:0|[1-9]\d*)(?:\.\d*[1-9])?|-?[1-9](?:\.\d*[1-9])?E-?\d+)");
 
 struct FieldForm {
@@ -76,6 +78,8 @@ private slots:
     void momentumRandomSelections();
     void dopplerSliderSweeps();
     void dopplerRandomSteps();
+    void hyperbolicSliderSweeps();
+    void hyperbolicDragE();
     void cleanupTestCase();
 
 private:
@@ -90,8 +94,9 @@ private:
     void checkLorentzReadouts();
     void checkMomentumReadouts();
     void checkDopplerReadouts();
+    void checkHyperbolicReadouts();
     void sweep(const char* sliderName, void (SoakTest::*check)());
-    void dragAlongRaster(const char* handle, bool rowsDownwards);
+    void dragAlongRaster(const char* plotName, const char* handle, bool rowsDownwards, void (SoakTest::*check)());
 
     std::unique_ptr<TForm1> m_window;
     QObject* m_frame = nullptr;
@@ -163,7 +168,7 @@ void SoakTest::initTestCase()
 void SoakTest::openAndCloseEachSimulation()
 {
     const int rounds = scaled(300);
-    for (const char* menu : {"ListBoxItem23Click", "ListBoxItem24Click", "ListBoxItem8Click"}) {
+    for (const char* menu : {"ListBoxItem23Click", "ListBoxItem24Click", "ListBoxItem8Click", "ListBoxItem28Click"}) {
         for (int i = 0; i < rounds; ++i) {
             if (!open(menu))
                 return;
@@ -353,9 +358,10 @@ void SoakTest::lorentzSliderSweep()
 // and runs 30 pixels past each edge; after every move the handle must sit
 // on the snapped pointer position (at most 0.06 units plus half a pixel
 // away, inside the plot) and every readout must be valid.
-void SoakTest::dragAlongRaster(const char* handle, bool rowsDownwards)
+void SoakTest::dragAlongRaster(const char* plotName, const char* handle, bool rowsDownwards,
+                               void (SoakTest::*check)())
 {
-    auto* plot = qobject_cast<QWidget*>(control("PlotGrid1"));
+    auto* plot = qobject_cast<QWidget*>(control(plotName));
     QObject* point = control(handle);
     const QPoint grab(qRound(point->property("positionX").toDouble()), qRound(point->property("positionY").toDouble()));
     QTest::mousePress(plot, Qt::LeftButton, {}, grab);
@@ -374,7 +380,7 @@ void SoakTest::dragAlongRaster(const char* handle, bool rowsDownwards)
             const double cx = std::clamp(x, 0, w), cy = std::clamp(y, 0, h);
             QVERIFY2(std::fabs(px - cx) <= 6.5 && std::fabs(py - cy) <= 6.5,
                      qPrintable(QString("%1 at (%2, %3) for the pointer at (%4, %5)").arg(handle).arg(px).arg(py).arg(x).arg(y)));
-            checkLorentzReadouts();
+            (this->*check)();
             if (QTest::currentTestFailed())
                 return;
         }
@@ -392,10 +398,10 @@ void SoakTest::lorentzDragPAndQ()
     // neither lies under the other's grab area for the next drag.
     for (double beta : {0.2, -0.75}) {
         control("TrackBar3")->setProperty("value", beta);
-        dragAlongRaster("SP1", false);
+        dragAlongRaster("PlotGrid1", "SP1", false, &SoakTest::checkLorentzReadouts);
         if (QTest::currentTestFailed())
             return;
-        dragAlongRaster("SP3", true);
+        dragAlongRaster("PlotGrid1", "SP3", true, &SoakTest::checkLorentzReadouts);
         if (QTest::currentTestFailed())
             return;
     }
@@ -466,6 +472,65 @@ void SoakTest::dopplerSliderSweeps()
     checkNoErrorBox();
 }
 
+// Hyperbolic screen: the readouts of both boosts, the two composed
+// velocities (equal as shown), the Galilean sum crimson exactly when it
+// reaches 1, E in the three frames, its interval, kind and hyperbolic angle,
+// and in the passive view E's fields against its handle.
+void SoakTest::checkHyperbolicReadouts()
+{
+    const QString number = "(?:" + Fixed2 + "|" + FixedFallback + ")";
+    const std::pair<const char*, QString> forms[] = {
+        {"rapidityValue", Fixed2},         {"betaValue", Fixed4},          {"gammaValue", Fixed4},
+        {"betaGammaValue", Fixed4},        {"axisAngleValue", Fixed2 + "°"}, {"secondBetaValue", Fixed4},
+        {"rapiditySumValue", Fixed2},      {"composedBetaValue", Fixed6},  {"velocityAdditionValue", Fixed6},
+        {"galileanSumValue", Fixed4},      {"eventCtS", number},           {"eventXS", number},
+        {"eventCtSPrime", number},         {"eventXSPrime", number},       {"eventCtSDoublePrime", number},
+        {"eventXSDoublePrime", number},    {"eventIntervalValue", number}, {"eventAngleValue", Fixed4 + "|—"},
+    };
+    for (const auto& [name, pattern] : forms) {
+        const QString t = textOf(control(name));
+        QVERIFY2(whole(pattern).match(t).hasMatch(), qPrintable(QString("%1 = \"%2\"").arg(name, t)));
+    }
+    QCOMPARE(textOf(control("composedBetaValue")), textOf(control("velocityAdditionValue")));
+    const bool crimson = std::fabs(textOf(control("galileanSumValue")).toDouble()) >= 1.0;
+    const QColor shown = control("galileanSumValue")->property("palette").value<QPalette>().color(QPalette::Text);
+    QCOMPARE(shown == QColor(0xDC, 0x14, 0x3C), crimson);
+    const double s = textOf(control("eventIntervalValue")).toDouble();
+    const QString kind = s > 0 ? "Space-like" : s < 0 ? "Time-like" : "Light-like";
+    QCOMPARE(textOf(control("eventKindLabel")), kind);
+    QCOMPARE(textOf(control("eventAngleValue")) == QStringLiteral("—"), s == 0.0);
+    if (control("moveWithBoostToggle")->property("checked").toBool())
+        return;
+    auto* plot = qobject_cast<QWidget*>(control("boostDiagram"));
+    QObject* e = control("eventEHandle");
+    const double unit = plot->width() / 8.0;
+    const double x = (e->property("positionX").toDouble() - plot->width() / 2.0) / unit;
+    const double ct = -(e->property("positionY").toDouble() - plot->height() / 2.0) / unit;
+    QCOMPARE(textOf(control("eventXS")), QString::fromStdString(aurivel::FormatFixed(x, 5, 2)));
+    QCOMPARE(textOf(control("eventCtS")), QString::fromStdString(aurivel::FormatFixed(ct, 5, 2)));
+}
+
+void SoakTest::hyperbolicSliderSweeps()
+{
+    if (!open("ListBoxItem28Click"))
+        return;
+    checkHyperbolicReadouts();
+    sweep("rapiditySlider", &SoakTest::checkHyperbolicReadouts);
+    sweep("secondRapiditySlider", &SoakTest::checkHyperbolicReadouts);
+    // The active view: E travels along its hyperbola and is back where it
+    // started when the slider is.
+    QObject* slider = control("rapiditySlider");
+    slider->setProperty("value", 0.5);
+    QTest::mouseClick(qobject_cast<QWidget*>(control("moveWithBoostToggle")), Qt::LeftButton, {}, QPoint(8, 10));
+    QVERIFY(control("moveWithBoostToggle")->property("checked").toBool());
+    const QVariant start = m_frame->property("eventE");
+    sweep("rapiditySlider", &SoakTest::checkHyperbolicReadouts);
+    slider->setProperty("value", 0.5);
+    QCOMPARE(m_frame->property("eventE"), start);
+    back();
+    checkNoErrorBox();
+}
+
 // Random steps on the Doppler screen: waves, views, play and pause, every
 // slider, drags of the observer to random places and animation ticks.
 void SoakTest::dopplerRandomSteps()
@@ -501,6 +566,21 @@ void SoakTest::dopplerRandomSteps()
             return;
         if (i % 100 == 0)
             QCoreApplication::processEvents();
+    }
+    back();
+    checkNoErrorBox();
+}
+
+void SoakTest::hyperbolicDragE()
+{
+    if (!open("ListBoxItem28Click"))
+        return;
+    for (double phi : {0.5, -2.65}) {
+        control("rapiditySlider")->setProperty("value", phi);
+        control("secondRapiditySlider")->setProperty("value", -phi / 2);
+        dragAlongRaster("boostDiagram", "eventEHandle", phi > 0, &SoakTest::checkHyperbolicReadouts);
+        if (QTest::currentTestFailed())
+            return;
     }
     back();
     checkNoErrorBox();

@@ -1,0 +1,728 @@
+#include "hyperbolic/HyperbolicScreen.h"
+
+#include "text/NumberText.h"
+#include "toolkit/Colours.h"
+#include "toolkit/ExplanationPanel.h"
+#include "toolkit/PlotGrid.h"
+#include "toolkit/SelectionPoint.h"
+#include "toolkit/SpeedButton.h"
+#include "toolkit/StringGrid.h"
+#include "toolkit/TrackBar.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <string>
+#include <utility>
+
+using aurivel::hyperbolic::DiagramBounds;
+using aurivel::lorentz::SpacetimeEvent;
+using aurivel::toolkit::PlotGrid;
+using aurivel::toolkit::SelectionPoint;
+using aurivel::toolkit::StringGrid;
+using aurivel::toolkit::TrackBar;
+namespace hyp = aurivel::hyperbolic;
+
+namespace {
+
+using namespace aurivel::colours;
+
+// The S'' axes' colour and the event's.
+const QColor SecondFrameColour = DarkViolet;
+const QColor EventColour = DarkMagenta;
+const QColor HyperbolaColour(0x80, 0x80, 0x80);
+
+const QString DashText = QStringLiteral("\u2014");
+
+QString Latin1(const std::string& text) { return QString::fromLatin1(text.data(), qsizetype(text.size())); }
+QString Fixed(double value, int precision, int digits) { return Latin1(aurivel::FormatFixed(value, precision, digits)); }
+QString General(double value) { return Latin1(aurivel::FormatGeneral(value)); }
+
+// A value box is only rewritten when its text changes: a line edit lays its
+// text out again on every assignment, the largest part of a slider step.
+void Show(QLineEdit* field, const QString& text)
+{
+    if (field->text() != text)
+        field->setText(text);
+}
+
+// The look of the Lorentz screen's controls.
+struct Look {
+    bool bold = false;
+    QColor colour;  // invalid: the platform's default
+};
+
+void ApplyLook(QWidget* widget, const Look& look)
+{
+    QFont font = widget->font();
+    font.setBold(look.bold);
+    widget->setFont(font);
+    if (look.colour.isValid()) {
+        QPalette palette = widget->palette();
+        palette.setColor(QPalette::WindowText, look.colour);
+        palette.setColor(QPalette::Text, look.colour);
+        palette.setColor(QPalette::ButtonText, look.colour);
+        widget->setPalette(palette);
+    }
+}
+
+template <class T>
+T* Place(T* widget, const char* name, int x, int y, int w, int h)
+{
+    widget->setObjectName(QLatin1String(name));
+    widget->setGeometry(x, y, w, h);
+    return widget;
+}
+
+QGroupBox* MakeGroupBox(QWidget* parent, const char* name, const QString& caption, int y, int h)
+{
+    auto* box = Place(new QGroupBox(caption, parent), name, 5, y, 430, h);
+    ApplyLook(box, {true, DarkOliveGreen});
+    return box;
+}
+
+constexpr Qt::Alignment Leading = Qt::AlignLeft | Qt::AlignVCenter;
+constexpr int RowHeight = 20;
+
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, QRect geometry,
+                  Qt::Alignment alignment = Leading, const Look& look = {true, DarkOliveGreen})
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setGeometry(geometry);
+    label->setAlignment(alignment);
+    ApplyLook(label, look);
+    return label;
+}
+
+QLineEdit* MakeEdit(QWidget* parent, const char* name, QRect geometry, const QString& accessibleName)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QLatin1String(name));
+    edit->setGeometry(geometry);
+    edit->setReadOnly(true);
+    edit->setAlignment(Qt::AlignCenter);
+    edit->setTextMargins(0, 0, 0, 0);
+    edit->setAccessibleName(accessibleName);
+    ApplyLook(edit, {false, QGuiApplication::palette().color(QPalette::Text)});
+    return edit;
+}
+
+// A caption "text :" and its read-only value box; the box is named after
+// what the caption says.
+QLineEdit* MakeReadout(QWidget* parent, const char* name, const QString& caption, int x, int y, int captionWidth,
+                       int valueWidth)
+{
+    QLabel* label = MakeLabel(parent, QLatin1String(name) + QStringLiteral("Caption"), caption + QStringLiteral(" :"),
+                              QRect(x, y, captionWidth, RowHeight));
+    QLineEdit* edit = MakeEdit(parent, name, QRect(x + captionWidth + 4, y, valueWidth, RowHeight), caption);
+    label->setBuddy(edit);
+    return edit;
+}
+
+TrackBar* MakeSlider(QWidget* parent, const char* name, const QString& caption, int y, double start)
+{
+    QLabel* label = MakeLabel(parent, QLatin1String(name) + QStringLiteral("Caption"), caption + QStringLiteral(" :"),
+                              QRect(8, y, 110, RowHeight));
+    auto* slider = Place(new TrackBar(parent), name, 122, y, 298, RowHeight);
+    slider->setDesign(-hyp::MaximumRapidity, hyp::MaximumRapidity, hyp::RapidityStep, start);
+    slider->setAccessibleName(caption);
+    label->setBuddy(slider);
+    return slider;
+}
+
+StringGrid* MakeMatrixGrid(QWidget* parent, const char* name, int x, int y, int decimals, const QString& accessibleName)
+{
+    auto* grid = Place(new StringGrid(2, 2, parent), name, x, y, 190, 84);
+    grid->setColumnWidth(92);
+    grid->setMargin(3);
+    grid->setHeaderHeight(26);
+    grid->setRowHeight(26);
+    QFont cellFont = grid->font();
+    cellFont.setPixelSize(14);
+    cellFont.setBold(true);
+    grid->setCellFont(cellFont);
+    grid->setTextColor(DarkOliveGreen);
+    QFont titleFont = grid->font();
+    titleFont.setBold(true);
+    grid->setTitleFont(titleFont);
+    grid->setTitleColor(Brown);
+    grid->setColumnDecimals(0, decimals);
+    grid->setColumnDecimals(1, decimals);
+    grid->setAccessibleName(accessibleName);
+    return grid;
+}
+
+// The square plane of the rotation, painted by the screen.
+class RotationDiagram : public QWidget {
+public:
+    RotationDiagram(QWidget* parent, std::function<void(QPainter&)> paint) : QWidget(parent), m_paint(std::move(paint))
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        m_paint(painter);
+    }
+
+private:
+    std::function<void(QPainter&)> m_paint;
+};
+
+QPen Pen(const QColor& colour, double width, Qt::PenStyle style = Qt::SolidLine)
+{
+    QPen pen(colour, width, style, Qt::FlatCap);
+    pen.setCosmetic(false);
+    return pen;
+}
+
+const QString ExplanationHtml = QStringLiteral(
+    "<p>A Lorentz boost is a <b>rotation of spacetime through a hyperbolic angle</b>, the rapidity "
+    "<i>φ</i>. A frame S′ moving with velocity <i>β</i>&nbsp;=&nbsp;<i>v</i>/<i>c</i> relative to S has</p>"
+    "<p align=center><i>β</i> = tanh <i>φ</i>,&nbsp;&nbsp; <i>γ</i> = cosh <i>φ</i>,&nbsp;&nbsp; "
+    "<i>βγ</i> = sinh <i>φ</i>,&nbsp;&nbsp; <i>φ</i> = artanh <i>β</i> = ½ ln((1 + <i>β</i>)/(1 − <i>β</i>)),</p>"
+    "<p>and the coordinates of an event in S′ are</p>"
+    "<p align=center><i>x</i>′ = <i>x</i> cosh <i>φ</i> − <i>ct</i> sinh <i>φ</i>,&nbsp;&nbsp; "
+    "<i>ct</i>′ = −<i>x</i> sinh <i>φ</i> + <i>ct</i> cosh <i>φ</i>.</p>"
+    "<p>Compare the rotation of the plane through <i>θ</i>: <i>x</i>′ = <i>x</i> cos <i>θ</i> − <i>y</i> sin "
+    "<i>θ</i>, <i>y</i>′ = <i>x</i> sin <i>θ</i> + <i>y</i> cos <i>θ</i>. The two matrices differ only in "
+    "cos/cosh, sin/sinh and one sign. A rotation keeps <i>x</i>² + <i>y</i>², so points move on circles; a "
+    "boost keeps the interval <i>s</i>² = <i>x</i>² − (<i>ct</i>)², so every event moves on its own "
+    "hyperbola <i>x</i>² − (<i>ct</i>)² = <i>s</i>². The grey hyperbolae <i>s</i>² = ±1, ±4, ±9 stay put "
+    "under every boost, as circles stay put under a rotation.</p>"
+    "<p>The axes of S′ cut the unit hyperbolae at (<i>γ</i>, <i>βγ</i>) on the <i>x</i>′ axis and at "
+    "(<i>βγ</i>, <i>γ</i>) on the <i>ct</i>′ axis: there S′ puts its unit marks. The shaded sector between "
+    "the <i>ct</i> axis, the <i>ct</i>′ axis and the hyperbola (<i>ct</i>)² − <i>x</i>² = 1 has area "
+    "<i>φ</i>/2, just as the circular sector of a rotation through <i>θ</i> has area <i>θ</i>/2.</p>"
+    "<p>Two boosts <i>φ</i>₁ then <i>φ</i>₂ make one boost through <i>φ</i>₁ + <i>φ</i>₂: rapidities add. "
+    "Velocities do not: <i>β</i> = tanh(<i>φ</i>₁ + <i>φ</i>₂) = (<i>β</i>₁ + <i>β</i>₂)/(1 + "
+    "<i>β</i>₁<i>β</i>₂) is always below 1, whereas the Galilean sum <i>β</i>₁ + <i>β</i>₂ may reach 1 or "
+    "more (shown in crimson).</p>"
+    "<p>An event E has its own hyperbolic angle, artanh(<i>x</i>/<i>ct</i>) when it is time-like and "
+    "artanh(<i>ct</i>/<i>x</i>) when it is space-like; a boost through <i>φ</i> lowers it by <i>φ</i>. On "
+    "the light lines (<i>s</i>² = 0) it has none. Drag E, or reach it with Tab and move it with the arrow keys "
+    "(Shift for larger steps). With <b>Move E with the boost</b> the view is active: instead of E staying "
+    "while its S′ coordinates change, E itself is carried along its hyperbola to Λ(<i>φ</i>)·E as <i>φ</i> "
+    "changes.</p>");
+
+}  // namespace
+
+HyperbolicScreen::HyperbolicScreen(QObject* owner) : SimulationFrame(owner, QSize(1280, 752))
+{
+    setObjectName(QStringLiteral("HyperbolicScreen"));
+    buildDesign();
+    FrameResized();
+}
+
+// ---------------------------------------------------------------------------
+// Design
+
+void HyperbolicScreen::buildDesign()
+{
+    m_documentButton = makeDocumentButton(QPoint(1280 - 53, -45),
+                                          QStringLiteral("Explanation of how this simulation works"));
+    connect(m_documentButton, &QAbstractButton::clicked, this, [this] { DocumentButtonClick(m_documentButton); });
+
+    m_leftColumn = Place(new QWidget(this), "leftColumn", 8, 0, 440, 752);
+    buildLeftColumn();
+    buildDiagrams();
+
+    m_explanation = new aurivel::toolkit::ExplanationPanel(this);
+    m_explanation->setObjectName(QStringLiteral("explanationPanel"));
+    m_explanation->setTitle(QStringLiteral("Lorentz boosts as hyperbolic rotations of spacetime"));
+    m_explanation->setHtml(ExplanationHtml);
+    m_explanation->hide();
+    m_documentButton->raise();
+}
+
+void HyperbolicScreen::buildLeftColumn()
+{
+    QWidget* const column = m_leftColumn;
+
+    // Rapidity of S' relative to S.
+    QGroupBox* rapidity = MakeGroupBox(column, "rapidityGroup", QStringLiteral("Rapidity of S′ relative to S"), 8, 128);
+    m_rapiditySlider = MakeSlider(rapidity, "rapiditySlider", QStringLiteral("Rapidity φ"), 24, m_rapidity);
+    m_rapidityValue = MakeReadout(rapidity, "rapidityValue", QStringLiteral("φ"), 8, 52, 110, 90);
+    m_betaValue = MakeReadout(rapidity, "betaValue", QStringLiteral("β = tanh φ"), 220, 52, 110, 90);
+    m_gammaValue = MakeReadout(rapidity, "gammaValue", QStringLiteral("γ = cosh φ"), 8, 76, 110, 90);
+    m_betaGammaValue = MakeReadout(rapidity, "betaGammaValue", QStringLiteral("βγ = sinh φ"), 220, 76, 110, 90);
+    m_axisAngleValue =
+        MakeReadout(rapidity, "axisAngleValue", QStringLiteral("Angle of the ct′ axis, atan β"), 8, 100, 322, 90);
+    connect(m_rapiditySlider, &TrackBar::tracking, this, &HyperbolicScreen::RapiditySliderTracking);
+
+    // The boost beside the rotation through the same number.
+    QGroupBox* matrices = MakeGroupBox(column, "matricesGroup", QStringLiteral("Boost and rotation matrices"), 144, 204);
+    m_boostSymbolic = MakeMatrixGrid(matrices, "boostSymbolicMatrix", 8, 22, -1, QStringLiteral("Boost matrix"));
+    m_rotationSymbolic =
+        MakeMatrixGrid(matrices, "rotationSymbolicMatrix", 224, 22, -1, QStringLiteral("Rotation matrix"));
+    m_boostNumeric = MakeMatrixGrid(matrices, "boostNumericMatrix", 8, 112, 4, QStringLiteral("Boost matrix values"));
+    m_rotationNumeric =
+        MakeMatrixGrid(matrices, "rotationNumericMatrix", 224, 112, 4, QStringLiteral("Rotation matrix values"));
+    m_boostSymbolic->setColumnTitle(0, QStringLiteral("Λ(φ) : S → S′"));
+    m_boostSymbolic->setCells(0, 0, QStringLiteral("cosh φ"));
+    m_boostSymbolic->setCells(1, 0, QStringLiteral("−sinh φ"));
+    m_boostSymbolic->setCells(0, 1, QStringLiteral("−sinh φ"));
+    m_boostSymbolic->setCells(1, 1, QStringLiteral("cosh φ"));
+    m_rotationSymbolic->setColumnTitle(0, QStringLiteral("R(θ), θ = φ"));
+    m_rotationSymbolic->setCells(0, 0, QStringLiteral("cos θ"));
+    m_rotationSymbolic->setCells(1, 0, QStringLiteral("−sin θ"));
+    m_rotationSymbolic->setCells(0, 1, QStringLiteral("sin θ"));
+    m_rotationSymbolic->setCells(1, 1, QStringLiteral("cos θ"));
+    for (StringGrid* grid : {m_boostSymbolic, m_rotationSymbolic, m_boostNumeric, m_rotationNumeric})
+        connect(grid, &StringGrid::drawColumnCell, this, &HyperbolicScreen::MatrixDrawColumnCell);
+
+    // A second boost from S' to S''.
+    QGroupBox* second =
+        MakeGroupBox(column, "secondBoostGroup", QStringLiteral("Second boost: S″ relative to S′"), 356, 152);
+    m_secondRapiditySlider =
+        MakeSlider(second, "secondRapiditySlider", QStringLiteral("Rapidity φ₂"), 24, m_secondRapidity);
+    m_secondBetaValue = MakeReadout(second, "secondBetaValue", QStringLiteral("β₂ = tanh φ₂"), 8, 52, 110, 90);
+    m_rapiditySumValue = MakeReadout(second, "rapiditySumValue", QStringLiteral("φ₁ + φ₂"), 220, 52, 110, 90);
+    m_composedBetaValue =
+        MakeReadout(second, "composedBetaValue", QStringLiteral("β = tanh(φ₁ + φ₂)"), 8, 76, 214, 90);
+    m_velocityAdditionValue =
+        MakeReadout(second, "velocityAdditionValue", QStringLiteral("β = (β₁ + β₂)/(1 + β₁β₂)"), 8, 100, 214, 90);
+    m_galileanSumValue =
+        MakeReadout(second, "galileanSumValue", QStringLiteral("Galilean sum β₁ + β₂"), 8, 124, 214, 90);
+    connect(m_secondRapiditySlider, &TrackBar::tracking, this, &HyperbolicScreen::SecondRapiditySliderTracking);
+
+    // The event E.
+    QGroupBox* event = MakeGroupBox(column, "eventGroup", QStringLiteral("Event E (drag it, or Tab to it and use the arrow keys)"), 516, 168);
+    m_moveWithBoostToggle = Place(new QCheckBox(QStringLiteral("Move E with the boost"), event), "moveWithBoostToggle",
+                                  8, 22, 300, RowHeight);
+    ApplyLook(m_moveWithBoostToggle, {true, DarkOliveGreen});
+    connect(m_moveWithBoostToggle, &QCheckBox::toggled, this, &HyperbolicScreen::MoveWithBoostToggled);
+    const int columnX[3] = {60, 180, 300};
+    const QString frames[3] = {QStringLiteral("S"), QStringLiteral("S′"), QStringLiteral("S″")};
+    const QString primes[3] = {QString(), QStringLiteral("′"), QStringLiteral("″")};
+    const char* names[3] = {"eventFrameS", "eventFrameSPrime", "eventFrameSDoublePrime"};
+    for (int i = 0; i < 3; ++i)
+        MakeLabel(event, QLatin1String(names[i]), frames[i], QRect(columnX[i], 46, 100, RowHeight), Qt::AlignCenter);
+    MakeLabel(event, QStringLiteral("eventCtCaption"), QStringLiteral("ct :"), QRect(8, 68, 48, RowHeight));
+    MakeLabel(event, QStringLiteral("eventXCaption"), QStringLiteral("x :"), QRect(8, 92, 48, RowHeight));
+    QLineEdit** ctFields[3] = {&m_eventCtS, &m_eventCtSPrime, &m_eventCtSDoublePrime};
+    QLineEdit** xFields[3] = {&m_eventXS, &m_eventXSPrime, &m_eventXSDoublePrime};
+    const char* ctNames[3] = {"eventCtS", "eventCtSPrime", "eventCtSDoublePrime"};
+    const char* xNames[3] = {"eventXS", "eventXSPrime", "eventXSDoublePrime"};
+    for (int i = 0; i < 3; ++i) {
+        *ctFields[i] = MakeEdit(event, ctNames[i], QRect(columnX[i], 68, 100, RowHeight),
+                                QStringLiteral("ct") + primes[i] + QStringLiteral(" of E in ") + frames[i]);
+        *xFields[i] = MakeEdit(event, xNames[i], QRect(columnX[i], 92, 100, RowHeight),
+                               QStringLiteral("x") + primes[i] + QStringLiteral(" of E in ") + frames[i]);
+    }
+    m_eventIntervalValue =
+        MakeReadout(event, "eventIntervalValue", QStringLiteral("s² = x² − (ct)²"), 8, 116, 160, 100);
+    m_eventKindLabel = MakeLabel(event, QStringLiteral("eventKindLabel"), QString(), QRect(280, 116, 140, RowHeight),
+                                 Leading, {false, DarkBlue});
+    m_eventAngleValue =
+        MakeReadout(event, "eventAngleValue", QStringLiteral("Hyperbolic angle of E"), 8, 140, 160, 100);
+}
+
+void HyperbolicScreen::buildDiagrams()
+{
+    m_rotationCaption = MakeLabel(this, QStringLiteral("rotationDiagramCaption"),
+                                  QStringLiteral("Rotation of the plane through θ = φ"), QRect(456, 8, 300, RowHeight),
+                                  Qt::AlignCenter);
+    m_boostCaption = MakeLabel(this, QStringLiteral("boostDiagramCaption"),
+                               QStringLiteral("Boost: hyperbolic rotation of spacetime through φ"),
+                               QRect(760, 8, 500, RowHeight), Qt::AlignCenter);
+
+    m_rotationDiagram = new RotationDiagram(this, [this](QPainter& canvas) { paintRotationDiagram(canvas); });
+    m_rotationDiagram->setObjectName(QStringLiteral("rotationDiagram"));
+    m_rotationDiagram->setAccessibleName(m_rotationCaption->text());
+
+    m_boostDiagram = new PlotGrid(this);
+    m_boostDiagram->setObjectName(QStringLiteral("boostDiagram"));
+    m_boostDiagram->setAccessibleName(m_boostCaption->text());
+    m_boostDiagram->setMarks(1000.0);  // only the centre lines, the S axes, drawn strong
+    m_boostDiagram->setLineColor(CadetBlue);
+    connect(m_boostDiagram, &PlotGrid::paint, this, &HyperbolicScreen::BoostDiagramPaint);
+
+    m_eventHandle = new SelectionPoint(m_boostDiagram);
+    m_eventHandle->setObjectName(QStringLiteral("eventEHandle"));
+    m_eventHandle->setAccessibleName(QStringLiteral("Event E"));
+    m_eventHandle->setGripSize(6.0);
+    m_eventHandle->setCursor(Qt::PointingHandCursor);
+    m_eventHandle->setFocusPolicy(Qt::StrongFocus);
+    connect(m_eventHandle, &SelectionPoint::track, this, &HyperbolicScreen::EventETrack, Qt::DirectConnection);
+    connect(m_eventHandle, &SelectionPoint::keyStep, this, &HyperbolicScreen::EventEKeyStep);
+}
+
+// ---------------------------------------------------------------------------
+// Layout
+
+void HyperbolicScreen::FrameResized()
+{
+    if (!m_boostDiagram)
+        return;  // a resize before the design exists
+    m_leftColumn->setGeometry(8, 0, 440, height());
+
+    // The two squares share the room right of the column; the boost gets
+    // about two thirds of it, as much as the height allows.
+    const int left = 456;
+    const int top = 8 + RowHeight + 4;
+    const int room = std::max(0, width() - left - 8);
+    const int boostSide = std::max(40, std::min(height() - top - 8, (room - 8) * 64 / 100) / 2 * 2);
+    const int rotationSide = std::max(40, std::min(room - 8 - boostSide, boostSide * 3 / 4) / 2 * 2);
+    const int used = rotationSide + 8 + boostSide;
+    const int x0 = left + std::max(0, (room - used) / 2);
+    m_rotationDiagram->setGeometry(x0, top, rotationSide, rotationSide);
+    m_boostDiagram->setGeometry(x0 + rotationSide + 8, top, boostSide, boostSide);
+    m_rotationCaption->setGeometry(x0, 8, rotationSide, RowHeight);
+    m_boostCaption->setGeometry(m_boostDiagram->x(), 8, boostSide, RowHeight);
+    m_boostDiagram->setFrequency(unitPixels());
+    m_explanation->setGeometry(left, 8, room, std::max(0, height() - 16));
+
+    m_hyperbolae = QPixmap();  // drawn again for the new size
+    UpdateHyperbolicFrame();
+}
+
+double HyperbolicScreen::unitPixels() const { return m_boostDiagram->width() / (2.0 * DiagramReach); }
+
+DiagramBounds HyperbolicScreen::diagramBounds() const
+{
+    const double reachX = m_boostDiagram->width() / 2.0 / unitPixels();
+    const double reachCt = m_boostDiagram->height() / 2.0 / unitPixels();
+    return DiagramBounds{-reachX, reachX, -reachCt, reachCt};
+}
+
+QPointF HyperbolicScreen::toPlot(double x, double ct) const
+{
+    const double f = unitPixels();
+    return QPointF(m_boostDiagram->width() / 2.0 + x * f, m_boostDiagram->height() / 2.0 - ct * f);
+}
+
+SpacetimeEvent HyperbolicScreen::fromPlot(QPointF pixel) const
+{
+    const double f = unitPixels();
+    return SpacetimeEvent{-(pixel.y() - m_boostDiagram->height() / 2.0) / f, (pixel.x() - m_boostDiagram->width() / 2.0) / f};
+}
+
+// ---------------------------------------------------------------------------
+// Sliders, toggle, E and the frame update
+
+void HyperbolicScreen::RapiditySliderTracking(QObject*)
+{
+    m_rapidity = m_rapiditySlider->value();
+    UpdateHyperbolicFrame();
+}
+
+void HyperbolicScreen::SecondRapiditySliderTracking(QObject*)
+{
+    m_secondRapidity = m_secondRapiditySlider->value();
+    UpdateHyperbolicFrame();
+}
+
+void HyperbolicScreen::MoveWithBoostToggled(bool on)
+{
+    m_moveWithBoost = on;
+    // Both views start from where E is now.
+    m_eventStart = m_event;
+    m_startRapidity = m_rapidity;
+    UpdateHyperbolicFrame();
+}
+
+void HyperbolicScreen::placeEvent(const SpacetimeEvent& snapped)
+{
+    m_event = snapped;
+    m_eventStart = snapped;
+    m_startRapidity = m_rapidity;
+    UpdateHyperbolicFrame();
+}
+
+void HyperbolicScreen::EventETrack(QObject*, float& X, float& Y)
+{
+    const SpacetimeEvent proposed = fromPlot(QPointF(double(X), double(Y)));
+    const SpacetimeEvent snapped = aurivel::lorentz::SnapEventPosition(proposed.X, proposed.Ct);
+    const QPointF at = toPlot(snapped.X, snapped.Ct);
+    X = float(at.x());
+    Y = float(at.y());
+    placeEvent(snapped);
+}
+
+void HyperbolicScreen::EventEKeyStep(QObject*, int right, int up, bool coarse)
+{
+    // One step of 0.01 (0.1 with Shift) through the drag's snapping. Where
+    // the snapping would hold E in place (near an axis or a light line),
+    // further steps are taken until E leaves, as a drag would.
+    const double step = coarse ? 0.1 : 0.01;
+    const DiagramBounds bounds = diagramBounds();
+    SpacetimeEvent moved = m_event;
+    for (int k = 1; k <= 20; ++k) {
+        const double u = std::clamp(m_event.X + k * right * step, bounds.XMin, bounds.XMax);
+        const double w = std::clamp(m_event.Ct + k * up * step, bounds.CtMin, bounds.CtMax);
+        moved = aurivel::lorentz::SnapEventPosition(u, w);
+        if (moved.X != m_event.X || moved.Ct != m_event.Ct)
+            break;
+    }
+    placeEvent(moved);
+}
+
+void HyperbolicScreen::writeEvent(QLineEdit* ctField, QLineEdit* xField, const SpacetimeEvent& event)
+{
+    Show(ctField, Fixed(event.Ct, 5, 2));
+    Show(xField, Fixed(event.X, 5, 2));
+}
+
+void HyperbolicScreen::UpdateHyperbolicFrame()
+{
+    const double phi = m_rapidity;
+    const double beta = hyp::BetaOfRapidity(phi);
+    Show(m_rapidityValue, Fixed(phi, 5, 2));
+    Show(m_betaValue, Fixed(beta, 5, 4));
+    Show(m_gammaValue, Fixed(hyp::GammaOfRapidity(phi), 5, 4));
+    Show(m_betaGammaValue, Fixed(hyp::BetaGammaOfRapidity(phi), 5, 4));
+    Show(m_axisAngleValue, Fixed(hyp::AxisAngleDegrees(beta), 5, 2) + QStringLiteral("°"));
+
+    const hyp::LorentzMatrix boost = hyp::BoostMatrix(phi);
+    const hyp::RotationMatrix rotation = hyp::PlaneRotation(phi);
+    m_boostNumeric->setColumnTitle(0, QStringLiteral("φ = ") + Fixed(phi, 5, 2));
+    m_rotationNumeric->setColumnTitle(0, QStringLiteral("θ = ") + Fixed(phi, 5, 2) + QStringLiteral(" rad"));
+    for (int row = 0; row < 2; ++row)
+        for (int column = 0; column < 2; ++column) {
+            m_boostNumeric->setCells(column, row, General(boost.M[row][column]));
+            m_rotationNumeric->setCells(column, row, General(rotation.M[row][column]));
+        }
+
+    const double phi2 = m_secondRapidity;
+    const double beta2 = hyp::BetaOfRapidity(phi2);
+    const double phiSum = hyp::ComposedRapidity(phi, phi2);
+    Show(m_secondBetaValue, Fixed(beta2, 5, 4));
+    Show(m_rapiditySumValue, Fixed(phiSum, 5, 2));
+    // Six decimals: near the ends of the sum's range the step shows there.
+    Show(m_composedBetaValue, Fixed(hyp::BetaOfRapidity(phiSum), 7, 6));
+    Show(m_velocityAdditionValue, Fixed(hyp::ComposedBeta(beta, beta2), 7, 6));
+    Show(m_galileanSumValue, Fixed(hyp::GalileanBeta(beta, beta2), 5, 4));
+    // Crimson when the sum as shown reaches the speed of light.
+    const QByteArray galilean = m_galileanSumValue->text().toLatin1();
+    const std::optional<double> shown = aurivel::ParseNumber(std::string_view(galilean.constData(), size_t(galilean.size())));
+    const QColor sumColour =
+        shown && std::fabs(*shown) >= 1.0 ? Crimson : QGuiApplication::palette().color(QPalette::Text);
+    if (m_galileanSumValue->palette().color(QPalette::Text) != sumColour) {
+        QPalette palette = m_galileanSumValue->palette();
+        palette.setColor(QPalette::Text, sumColour);
+        m_galileanSumValue->setPalette(palette);
+    }
+
+    if (m_moveWithBoost)
+        m_event = hyp::Boost(phi - m_startRapidity, m_eventStart);
+    writeEvent(m_eventCtS, m_eventXS, m_event);
+    writeEvent(m_eventCtSPrime, m_eventXSPrime, hyp::Boost(phi, m_event));
+    writeEvent(m_eventCtSDoublePrime, m_eventXSDoublePrime, hyp::Boost(phiSum, m_event));
+    Show(m_eventIntervalValue, Fixed(hyp::IntervalSquared(m_event), 5, 2));
+    // The kind is that of the text just shown.
+    const QByteArray interval = m_eventIntervalValue->text().toLatin1();
+    const auto kind =
+        aurivel::lorentz::ClassifyInterval(std::string_view(interval.constData(), size_t(interval.size())));
+    m_eventKindLabel->setText(QLatin1String(aurivel::lorentz::IntervalKindText(kind)));
+    const std::optional<double> angle = hyp::HyperbolicAngle(m_event);
+    Show(m_eventAngleValue, angle ? Fixed(*angle, 5, 4) : DashText);
+
+    m_eventOrbit = hyp::BoostOrbit(m_event, diagramBounds(), 96);
+    m_eventHandle->setPosition(toPlot(m_event.X, m_event.Ct));
+    m_boostDiagram->update();
+    m_rotationDiagram->update();
+}
+
+void HyperbolicScreen::MatrixDrawColumnCell(QObject*, QPainter* canvas, int, const QRectF& bounds, int,
+                                            const QString&, int)
+{
+    canvas->fillRect(bounds, QBrush(Bisque, Qt::SolidPattern));
+}
+
+void HyperbolicScreen::DocumentButtonClick(QObject*)
+{
+    m_explanation->toggle();
+}
+
+// ---------------------------------------------------------------------------
+// Diagrams
+
+void HyperbolicScreen::renderInvariantHyperbolae()
+{
+    // One opaque picture of the plot's grid with the hyperbolae and the
+    // light lines over it: copied, not blended, on every repaint.
+    const qreal ratio = m_boostDiagram->devicePixelRatioF();
+    m_hyperbolae = QPixmap(m_boostDiagram->size() * ratio);
+    m_hyperbolae.setDevicePixelRatio(ratio);
+    m_hyperbolae.fill(Qt::white);
+    QPainter canvas(&m_hyperbolae);
+    canvas.drawPixmap(0, 0, m_boostDiagram->gridImage());
+    canvas.setRenderHint(QPainter::Antialiasing);
+
+    const DiagramBounds bounds = diagramBounds();
+    const auto polyline = [this](const std::vector<SpacetimeEvent>& events) {
+        QPolygonF line;
+        line.reserve(qsizetype(events.size()));
+        for (const SpacetimeEvent& e : events)
+            line.append(toPlot(e.X, e.Ct));
+        return line;
+    };
+    for (const double s2 : {1.0, 4.0, 9.0}) {
+        const bool unit = s2 == 1.0;
+        canvas.setPen(Pen(unit ? QColor(0x50, 0x50, 0x50) : HyperbolaColour, unit ? 2.0 : 1.0));
+        for (const auto& [value, branches] :
+             {std::pair{s2, std::pair{hyp::Branch::Right, hyp::Branch::Left}},
+              std::pair{-s2, std::pair{hyp::Branch::Future, hyp::Branch::Past}}}) {
+            canvas.drawPolyline(polyline(hyp::HyperbolaBranch(value, branches.first, bounds, 96)));
+            canvas.drawPolyline(polyline(hyp::HyperbolaBranch(value, branches.second, bounds, 96)));
+        }
+    }
+    // The light lines.
+    canvas.setPen(Pen(Navy, 1.0, Qt::DashLine));
+    const double r = std::min(bounds.XMax, bounds.CtMax);
+    canvas.drawLine(toPlot(-r, -r), toPlot(r, r));
+    canvas.drawLine(toPlot(-r, r), toPlot(r, -r));
+}
+
+void HyperbolicScreen::BoostDiagramPaint(QObject*, QPainter* canvas, const QRectF&)
+{
+    if (m_hyperbolae.isNull() || m_hyperbolae.size() != m_boostDiagram->size() * m_boostDiagram->devicePixelRatioF())
+        renderInvariantHyperbolae();
+    canvas->drawPixmap(0, 0, m_hyperbolae);
+
+    const double phi = m_rapidity;
+    const double phiSum = hyp::ComposedRapidity(phi, m_secondRapidity);
+    const DiagramBounds bounds = diagramBounds();
+    const double reach = bounds.XMax;
+
+    // The hyperbolic sector of area phi/2, cut to the plot (filling the
+    // whole sector, far beyond the plot at large rapidities, costs more).
+    // Its fill is not antialiased, a third of a repaint otherwise; its edges
+    // lie on the axes and the unit hyperbola. The lines below are one pixel
+    // wide, which takes the painter's fast path.
+    QPolygonF sector;
+    for (const SpacetimeEvent& e : hyp::HyperbolicSectorOutline(phi, bounds, 48))
+        sector.append(toPlot(e.X, e.Ct));
+    canvas->setPen(Qt::NoPen);
+    canvas->setBrush(QColor(Crimson.red(), Crimson.green(), Crimson.blue(), 56));
+    canvas->setRenderHint(QPainter::Antialiasing, false);
+    canvas->drawPolygon(sector);
+    canvas->setRenderHint(QPainter::Antialiasing, true);
+    canvas->setBrush(Qt::NoBrush);
+
+    // E's own hyperbola: the path boosts carry it along.
+    if (m_eventOrbit.size() >= 2) {
+        QPolygonF orbit;
+        orbit.reserve(qsizetype(m_eventOrbit.size()));
+        for (const SpacetimeEvent& e : m_eventOrbit)
+            orbit.append(toPlot(e.X, e.Ct));
+        canvas->setPen(Pen(EventColour, 1.0));
+        canvas->drawPolyline(orbit);
+    }
+
+    // The axes of S' and S'' through the origin, with their unit marks.
+    QFont labelFont = font();
+    labelFont.setItalic(true);
+    labelFont.setBold(true);
+    canvas->setFont(labelFont);
+    const auto axes = [&](double rapidity, const QColor& colour, const QString& prime) {
+        const double b = hyp::BetaOfRapidity(rapidity);
+        canvas->setPen(Pen(colour, 1.0));
+        canvas->drawLine(toPlot(-b * reach, -reach), toPlot(b * reach, reach));
+        canvas->drawLine(toPlot(-reach, -b * reach), toPlot(reach, b * reach));
+        canvas->setBrush(colour);
+        for (const SpacetimeEvent& mark : {hyp::UnitMarkOnXPrimeAxis(rapidity), hyp::UnitMarkOnCtPrimeAxis(rapidity)})
+            if (mark.X <= bounds.XMax && mark.Ct <= bounds.CtMax)
+                canvas->drawEllipse(toPlot(mark.X, mark.Ct), 3.5, 3.5);
+        canvas->setBrush(Qt::NoBrush);
+        const double end = reach * 0.9;
+        canvas->drawText(toPlot(b * end, end) + QPointF(6.0, 0.0), QStringLiteral("ct") + prime);
+        canvas->drawText(toPlot(end, b * end) + QPointF(-6.0, -8.0), QStringLiteral("x") + prime);
+    };
+    axes(phiSum, SecondFrameColour, QStringLiteral("″"));
+    axes(phi, Crimson, QStringLiteral("′"));
+
+    canvas->setPen(Pen(Navy, 1.0));
+    canvas->drawText(toPlot(0.0, reach * 0.94) + QPointF(6.0, 0.0), QStringLiteral("ct"));
+    canvas->drawText(toPlot(reach * 0.94, 0.0) + QPointF(-4.0, 16.0), QStringLiteral("x"));
+    canvas->setFont(font());
+    const SpacetimeEvent middle = hyp::HyperbolicSectorArc(phi / 2.0, 1).back();
+    if (phi != 0.0)
+        canvas->drawText(toPlot(middle.X * 0.55, middle.Ct * 0.55) + QPointF(phi > 0.0 ? 2.0 : -32.0, 0.0),
+                         QStringLiteral("φ/2"));
+
+    canvas->setPen(Pen(EventColour, 1.0));
+    labelFont.setItalic(false);
+    canvas->setFont(labelFont);
+    canvas->drawText(m_eventHandle->position() + QPointF(8.0, -8.0), QStringLiteral("E"));
+}
+
+void HyperbolicScreen::paintRotationDiagram(QPainter& canvas)
+{
+    const double side = m_rotationDiagram->width();
+    const QPointF centre(side / 2.0, side / 2.0);
+    const double unit = side / 3.0;  // the plane from -1.5 to 1.5
+    const auto at = [&](double x, double y) { return QPointF(centre.x() + x * unit, centre.y() - y * unit); };
+    const QRectF circle(at(-1.0, 1.0), at(1.0, -1.0));
+
+    // The plane, its axes and the unit circle, drawn once per size.
+    const qreal ratio = m_rotationDiagram->devicePixelRatioF();
+    if (m_plane.size() != m_rotationDiagram->size() * ratio) {
+        m_plane = QPixmap(m_rotationDiagram->size() * ratio);
+        m_plane.setDevicePixelRatio(ratio);
+        m_plane.fill(Qt::white);
+        QPainter plane(&m_plane);
+        plane.setRenderHint(QPainter::Antialiasing);
+        plane.setPen(Pen(QColor(0xB4, 0xB4, 0xB4), 1.0));
+        plane.drawRect(QRectF(m_rotationDiagram->rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+        plane.setPen(Pen(CadetBlue, 2.0));
+        plane.drawLine(at(-1.5, 0.0), at(1.5, 0.0));
+        plane.drawLine(at(0.0, -1.5), at(0.0, 1.5));
+        plane.setPen(Pen(QColor(0x50, 0x50, 0x50), 2.0));
+        plane.drawEllipse(circle);
+        QFont axisFont = font();
+        axisFont.setItalic(true);
+        axisFont.setBold(true);
+        plane.setFont(axisFont);
+        plane.setPen(Pen(Navy, 1.0));
+        plane.drawText(at(1.4, 0.0) + QPointF(-8.0, 16.0), QStringLiteral("x"));
+        plane.drawText(at(0.0, 1.4) + QPointF(6.0, 4.0), QStringLiteral("y"));
+    }
+    canvas.drawPixmap(0, 0, m_plane);
+    canvas.setRenderHint(QPainter::Antialiasing);
+    const double theta = m_rapidity;
+
+    // The sector of area theta/2 from the x axis to the x' axis.
+    QPainterPath sector(centre);
+    sector.arcTo(circle, 0.0, theta * 180.0 / std::numbers::pi);
+    sector.closeSubpath();
+    canvas.setRenderHint(QPainter::Antialiasing, false);
+    canvas.fillPath(sector, QColor(Crimson.red(), Crimson.green(), Crimson.blue(), 56));
+    canvas.setRenderHint(QPainter::Antialiasing, true);
+
+    const hyp::RotationMatrix r = hyp::PlaneRotation(theta);
+    const double c = r.M[0][0];
+    const double s = r.M[1][0];
+    canvas.setPen(Pen(Crimson, 1.0));
+    canvas.drawLine(at(-1.4 * c, -1.4 * s), at(1.4 * c, 1.4 * s));
+    canvas.drawLine(at(1.4 * s, -1.4 * c), at(-1.4 * s, 1.4 * c));
+
+    QFont labelFont = font();
+    labelFont.setItalic(true);
+    labelFont.setBold(true);
+    canvas.setFont(labelFont);
+    canvas.drawText(at(1.25 * c, 1.25 * s) + QPointF(4.0, -4.0), QStringLiteral("x′"));
+    canvas.drawText(at(-1.25 * s, 1.25 * c) + QPointF(4.0, -4.0), QStringLiteral("y′"));
+    canvas.setPen(Pen(Navy, 1.0));
+    canvas.setFont(font());
+    if (theta != 0.0)
+        canvas.drawText(at(0.5 * std::cos(theta / 2.0), 0.5 * std::sin(theta / 2.0)) + QPointF(-10.0, 4.0),
+                        QStringLiteral("θ/2"));
+
+    canvas.setPen(Pen(EventColour, 1.0));
+    canvas.setBrush(Qt::white);
+    canvas.drawEllipse(at(c, s), 5.0, 5.0);
+}

@@ -1,0 +1,130 @@
+// The hyperbolic rotation screen: a Lorentz boost shown as a rotation of
+// spacetime through the rapidity phi. The left column holds the rapidity
+// slider and its readouts, the boost and rotation matrices side by side, a
+// second boost phi2 with the composition of the two, and the event E in S,
+// S' and S''. On the right the rotation of the plane through theta = phi and
+// the Minkowski diagram with the invariant hyperbolae, the axes of S' and
+// S'', the hyperbolic sector of area phi/2 and the draggable event E.
+#pragma once
+
+#include "hyperbolic/Rapidity.h"
+#include "toolkit/SimulationFrame.h"
+
+#include <QPixmap>
+#include <QPointF>
+
+#include <vector>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPainter;
+
+namespace aurivel::toolkit {
+class ExplanationPanel;
+class PlotGrid;
+class SelectionPoint;
+class SpeedButton;
+class StringGrid;
+class TrackBar;
+}  // namespace aurivel::toolkit
+
+class HyperbolicScreen : public aurivel::toolkit::SimulationFrame {
+    Q_OBJECT
+    Q_PROPERTY(double rapidity READ rapidity)
+    Q_PROPERTY(double secondRapidity READ secondRapidity)
+    Q_PROPERTY(QPointF eventE READ eventE)
+
+public:
+    explicit HyperbolicScreen(QObject* owner);
+
+    double rapidity() const { return m_rapidity; }
+    double secondRapidity() const { return m_secondRapidity; }
+    // E in S as (x, ct), diagram units.
+    QPointF eventE() const { return QPointF(m_event.X, m_event.Ct); }
+    // Plot pixels of a diagram point (x, ct) and back.
+    QPointF toPlot(double x, double ct) const;
+    aurivel::lorentz::SpacetimeEvent fromPlot(QPointF pixel) const;
+
+    // Half the width of the Minkowski diagram, in diagram units.
+    static constexpr double DiagramReach = 4.0;
+
+public slots:
+    void FrameResized() override;
+    void RapiditySliderTracking(QObject* sender);
+    void SecondRapiditySliderTracking(QObject* sender);
+    void MoveWithBoostToggled(bool on);
+    void EventETrack(QObject* sender, float& X, float& Y);
+    void EventEKeyStep(QObject* sender, int right, int up, bool coarse);
+    void UpdateHyperbolicFrame();
+    void BoostDiagramPaint(QObject* sender, QPainter* canvas, const QRectF& rect);
+    void MatrixDrawColumnCell(QObject* sender, QPainter* canvas, int column, const QRectF& bounds, int row,
+                              const QString& value, int state);
+    void DocumentButtonClick(QObject* sender);
+
+private:
+    void buildDesign();
+    void buildLeftColumn();
+    void buildDiagrams();
+    void placeEvent(const aurivel::lorentz::SpacetimeEvent& snapped);
+    void writeEvent(QLineEdit* ctField, QLineEdit* xField, const aurivel::lorentz::SpacetimeEvent& event);
+    void renderInvariantHyperbolae();
+    void paintRotationDiagram(QPainter& canvas);
+    double unitPixels() const;
+    aurivel::hyperbolic::DiagramBounds diagramBounds() const;
+
+    double m_rapidity = 0.5;
+    double m_secondRapidity = 0.0;
+    // E in S. In the active view E is always Boost(phi - m_startRapidity,
+    // m_eventStart), computed afresh, so a sweep of phi and back returns it.
+    aurivel::lorentz::SpacetimeEvent m_event{2.0, 1.0};
+    aurivel::lorentz::SpacetimeEvent m_eventStart{2.0, 1.0};
+    double m_startRapidity = 0.5;
+    bool m_moveWithBoost = false;
+    std::vector<aurivel::lorentz::SpacetimeEvent> m_eventOrbit;
+    // The grid with the invariant hyperbolae and light lines, drawn once per
+    // plot size; the rotation's plane likewise.
+    QPixmap m_hyperbolae;
+    QPixmap m_plane;
+
+    aurivel::toolkit::SpeedButton* m_documentButton = nullptr;
+    aurivel::toolkit::ExplanationPanel* m_explanation = nullptr;
+    QWidget* m_leftColumn = nullptr;
+
+    aurivel::toolkit::TrackBar* m_rapiditySlider = nullptr;
+    QLineEdit* m_rapidityValue = nullptr;
+    QLineEdit* m_betaValue = nullptr;
+    QLineEdit* m_gammaValue = nullptr;
+    QLineEdit* m_betaGammaValue = nullptr;
+    QLineEdit* m_axisAngleValue = nullptr;
+
+    aurivel::toolkit::StringGrid* m_boostSymbolic = nullptr;
+    aurivel::toolkit::StringGrid* m_rotationSymbolic = nullptr;
+    aurivel::toolkit::StringGrid* m_boostNumeric = nullptr;
+    aurivel::toolkit::StringGrid* m_rotationNumeric = nullptr;
+
+    aurivel::toolkit::TrackBar* m_secondRapiditySlider = nullptr;
+    QLineEdit* m_secondBetaValue = nullptr;
+    QLineEdit* m_rapiditySumValue = nullptr;
+    QLineEdit* m_composedBetaValue = nullptr;
+    QLineEdit* m_velocityAdditionValue = nullptr;
+    QLineEdit* m_galileanSumValue = nullptr;
+
+    QCheckBox* m_moveWithBoostToggle = nullptr;
+    QLineEdit* m_eventCtS = nullptr;
+    QLineEdit* m_eventXS = nullptr;
+    QLineEdit* m_eventCtSPrime = nullptr;
+    QLineEdit* m_eventXSPrime = nullptr;
+    QLineEdit* m_eventCtSDoublePrime = nullptr;
+    QLineEdit* m_eventXSDoublePrime = nullptr;
+    QLineEdit* m_eventIntervalValue = nullptr;
+    QLabel* m_eventKindLabel = nullptr;
+    QLineEdit* m_eventAngleValue = nullptr;
+
+    QLabel* m_rotationCaption = nullptr;
+    QLabel* m_boostCaption = nullptr;
+    QWidget* m_rotationDiagram = nullptr;
+    aurivel::toolkit::PlotGrid* m_boostDiagram = nullptr;
+    aurivel::toolkit::SelectionPoint* m_eventHandle = nullptr;
+};

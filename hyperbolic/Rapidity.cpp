@@ -1,0 +1,182 @@
+#include "hyperbolic/Rapidity.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace aurivel::hyperbolic {
+
+double BetaOfRapidity(double rapidity) { return std::tanh(rapidity); }
+
+double RapidityOfBeta(double beta) { return std::atanh(beta); }
+
+double GammaOfRapidity(double rapidity) { return std::cosh(rapidity); }
+
+double BetaGammaOfRapidity(double rapidity) { return std::sinh(rapidity); }
+
+double AxisAngleDegrees(double beta) { return std::atan(beta) * (180.0 / std::numbers::pi); }
+
+LorentzMatrix BoostMatrix(double rapidity)
+{
+    const double c = std::cosh(rapidity);
+    const double s = std::sinh(rapidity);
+    LorentzMatrix m;
+    m.M[0][0] = c;
+    m.M[0][1] = -s;
+    m.M[1][0] = -s;
+    m.M[1][1] = c;
+    return m;
+}
+
+RotationMatrix PlaneRotation(double theta)
+{
+    const double c = std::cos(theta);
+    const double s = std::sin(theta);
+    RotationMatrix m;
+    m.M[0][0] = c;
+    m.M[0][1] = -s;
+    m.M[1][0] = s;
+    m.M[1][1] = c;
+    return m;
+}
+
+SpacetimeEvent Boost(double rapidity, const SpacetimeEvent& event)
+{
+    return lorentz::ToMovingFrame(BoostMatrix(rapidity), event);
+}
+
+double IntervalSquared(const SpacetimeEvent& event) { return lorentz::IntervalSquared(event.X, event.Ct); }
+
+std::optional<double> HyperbolicAngle(const SpacetimeEvent& event)
+{
+    switch (lorentz::ClassifyInterval(IntervalSquared(event))) {
+    case lorentz::IntervalKind::TimeLike:
+        return std::atanh(event.X / event.Ct);
+    case lorentz::IntervalKind::SpaceLike:
+        return std::atanh(event.Ct / event.X);
+    case lorentz::IntervalKind::LightLike:
+        break;
+    }
+    return std::nullopt;
+}
+
+double ComposedRapidity(double rapidity1, double rapidity2) { return rapidity1 + rapidity2; }
+
+double ComposedBeta(double beta1, double beta2) { return (beta1 + beta2) / (1.0 + beta1 * beta2); }
+
+double GalileanBeta(double beta1, double beta2) { return beta1 + beta2; }
+
+double HyperbolicSectorArea(double rapidity) { return rapidity / 2.0; }
+
+double CircularSectorArea(double theta) { return theta / 2.0; }
+
+SpacetimeEvent UnitMarkOnXPrimeAxis(double rapidity)
+{
+    return SpacetimeEvent{std::sinh(rapidity), std::cosh(rapidity)};
+}
+
+SpacetimeEvent UnitMarkOnCtPrimeAxis(double rapidity)
+{
+    return SpacetimeEvent{std::cosh(rapidity), std::sinh(rapidity)};
+}
+
+std::vector<SpacetimeEvent> HyperbolicSectorArc(double rapidity, int samples)
+{
+    std::vector<SpacetimeEvent> arc;
+    const int n = std::max(1, samples);
+    arc.reserve(size_t(n) + 1);
+    for (int i = 0; i <= n; ++i) {
+        const double t = rapidity * i / n;
+        arc.push_back(SpacetimeEvent{std::cosh(t), std::sinh(t)});
+    }
+    return arc;
+}
+
+std::vector<SpacetimeEvent> HyperbolicSectorOutline(double rapidity, const DiagramBounds& bounds, int samples)
+{
+    // The arc leaves the bounds through the top edge (ct = cosh t) or a side
+    // (|x| = sinh |t|), whichever comes first.
+    const double side = rapidity >= 0.0 ? bounds.XMax : -bounds.XMin;
+    const double reach = std::min(bounds.CtMax >= 1.0 ? std::acosh(bounds.CtMax) : 0.0, std::asinh(side));
+    const double end = std::clamp(rapidity, -reach, reach);
+    std::vector<SpacetimeEvent> outline{SpacetimeEvent{0.0, 0.0}};
+    const std::vector<SpacetimeEvent> arc = HyperbolicSectorArc(end, samples);
+    outline.insert(outline.end(), arc.begin(), arc.end());
+    if (end != rapidity) {
+        // Along the edge to where the ct' axis x = beta ct leaves the bounds,
+        // through the corner when the two leave through different edges.
+        const double sign = rapidity >= 0.0 ? 1.0 : -1.0;
+        const double beta = std::tanh(rapidity);
+        const double axisCt = std::min(bounds.CtMax, side / std::fabs(beta));
+        const bool arcOnTop = arc.back().Ct >= bounds.CtMax;
+        const bool axisOnTop = axisCt >= bounds.CtMax;
+        if (arcOnTop != axisOnTop)
+            outline.push_back(SpacetimeEvent{bounds.CtMax, sign * side});
+        outline.push_back(SpacetimeEvent{axisCt, beta * axisCt});
+    }
+    return outline;
+}
+
+std::optional<Branch> BranchOf(const SpacetimeEvent& event)
+{
+    const double x = std::fabs(event.X);
+    const double ct = std::fabs(event.Ct);
+    if (x == ct)
+        return std::nullopt;
+    if (x > ct)
+        return event.X > 0.0 ? Branch::Right : Branch::Left;
+    return event.Ct > 0.0 ? Branch::Future : Branch::Past;
+}
+
+std::vector<SpacetimeEvent> HyperbolaBranch(double intervalSquared, Branch branch, const DiagramBounds& bounds,
+                                            int samples)
+{
+    const bool spaceLike = branch == Branch::Right || branch == Branch::Left;
+    if (!(spaceLike ? intervalSquared > 0.0 : intervalSquared < 0.0))
+        return {};
+    const double a = std::sqrt(std::fabs(intervalSquared));
+
+    // The branch is (along, across) = (sign a cosh t, a sinh t): `along` is
+    // x for the space-like branches and ct for the time-like ones.
+    const double sign = branch == Branch::Right || branch == Branch::Future ? 1.0 : -1.0;
+    const double alongMin = spaceLike ? bounds.XMin : bounds.CtMin;
+    const double alongMax = spaceLike ? bounds.XMax : bounds.CtMax;
+    const double acrossMin = spaceLike ? bounds.CtMin : bounds.XMin;
+    const double acrossMax = spaceLike ? bounds.CtMax : bounds.XMax;
+    const double reach = sign > 0.0 ? alongMax : -alongMin;
+    if (!(reach >= a))
+        return {};
+    const double tReach = std::acosh(reach / a);
+    const double t0 = std::max(-tReach, std::asinh(acrossMin / a));
+    const double t1 = std::min(tReach, std::asinh(acrossMax / a));
+    if (!(t0 <= t1))
+        return {};
+
+    std::vector<SpacetimeEvent> points;
+    const int n = std::max(1, samples);
+    points.reserve(size_t(n) + 1);
+    for (int i = 0; i <= n; ++i) {
+        const double t = t0 + (t1 - t0) * i / n;
+        // Kept inside the bounds against the last binary digit of cosh(acosh(v)).
+        const double along = std::clamp(sign * a * std::cosh(t), alongMin, alongMax);
+        const double across = std::clamp(a * std::sinh(t), acrossMin, acrossMax);
+        points.push_back(spaceLike ? SpacetimeEvent{across, along} : SpacetimeEvent{along, across});
+    }
+    return points;
+}
+
+std::vector<SpacetimeEvent> BoostOrbit(const SpacetimeEvent& event, const DiagramBounds& bounds, int samples)
+{
+    const std::optional<Branch> branch = BranchOf(event);
+    if (branch)
+        return HyperbolaBranch(IntervalSquared(event), *branch, bounds, samples);
+    if (event.X == 0.0 && event.Ct == 0.0)
+        return {};
+    // The half light line: (x, ct) = k (sx, sct) for k from 0 to the edge.
+    const double sx = event.X > 0.0 ? 1.0 : -1.0;
+    const double sct = event.Ct > 0.0 ? 1.0 : -1.0;
+    const double k = std::min(sx > 0.0 ? bounds.XMax : -bounds.XMin, sct > 0.0 ? bounds.CtMax : -bounds.CtMin);
+    return {SpacetimeEvent{0.0, 0.0}, SpacetimeEvent{sct * k, sx * k}};
+}
+
+}  // namespace aurivel::hyperbolic

@@ -1,0 +1,490 @@
+// The hyperbolic rotation screen through its controls: the readouts of both
+// rapidity sliders, the Galilean sum turning crimson, dragging E with the
+// mouse onto axes, light lines and the origin, the active view's round trip,
+// the keyboard, the layout and the explanation panel.
+#include "hyperbolic/HyperbolicScreen.h"
+#include "hyperbolic/Rapidity.h"
+#include "text/NumberText.h"
+#include "toolkit/ExplanationPanel.h"
+#include "toolkit/PlotGrid.h"
+#include "toolkit/SelectionPoint.h"
+#include "toolkit/StringGrid.h"
+#include "toolkit/TrackBar.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+
+using aurivel::lorentz::SpacetimeEvent;
+using aurivel::toolkit::PlotGrid;
+using aurivel::toolkit::SelectionPoint;
+using aurivel::toolkit::StringGrid;
+using aurivel::toolkit::TrackBar;
+
+namespace {
+
+// A frame shown at a given size, as the main window would host it.
+struct Screen {
+    explicit Screen(QSize size = QSize(1280, 752))
+    {
+        frame = std::make_unique<HyperbolicScreen>(nullptr);
+        frame->resize(size);
+        frame->show();
+        if (!QTest::qWaitForWindowExposed(frame.get()))
+            qWarning("frame not exposed");
+    }
+
+    template <class T>
+    T* get(const char* name) const
+    {
+        T* child = frame->findChild<T*>(QLatin1String(name));
+        if (!child)
+            qFatal("no control %s", name);
+        return child;
+    }
+
+    QString text(const char* name) const { return get<QLineEdit>(name)->text(); }
+    PlotGrid* plot() const { return get<PlotGrid>("boostDiagram"); }
+    SelectionPoint* handle() const { return get<SelectionPoint>("eventEHandle"); }
+    TrackBar* slider(const char* name = "rapiditySlider") const { return get<TrackBar>(name); }
+
+    // A press on E, one move to the diagram point (x, ct), a release: mouse
+    // events at sub-pixel positions, so that the target is exact.
+    void dragE(double x, double ct) const
+    {
+        const QPointF from = handle()->position();
+        const QPointF to = frame->toPlot(x, ct);
+        send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+        send(QEvent::MouseMove, to, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, to, Qt::NoButton);
+    }
+
+    void send(QEvent::Type type, QPointF at, Qt::MouseButtons buttons) const
+    {
+        QMouseEvent event(type, at, plot()->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+        QCoreApplication::sendEvent(plot(), &event);
+    }
+
+    void press(QWidget* target, Qt::Key key, int times, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const
+    {
+        target->setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < times; ++i)
+            QTest::keyClick(target, key, modifiers);
+    }
+
+    std::unique_ptr<HyperbolicScreen> frame;
+};
+
+QString Fixed(double v, int digits = 2) { return QString::fromStdString(aurivel::FormatFixed(v, 5, digits)); }
+
+// The handle's centre is kept in single precision.
+bool Near(QPointF a, QPointF b) { return std::hypot(a.x() - b.x(), a.y() - b.y()) < 1e-3; }
+
+}  // namespace
+
+class HyperbolicScreenTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void rapidityReadouts_data();
+    void rapidityReadouts();
+    void secondBoost_data();
+    void secondBoost();
+    void compositionAgreesToEveryShownDigit();
+    void dragE_data();
+    void dragE();
+    void activeViewReturnsEWhenTheSweepReturns_data();
+    void activeViewReturnsEWhenTheSweepReturns();
+    void sliderKeys_data();
+    void sliderKeys();
+    void eventKeys_data();
+    void eventKeys();
+    void controlsAreReachableAndNamed_data();
+    void controlsAreReachableAndNamed();
+    void everyTextFitsItsControl();
+    void resizingGivesTheSquareDiagramsTheRoom_data();
+    void resizingGivesTheSquareDiagramsTheRoom();
+    void documentButtonTogglesTheExplanation();
+};
+
+void HyperbolicScreenTest::init()
+{
+    // Qt's own warnings (a recursive repaint, a bad geometry) fail a test.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+}
+
+void HyperbolicScreenTest::rapidityReadouts_data()
+{
+    QTest::addColumn<double>("phi");
+    QTest::addColumn<QStringList>("readouts");  // phi, beta, gamma, beta gamma, axis angle
+    QTest::addColumn<QStringList>("boost");     // first row of the numbers: cosh, -sinh
+    QTest::addColumn<QStringList>("rotation");  // first column: cos, sin
+    QTest::newRow("0") << 0.0 << QStringList{"0.00", "0.0000", "1.0000", "0.0000", "0.00°"}
+                       << QStringList{"1.0000", "0.0000"} << QStringList{"1.0000", "0.0000"};
+    QTest::newRow("0.5") << 0.5 << QStringList{"0.50", "0.4621", "1.1276", "0.5211", "24.80°"}
+                         << QStringList{"1.1276", "-0.5211"} << QStringList{"0.8776", "0.4794"};
+    QTest::newRow("-0.5") << -0.5 << QStringList{"-0.50", "-0.4621", "1.1276", "-0.5211", "-24.80°"}
+                          << QStringList{"1.1276", "0.5211"} << QStringList{"0.8776", "-0.4794"};
+    QTest::newRow("2.65") << 2.65 << QStringList{"2.65", "0.9901", "7.1123", "7.0417", "44.71°"}
+                          << QStringList{"7.1123", "-7.0417"} << QStringList{"-0.8816", "0.4720"};
+    QTest::newRow("-2.65") << -2.65 << QStringList{"-2.65", "-0.9901", "7.1123", "-7.0417", "-44.71°"}
+                           << QStringList{"7.1123", "7.0417"} << QStringList{"-0.8816", "-0.4720"};
+    QTest::newRow("beyond the end") << 3.5 << QStringList{"2.65", "0.9901", "7.1123", "7.0417", "44.71°"}
+                                    << QStringList{"7.1123", "-7.0417"} << QStringList{"-0.8816", "0.4720"};
+}
+
+void HyperbolicScreenTest::rapidityReadouts()
+{
+    QFETCH(double, phi);
+    QFETCH(QStringList, readouts);
+    QFETCH(QStringList, boost);
+    QFETCH(QStringList, rotation);
+    Screen screen;
+    const QString eventBefore = screen.text("eventCtS") + screen.text("eventXS");
+
+    screen.slider()->setValue(phi);
+
+    const char* names[] = {"rapidityValue", "betaValue", "gammaValue", "betaGammaValue", "axisAngleValue"};
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(screen.text(names[i]), readouts.at(i));
+    auto* boostGrid = screen.get<StringGrid>("boostNumericMatrix");
+    auto* rotationGrid = screen.get<StringGrid>("rotationNumericMatrix");
+    QCOMPARE(boostGrid->displayedText(0, 0), boost.at(0));
+    QCOMPARE(boostGrid->displayedText(1, 0), boost.at(1));
+    QCOMPARE(boostGrid->displayedText(0, 1), boost.at(1));
+    QCOMPARE(boostGrid->displayedText(1, 1), boost.at(0));
+    QCOMPARE(rotationGrid->displayedText(0, 0), rotation.at(0));
+    QCOMPARE(rotationGrid->displayedText(0, 1), rotation.at(1));
+    QCOMPARE(rotationGrid->displayedText(1, 1), rotation.at(0));
+    QCOMPARE(boostGrid->columnTitle(0), QStringLiteral("φ = ") + readouts.at(0));
+    // Passive view: E stays in S.
+    QCOMPARE(screen.text("eventCtS") + screen.text("eventXS"), eventBefore);
+}
+
+void HyperbolicScreenTest::secondBoost_data()
+{
+    QTest::addColumn<double>("phi1");
+    QTest::addColumn<double>("phi2");
+    QTest::addColumn<QStringList>("readouts");  // beta2, phi1 + phi2, beta, Galilean sum
+    QTest::addColumn<bool>("crimson");
+    QTest::newRow("at rest") << 0.5 << 0.0 << QStringList{"0.0000", "0.50", "0.462117", "0.4621"} << false;
+    QTest::newRow("below one") << 0.54 << 0.54 << QStringList{"0.4930", "1.08", "0.793199", "0.9860"} << false;
+    QTest::newRow("just past one") << 0.55 << 0.55 << QStringList{"0.5005", "1.10", "0.800499", "1.0010"} << true;
+    QTest::newRow("both ends") << 2.65 << 2.65 << QStringList{"0.9901", "5.30", "0.999950", "1.9801"} << true;
+    QTest::newRow("both ends backwards") << -2.65 << -2.65 << QStringList{"-0.9901", "-5.30", "-0.999950", "-1.9801"}
+                                         << true;
+    QTest::newRow("cancelling") << 2.65 << -2.65 << QStringList{"-0.9901", "0.00", "0.000000", "0.0000"} << false;
+    QTest::newRow("mixed") << -0.3 << 1.2 << QStringList{"0.8337", "0.90", "0.716298", "0.5423"} << false;
+}
+
+void HyperbolicScreenTest::secondBoost()
+{
+    QFETCH(double, phi1);
+    QFETCH(double, phi2);
+    QFETCH(QStringList, readouts);
+    QFETCH(bool, crimson);
+    Screen screen;
+    screen.slider()->setValue(phi1);
+    screen.slider("secondRapiditySlider")->setValue(phi2);
+
+    QCOMPARE(screen.text("secondBetaValue"), readouts.at(0));
+    QCOMPARE(screen.text("rapiditySumValue"), readouts.at(1));
+    QCOMPARE(screen.text("composedBetaValue"), readouts.at(2));
+    QCOMPARE(screen.text("velocityAdditionValue"), readouts.at(2));
+    QCOMPARE(screen.text("galileanSumValue"), readouts.at(3));
+    const QColor shown = screen.get<QLineEdit>("galileanSumValue")->palette().color(QPalette::Text);
+    QCOMPARE(shown == QColor(0xDC, 0x14, 0x3C), crimson);
+    // E in S'' is E boosted through the sum.
+    const SpacetimeEvent inSecond =
+        aurivel::hyperbolic::Boost(phi1 + phi2, SpacetimeEvent{screen.frame->eventE().y(), screen.frame->eventE().x()});
+    QCOMPARE(screen.text("eventCtSDoublePrime"), Fixed(inSecond.Ct));
+    QCOMPARE(screen.text("eventXSDoublePrime"), Fixed(inSecond.X));
+}
+
+void HyperbolicScreenTest::compositionAgreesToEveryShownDigit()
+{
+    Screen screen;
+    for (int i = -265; i <= 265; i += 13)
+        for (int j = -265; j <= 265; j += 17) {
+            screen.slider()->setValue(i * 0.01);
+            screen.slider("secondRapiditySlider")->setValue(j * 0.01);
+            QCOMPARE(screen.text("composedBetaValue"), screen.text("velocityAdditionValue"));
+        }
+}
+
+void HyperbolicScreenTest::dragE_data()
+{
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("ct");
+    QTest::addColumn<QStringList>("inS");        // ct, x
+    QTest::addColumn<QStringList>("inSPrime");   // ct', x' at phi 0.5
+    QTest::addColumn<QStringList>("interval");   // s^2, kind, hyperbolic angle
+    QTest::newRow("near the ct axis") << 0.04 << 1.5 << QStringList{"1.50", "0.00"} << QStringList{"1.69", "-0.78"}
+                                      << QStringList{"-2.25", "Time-like", "0.0000"};
+    QTest::newRow("near the x axis") << 2.0 << -0.05 << QStringList{"0.00", "2.00"} << QStringList{"-1.04", "2.26"}
+                                     << QStringList{"4.00", "Space-like", "0.0000"};
+    QTest::newRow("near a light line") << 1.5 << 1.53 << QStringList{"1.50", "1.50"} << QStringList{"0.91", "0.91"}
+                                       << QStringList{"0.00", "Light-like", QStringLiteral("\u2014")};
+    QTest::newRow("near the origin") << 0.03 << -0.02 << QStringList{"0.00", "0.00"} << QStringList{"0.00", "0.00"}
+                                     << QStringList{"0.00", "Light-like", QStringLiteral("\u2014")};
+    QTest::newRow("space-like, left") << -2.0 << 1.0 << QStringList{"1.00", "-2.00"} << QStringList{"2.17", "-2.78"}
+                                      << QStringList{"3.00", "Space-like", "-0.5493"};
+}
+
+void HyperbolicScreenTest::dragE()
+{
+    QFETCH(double, x);
+    QFETCH(double, ct);
+    QFETCH(QStringList, inS);
+    QFETCH(QStringList, inSPrime);
+    QFETCH(QStringList, interval);
+    Screen screen;
+    screen.dragE(x, ct);
+
+    QCOMPARE(screen.text("eventCtS"), inS.at(0));
+    QCOMPARE(screen.text("eventXS"), inS.at(1));
+    QCOMPARE(screen.text("eventCtSPrime"), inSPrime.at(0));
+    QCOMPARE(screen.text("eventXSPrime"), inSPrime.at(1));
+    QCOMPARE(screen.text("eventIntervalValue"), interval.at(0));
+    QCOMPARE(screen.get<QLabel>("eventKindLabel")->text(), interval.at(1));
+    QCOMPARE(screen.text("eventAngleValue"), interval.at(2));
+    // The handle sits on the snapped position.
+    const QPointF e = screen.frame->eventE();
+    QVERIFY(Near(screen.handle()->position(), screen.frame->toPlot(e.x(), e.y())));
+
+    // Boosts change E's S' coordinates but neither its place in S nor its
+    // interval; at the origin it stays at the origin in every frame.
+    screen.slider()->setValue(-1.7);
+    screen.slider("secondRapiditySlider")->setValue(2.1);
+    QCOMPARE(screen.text("eventCtS"), inS.at(0));
+    QCOMPARE(screen.text("eventXS"), inS.at(1));
+    QCOMPARE(screen.text("eventIntervalValue"), interval.at(0));
+    if (e.isNull())
+        for (const char* name : {"eventCtSPrime", "eventXSPrime", "eventCtSDoublePrime", "eventXSDoublePrime"})
+            QCOMPARE(screen.text(name), QStringLiteral("0.00"));
+}
+
+void HyperbolicScreenTest::activeViewReturnsEWhenTheSweepReturns_data()
+{
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("ct");
+    QTest::addColumn<int>("steps");  // arrow keys on the rapidity slider, then back
+    QTest::newRow("time-like, forwards") << 1.0 << 2.0 << 150;
+    QTest::newRow("space-like, backwards") << -1.25 << 0.5 << -300;
+    QTest::newRow("on a light line") << -1.5 << 1.5 << 100;
+    QTest::newRow("the origin") << 0.0 << 0.0 << 200;
+}
+
+void HyperbolicScreenTest::activeViewReturnsEWhenTheSweepReturns()
+{
+    QFETCH(double, x);
+    QFETCH(double, ct);
+    QFETCH(int, steps);
+    Screen screen;
+    screen.dragE(x, ct);
+    const QPointF start = screen.frame->eventE();
+    const QString interval = screen.text("eventIntervalValue");
+    auto* toggle = screen.get<QCheckBox>("moveWithBoostToggle");
+    QTest::mouseClick(toggle, Qt::LeftButton, Qt::NoModifier, QPoint(8, toggle->height() / 2));
+    QVERIFY(toggle->isChecked());
+
+    const Qt::Key away = steps > 0 ? Qt::Key_Right : Qt::Key_Left;
+    const Qt::Key back = steps > 0 ? Qt::Key_Left : Qt::Key_Right;
+    const double phi0 = screen.frame->rapidity();
+    screen.press(screen.slider(), away, std::abs(steps));
+    // E was carried along its hyperbola to Lambda(phi - phi0) E.
+    const double carried = screen.frame->rapidity() - phi0;
+    const SpacetimeEvent expected = aurivel::hyperbolic::Boost(carried, SpacetimeEvent{ct, x});
+    QCOMPARE(screen.text("eventCtS"), Fixed(expected.Ct));
+    QCOMPARE(screen.text("eventXS"), Fixed(expected.X));
+    QCOMPARE(screen.text("eventIntervalValue"), interval);
+
+    screen.press(screen.slider(), back, std::abs(steps));
+    QCOMPARE(screen.frame->rapidity(), phi0);
+    QCOMPARE(screen.frame->eventE(), start);  // exactly: no drift
+    QCOMPARE(screen.text("eventCtS"), Fixed(ct));
+    QCOMPARE(screen.text("eventXS"), Fixed(x));
+}
+
+void HyperbolicScreenTest::sliderKeys_data()
+{
+    QTest::addColumn<QString>("slider");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<double>("before");
+    QTest::addColumn<double>("after");
+    QTest::newRow("right") << "rapiditySlider" << int(Qt::Key_Right) << 0.5 << 0.51;
+    QTest::newRow("left") << "rapiditySlider" << int(Qt::Key_Left) << 0.5 << 0.49;
+    QTest::newRow("second, up") << "secondRapiditySlider" << int(Qt::Key_Up) << 0.0 << 0.01;
+    QTest::newRow("second, down") << "secondRapiditySlider" << int(Qt::Key_Down) << 0.0 << -0.01;
+}
+
+void HyperbolicScreenTest::sliderKeys()
+{
+    QFETCH(QString, slider);
+    QFETCH(int, key);
+    QFETCH(double, before);
+    QFETCH(double, after);
+    Screen screen;
+    TrackBar* target = screen.slider(slider.toLatin1().constData());
+    QCOMPARE(target->value(), before);
+    screen.press(target, Qt::Key(key), 1);
+    QCOMPARE(target->value(), after);
+}
+
+void HyperbolicScreenTest::eventKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("shift");
+    QTest::addColumn<QPointF>("from");  // E (x, ct) before
+    QTest::addColumn<QPointF>("to");    // and after
+    QTest::newRow("right") << int(Qt::Key_Right) << false << QPointF(1.0, 2.0) << QPointF(1.01, 2.0);
+    QTest::newRow("down") << int(Qt::Key_Down) << false << QPointF(1.0, 2.0) << QPointF(1.0, 1.99);
+    QTest::newRow("Shift left") << int(Qt::Key_Left) << true << QPointF(1.0, 2.0) << QPointF(0.9, 2.0);
+    QTest::newRow("Shift up") << int(Qt::Key_Up) << true << QPointF(1.0, 2.0) << QPointF(1.0, 2.1);
+    // The snapping holds E on the axis for 0.01 steps: E leaves at the
+    // first position beyond the axis's reach.
+    QTest::newRow("off the ct axis") << int(Qt::Key_Right) << false << QPointF(0.0, 1.5) << QPointF(0.07, 1.5);
+    // Along a light line the snapping carries E's time with it.
+    QTest::newRow("along a light line") << int(Qt::Key_Right) << false << QPointF(1.0, 1.0) << QPointF(1.01, 1.01);
+    QTest::newRow("at the edge") << int(Qt::Key_Up) << true << QPointF(1.0, 4.0) << QPointF(1.0, 4.0);
+}
+
+void HyperbolicScreenTest::eventKeys()
+{
+    QFETCH(int, key);
+    QFETCH(bool, shift);
+    QFETCH(QPointF, from);
+    QFETCH(QPointF, to);
+    Screen screen;
+    screen.dragE(from.x(), from.y());
+    QCOMPARE(screen.frame->eventE(), from);
+    screen.press(screen.handle(), Qt::Key(key), 1, shift ? Qt::ShiftModifier : Qt::NoModifier);
+    QVERIFY(screen.handle()->hasFocus());
+    QCOMPARE(screen.text("eventXS"), Fixed(to.x()));
+    QCOMPARE(screen.text("eventCtS"), Fixed(to.y()));
+    QVERIFY(Near(screen.handle()->position(), screen.frame->toPlot(to.x(), to.y())));
+}
+
+void HyperbolicScreenTest::controlsAreReachableAndNamed_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("accessibleName");
+    QTest::newRow("rapidity") << "rapiditySlider" << QStringLiteral("Rapidity φ");
+    QTest::newRow("second rapidity") << "secondRapiditySlider" << QStringLiteral("Rapidity φ₂");
+    QTest::newRow("toggle") << "moveWithBoostToggle" << QStringLiteral("Move E with the boost");
+    QTest::newRow("E") << "eventEHandle" << QStringLiteral("Event E");
+    QTest::newRow("beta") << "betaValue" << QStringLiteral("β = tanh φ");
+    QTest::newRow("Galilean sum") << "galileanSumValue" << QStringLiteral("Galilean sum β₁ + β₂");
+    QTest::newRow("angle of E") << "eventAngleValue" << QStringLiteral("Hyperbolic angle of E");
+}
+
+void HyperbolicScreenTest::controlsAreReachableAndNamed()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, accessibleName);
+    Screen screen;
+    auto* control = screen.get<QWidget>(name.toLatin1().constData());
+    const QString spoken = control->accessibleName().isEmpty() ? qobject_cast<QAbstractButton*>(control)->text()
+                                                               : control->accessibleName();
+    QCOMPARE(spoken, accessibleName);
+    QVERIFY(control->focusPolicy() & Qt::TabFocus);
+    // Tab reaches it from the first control.
+    screen.slider()->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 60 && !control->hasFocus(); ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(control->hasFocus());
+}
+
+void HyperbolicScreenTest::everyTextFitsItsControl()
+{
+    // The program's face and size, with the widest numbers the screen shows.
+    const QFont before = QApplication::font();
+    QFont face(QStringLiteral("Liberation Sans"));
+    face.setPixelSize(12);
+    QApplication::setFont(face);
+    const auto restore = qScopeGuard([&] { QApplication::setFont(before); });
+    Screen screen;
+    screen.slider()->setValue(-2.65);
+    screen.slider("secondRapiditySlider")->setValue(-2.65);
+    screen.dragE(-3.99, -3.99 + 0.5);
+    const auto fits = [](const QWidget* widget, const QString& text, double room) {
+        const double needed = QFontMetricsF(widget->font()).horizontalAdvance(text);
+        if (needed + 4.0 > room)
+            qWarning("'%s' needs %.1f of %.1f pixels in %s", qPrintable(text), needed, room,
+                     qPrintable(widget->objectName()));
+        return needed + 4.0 <= room;
+    };
+    for (const QLabel* label : screen.frame->findChildren<QLabel*>())
+        if (label->isVisibleTo(screen.frame.get()))
+            QVERIFY(fits(label, label->text(), label->width()));
+    for (const QLineEdit* edit : screen.frame->findChildren<QLineEdit*>())
+        if (edit->isReadOnly() && edit->objectName().size() > 0)
+            QVERIFY(fits(edit, edit->text(), edit->width() - 6));
+    for (const QGroupBox* box : screen.frame->findChildren<QGroupBox*>())
+        QVERIFY(fits(box, box->title(), box->width() - 16));
+    const auto* toggle = screen.get<QCheckBox>("moveWithBoostToggle");
+    QVERIFY(fits(toggle, toggle->text(), toggle->width() - 24));
+    // Every group lies inside the frame's designed height.
+    for (const QGroupBox* box : screen.frame->findChildren<QGroupBox*>())
+        QVERIFY(box->mapTo(screen.frame.get(), QPoint(0, box->height())).y() <= 752);
+}
+
+void HyperbolicScreenTest::resizingGivesTheSquareDiagramsTheRoom_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("designed") << QSize(1280, 752);
+    QTest::newRow("full HD") << QSize(1920, 1032);
+    QTest::newRow("tall") << QSize(1300, 1200);
+    QTest::newRow("small") << QSize(1000, 600);
+}
+
+void HyperbolicScreenTest::resizingGivesTheSquareDiagramsTheRoom()
+{
+    QFETCH(QSize, size);
+    Screen screen(size);
+    auto* rotation = screen.get<QWidget>("rotationDiagram");
+    PlotGrid* boost = screen.plot();
+    QCOMPARE(rotation->width(), rotation->height());
+    QCOMPARE(boost->width(), boost->height());
+    QVERIFY(boost->width() > rotation->width());
+    QVERIFY(rotation->x() >= 8 + 440);
+    QVERIFY(rotation->geometry().right() < boost->x());
+    QVERIFY(screen.frame->rect().contains(boost->geometry()));
+    // The room is used: the boost diagram reaches the bottom or the right edge.
+    QVERIFY(boost->geometry().bottom() >= size.height() - 16 || boost->geometry().right() >= size.width() - 16 ||
+            rotation->width() * 4 == boost->width() * 3);
+    // E keeps its place in the diagram.
+    const QPointF e = screen.frame->eventE();
+    QVERIFY(Near(screen.handle()->position(), screen.frame->toPlot(e.x(), e.y())));
+}
+
+void HyperbolicScreenTest::documentButtonTogglesTheExplanation()
+{
+    Screen screen;
+    QAbstractButton* button = screen.frame->documentButton();
+    QVERIFY(button);
+    QVERIFY(!button->toolTip().contains(QStringLiteral("pdf")));
+    auto* panel = screen.get<aurivel::toolkit::ExplanationPanel>("explanationPanel");
+    QVERIFY(!panel->isVisible());
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(panel->isVisible());
+    QVERIFY(panel->plainText().contains(QStringLiteral("tanh")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!panel->isVisible());
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(panel->isVisible());
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(!panel->isVisible());
+}
+
+QTEST_MAIN(HyperbolicScreenTest)
+#include "test_hyperbolic_screen.moc"
