@@ -148,7 +148,7 @@ void ListBoxItem::paintEvent(QPaintEvent*)
     const QRect textRect = rect().adjusted(3, 0, -3, 0);
     p.drawText(textRect, (m_groupHeader ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter | Qt::TextSingleLine,
                m_text);
-    if (hasFocus())
+    if (ShowsFocusRing(this))
         DrawFocusRing(p, rect());
 }
 

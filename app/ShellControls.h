@@ -12,6 +12,7 @@
 namespace aurivel {
 
 using toolkit::DrawFocusRing;
+using toolkit::ShowsFocusRing;
 using toolkit::SpeedButton;
 
 // A strip with a light gradient and a bottom rule, for the window's toolbar.

@@ -5,8 +5,16 @@
 #include <QColor>
 #include <QPainter>
 #include <QRect>
+#include <QWidget>
 
 namespace aurivel::toolkit {
+
+// Whether `control` shows a focus ring: it has the focus, and the focus last
+// moved by the keyboard (a click or the program moving it shows none).
+inline bool ShowsFocusRing(const QWidget* control)
+{
+    return control->hasFocus() && control->window()->testAttribute(Qt::WA_KeyboardFocusChange);
+}
 
 // The platform's highlight colour, 2 pixels wide, just inside `bounds`.
 inline void DrawFocusRing(QPainter& painter, const QRect& bounds)

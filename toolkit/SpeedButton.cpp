@@ -90,7 +90,7 @@ void SpeedButton::paintEvent(QPaintEvent*)
         p.setPen(text);
         p.setFont(font());
         p.drawText(rect(), Qt::AlignCenter, this->text());
-        if (hasFocus())
+        if (ShowsFocusRing(this))
             DrawFocusRing(p, rect());
         return;
     }
@@ -132,7 +132,7 @@ void SpeedButton::paintEvent(QPaintEvent*)
     case Look::Text:
         break;
     }
-    if (hasFocus())
+    if (ShowsFocusRing(this))
         DrawFocusRing(p, rect());
 }
 

@@ -5,8 +5,8 @@
 # simulation, Pause, a drag of the observer round the source, Back, the
 # hyperbolic rotations with a drag of E and of the rapidity slider, Back,
 # and closing the window. Then the program on a 1366 x 768 and a 1920 x 1080
-# screen at the scale it chooses there: the window fits the screen, and the
-# simulations open from the menu. A screenshot is kept for every step and
+# screen at the scale it chooses there: the window fits the screen, and all
+# four simulations open from the menu. A screenshot is kept for every step and
 # pixel probes that only the expected screen can meet check that it is
 # shown. The program must end with exit code 0.
 #
@@ -176,6 +176,13 @@ if [ "${AURIVEL_E2E_SCREEN:-}" != 1600x1000 ]; then
   click "$(at 425)" "$(at 157)"
   # The curves below the menu's place, where the home screen shows none.
   expect_at_least momentum 40 "$(at 340)" "$(at 260)" "$(at 940)" "$(at 440)" $crimson 60
+  click "$(at 24)" "$(at 24)"
+  click "$(at 425)" "$(at 176)"
+  # The wave fronts, and then E's hyperbola, which the home screen lacks.
+  expect_at_least doppler 1000 "$(at 440)" "$(at 88)" "$(at 840)" "$(at 712)" $fronts 30
+  click "$(at 24)" "$(at 24)"
+  click "$(at 425)" "$(at 195)"
+  expect_at_least hyperbolic 4 "$(at 984)" "$(at 216)" "$(at 60)" "$(at 22)" $magenta 60
   close_program
   exit 0
 fi
