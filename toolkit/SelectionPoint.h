@@ -2,6 +2,12 @@
 // pixels. The plot that holds it decides when the pointer takes it (see
 // PlotGrid); while held, every pointer move is offered to `track`, whose
 // handlers may change the proposed centre before the point is placed there.
+//
+// Keyboard: a point with a key step takes focus by Tab and shows a focus
+// ring; each arrow key proposes the centre moved by one key step (ten with
+// Shift), kept inside the parent, through the same `track` path as a drag.
+// A step the handlers undo (a snap holding the point) is taken again from
+// the proposed centre, up to ten times, so that the point can leave a snap.
 #pragma once
 
 #include "toolkit/PlotLabel.h"
@@ -23,6 +29,7 @@ class SelectionPoint : public QWidget {
     Q_PROPERTY(double gripSize READ gripSize WRITE setGripSize)
     Q_PROPERTY(QSize grabBox READ grabBox WRITE setGrabBox)
     Q_PROPERTY(bool hot READ isHot WRITE setHot)
+    Q_PROPERTY(double keyStep READ keyStep WRITE setKeyStep)
 
 public:
     explicit SelectionPoint(QWidget* parent = nullptr);
@@ -54,6 +61,11 @@ public:
     void attachLabel(PlotLabel* label);
     PlotLabel* label() const { return m_label; }
 
+    // Pixels an arrow key moves the point; 0 (the default) leaves the
+    // keyboard alone and the point out of the focus chain.
+    double keyStep() const { return m_keyStep; }
+    void setKeyStep(double pixels);
+
     // Offers a proposed centre to the handlers of `track`; returns the
     // centre they settled on.
     QPointF offerTrack(float x, float y);
@@ -63,6 +75,9 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void relayout();
@@ -72,6 +87,7 @@ private:
     double m_gripSize = 5.0;
     QSize m_grabBox{0, 0};
     bool m_hot = false;
+    double m_keyStep = 0.0;
     QPointer<PlotLabel> m_label;
 };
 
