@@ -37,6 +37,7 @@ QString SaveViewImage(const ViewPicture& view, const QString& path, int scale)
     if (svg) {
         QSvgGenerator generator;
         generator.setOutputDevice(&file);
+        generator.setResolution(96);  // a view pixel is a CSS pixel
         generator.setSize(view.size);
         generator.setViewBox(QRect(QPoint(0, 0), view.size));
         generator.setTitle(QFileInfo(path).completeBaseName());
