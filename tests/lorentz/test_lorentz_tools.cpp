@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -170,6 +171,7 @@ private slots:
     void unwritableFolder_data();
     void unwritableFolder();
     void copiedImageAndValues();
+    void diagramContextMenu();
 };
 
 // P starts at (ct 1, x -2), s² = 3; Q at (ct 2, x -1), s² = -3.
@@ -594,6 +596,24 @@ void LorentzToolsTest::copiedImageAndValues()
         "Λ⁻¹ (S′ → S) row 1\t1.02\t0.20\n"
         "Λ⁻¹ (S′ → S) row 2\t0.20\t1.02\n");
     QCOMPARE(QApplication::clipboard()->text(), expected);
+}
+
+void LorentzToolsTest::diagramContextMenu()
+{
+    Screen screen;
+    QStringList offered;
+    QTimer::singleShot(0, [&offered] {
+        if (QWidget* menu = QApplication::activePopupWidget()) {
+            for (QAction* action : menu->actions())
+                offered << action->text() + " " + action->shortcut().toString();
+            menu->close();
+        }
+    });
+    // The event the platform sends for a right click (the test's mouse events do not make one).
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(600, 600), screen.plot()->mapToGlobal(QPoint(600, 600)));
+    QApplication::sendEvent(screen.plot(), &click);
+    QCOMPARE(offered, (QStringList{"Copy image Ctrl+Shift+I", QStringLiteral("Save image… Ctrl+S"), " ",
+                                   "Copy values Ctrl+Shift+C"}));
 }
 
 QTEST_MAIN(LorentzToolsTest)
