@@ -431,6 +431,10 @@ void TFrameLorentztransformations::alignToolBars()
 {
     // Platform alignment: the toolbar sits on the bottom edge.
     ToolBar4->setGeometry(0, height() - ToolBar4->height(), width(), ToolBar4->height());
+    if (TypedValueMessage) {  // up to 300 pixels, inside the toolbar
+        const int x = TypedValueMessage->x();
+        TypedValueMessage->resize(std::clamp(ToolBar4->width() - x - 8, 0, 300), TypedValueMessage->height());
+    }
 }
 
 void TFrameLorentztransformations::resizeEvent(QResizeEvent* event)
@@ -786,6 +790,7 @@ void TFrameLorentztransformations::buildTools()
     TypedValueMessage = Place(new QLabel(ToolBar4), "typedValueMessage", 606, 0, 300, 48);
     TypedValueMessage->setAlignment(Leading);
     ApplyLook(TypedValueMessage, {false, Crimson});
+    alignToolBars();
 
     // Typed values: the velocity and the S coordinates of both events.
     const auto typed = [this](QLineEdit* field, std::function<QString()> editText,
