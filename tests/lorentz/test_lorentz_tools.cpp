@@ -420,11 +420,19 @@ void LorentzToolsTest::tabOrderAndFocusRing()
                              "resetButton"})
         QVERIFY2(!screen.get(name)->accessibleName().isEmpty(), name);
 
+    // The ring: the handle's surroundings differ with and without focus.
     auto* p = screen.get<SelectionPoint>("SP1");
+    const QImage plain = screen.plot()->grab().toImage();
     p->setFocus(Qt::TabFocusReason);
-    const QImage image = screen.plot()->grab().toImage();
-    const QPoint ring = (p->position() + QPointF(p->gripSize() + 3, 0)).toPoint();
-    QVERIFY(image.pixelColor(ring) != QColor(Qt::white));
+    const QImage focused = screen.plot()->grab().toImage();
+    const double ratio = focused.devicePixelRatio();
+    const int reach = int(std::ceil((p->gripSize() + 4) * ratio));
+    const QPoint centre = (p->position() * ratio).toPoint();
+    int changed = 0;
+    for (int dy = -reach; dy <= reach; ++dy)
+        for (int dx = -reach; dx <= reach; ++dx)
+            changed += plain.pixel(centre + QPoint(dx, dy)) != focused.pixel(centre + QPoint(dx, dy));
+    QVERIFY(changed > 0);
 
     // Onto the ct axis by typing, then one step right: the snap holds x = 0.01,
     // so the key goes on to the first place off the axis.
