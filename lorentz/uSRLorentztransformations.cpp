@@ -23,7 +23,6 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QToolButton>
-#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
