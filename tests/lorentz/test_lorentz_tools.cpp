@@ -9,6 +9,7 @@
 #include "toolkit/SelectionPoint.h"
 #include "toolkit/TrackBar.h"
 #include "toolkit/ViewExport.h"
+#include "tests/support/UndoModel.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -464,8 +465,7 @@ void LorentzToolsTest::undoRedoAndReset()
 {
     QFETCH(QStringList, steps);
     Screen screen;
-    QList<QStringList> states{screen.readouts()};
-    int at = 0;
+    UndoModel model(screen.readouts());
     for (const QString& step : steps) {
         const QStringList word = step.split(' ');
         const QString verb = word.at(0);
@@ -474,13 +474,13 @@ void LorentzToolsTest::undoRedoAndReset()
                 screen.keys(QKeySequence(QStringLiteral("Ctrl+Z")));
             else
                 screen.click("undoButton");
-            at = std::max(0, at - 1);
+            model.undo();
         } else if (verb == "redo" || verb == "redoButton") {
             if (verb == "redo")
                 screen.keys(QKeySequence(QStringLiteral("Ctrl+Shift+Z")));
             else
                 screen.click("redoButton");
-            at = std::min(int(states.size()) - 1, at + 1);
+            model.redo();
         } else {
             if (verb == "slide")
                 screen.slide(word.at(1).toInt());
@@ -495,17 +495,12 @@ void LorentzToolsTest::undoRedoAndReset()
                 screen.keys(QKeySequence(QStringLiteral("Ctrl+R")));
             else if (verb == "resetButton")
                 screen.click("resetButton");
-            const QStringList now = screen.readouts();
-            if (now != states.at(at)) {
-                states = states.mid(0, at + 1);
-                states << now;
-                ++at;
-            }
+            model.changed(screen.readouts());
             if (verb.startsWith("reset"))
-                QCOMPARE(now, states.first());
+                QCOMPARE(screen.readouts(), model.start());
         }
-        QVERIFY2(screen.readouts() == states.at(at), qPrintable(step));
-        QCOMPARE(screen.frame->history()->stack()->index(), at);
+        QVERIFY2(screen.readouts() == model.expected(), qPrintable(step));
+        QCOMPARE(screen.frame->history()->stack()->index(), model.index());
     }
 }
 

@@ -6,6 +6,7 @@
 #include "toolkit/ScreenHistory.h"
 #include "toolkit/TrackBar.h"
 #include "toolkit/ViewExport.h"
+#include "tests/support/UndoModel.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -115,17 +116,16 @@ void MomentumToolsTest::undoRedoAndReset()
 {
     QFETCH(QStringList, steps);
     Screen screen;
-    QList<QStringList> states{screen.readouts()};
-    int at = 0;
+    UndoModel model(screen.readouts());
     for (const QString& step : steps) {
         const QStringList word = step.split(' ');
         const QString verb = word.at(0);
         if (verb == "undo" || verb == "undoButton") {
             verb == "undo" ? screen.keys("Ctrl+Z") : screen.click("undoButton");
-            at = std::max(0, at - 1);
+            model.undo();
         } else if (verb == "redo" || verb == "redoButton") {
             verb == "redo" ? screen.keys("Ctrl+Shift+Z") : screen.click("redoButton");
-            at = std::min(int(states.size()) - 1, at + 1);
+            model.redo();
         } else {
             if (verb == "click")
                 screen.click(word.at(1).toLatin1().constData());
@@ -135,17 +135,12 @@ void MomentumToolsTest::undoRedoAndReset()
                 screen.keys("Ctrl+R");
             else if (verb == "resetButton")
                 screen.click("resetButton");
-            const QStringList now = screen.readouts();
-            if (now != states.at(at)) {
-                states = states.mid(0, at + 1);
-                states << now;
-                ++at;
-            }
+            model.changed(screen.readouts());
             if (verb.startsWith("reset"))
-                QCOMPARE(now, states.first());
+                QCOMPARE(screen.readouts(), model.start());
         }
-        QCOMPARE(screen.readouts(), states.at(at));
-        QCOMPARE(screen.frame->history()->stack()->index(), at);
+        QCOMPARE(screen.readouts(), model.expected());
+        QCOMPARE(screen.frame->history()->stack()->index(), model.index());
     }
 }
 
