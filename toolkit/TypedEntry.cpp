@@ -17,7 +17,9 @@ TypedEntry::TypedEntry(QLineEdit* field, std::function<QString()> editText,
 
 bool TypedEntry::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != m_field)
+    // While the readout is being destroyed it is no longer a line edit (and
+    // loses its focus): nothing to restore then.
+    if (watched != m_field || !qobject_cast<QLineEdit*>(watched))
         return QObject::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::MouseButtonDblClick:

@@ -173,6 +173,7 @@ private slots:
     void unwritableFolder();
     void copiedImageAndValues();
     void diagramContextMenu();
+    void closedWhileTyping();
 };
 
 // P starts at (ct 1, x -2), s² = 3; Q at (ct 2, x -1), s² = -3.
@@ -617,6 +618,18 @@ void LorentzToolsTest::diagramContextMenu()
     QApplication::sendEvent(screen.plot(), &click);
     QCOMPARE(offered, (QStringList{"Copy image Ctrl+Shift+I", QStringLiteral("Save image… Ctrl+S"), " ",
                                    "Copy values Ctrl+Shift+C"}));
+}
+
+// A screen closed while a value is being typed goes without a trace.
+void LorentzToolsTest::closedWhileTyping()
+{
+    Screen screen;
+    auto* field = screen.get<QLineEdit>("Edit5");
+    field->setFocus();
+    QTest::keyClicks(field, "1.5");
+    QVERIFY(!field->isReadOnly());
+    screen.frame.reset();
+    QVERIFY(!QApplication::focusWidget());
 }
 
 QTEST_MAIN(LorentzToolsTest)
