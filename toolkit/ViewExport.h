@@ -49,8 +49,9 @@ struct Readout {
 // "label<TAB>value" lines, each ended by a line break.
 QString ReadoutLines(const QList<Readout>& readouts);
 
-// The three take-away actions of a screen ("copyImageAction",
-// "saveImageAction", "copyValuesAction"), with shortcuts that act while the
+// The three take-away actions of a screen: "copyImageAction" (Ctrl+Shift+I),
+// "saveImageAction" (Ctrl+S; PNG at the view's size or twice it, or SVG) and
+// "copyValuesAction" (Ctrl+Shift+C), with shortcuts that act while the
 // screen is shown, and the context menu that offers them over a view.
 class ViewExport : public QObject {
     Q_OBJECT
