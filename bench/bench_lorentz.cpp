@@ -1,7 +1,8 @@
 // Cost of one step of the Lorentz screen's two interactions at the designed
 // window size (a 1280 x 752 frame, 688 x 688 plot): a drag step of P
 // (tracking handler, frame update and the plot's repaint) and a slider step
-// (velocity handler, frame update and repaint). Each is reported as the
+// (velocity handler, frame update and repaint), each also with the
+// hyperbolae and the S' projection lines shown. Each is reported as the
 // median over its steps and as a share of one 60 Hz frame (16.7 ms).
 // Run with QT_QPA_PLATFORM=offscreen.
 #include "lorentz/uSRLorentztransformations.h"
@@ -10,6 +11,7 @@
 #include "toolkit/TrackBar.h"
 
 #include <QApplication>
+#include <QToolButton>
 
 #include <benchmark/benchmark.h>
 
@@ -30,7 +32,7 @@ void Report(benchmark::State& state, std::vector<double>& stepMilliseconds)
 }
 
 struct ShownFrame {
-    ShownFrame()
+    explicit ShownFrame(bool guides = false)
     {
         frame.resize(1280, 752);
         frame.show();
@@ -38,6 +40,8 @@ struct ShownFrame {
         plot = frame.findChild<aurivel::toolkit::PlotGrid*>(QStringLiteral("PlotGrid1"));
         p = frame.findChild<aurivel::toolkit::SelectionPoint*>(QStringLiteral("SP1"));
         slider = frame.findChild<aurivel::toolkit::TrackBar*>(QStringLiteral("TrackBar3"));
+        for (const char* toggle : {"hyperbolaeToggle", "projectionLinesToggle"})
+            frame.findChild<QToolButton*>(QLatin1String(toggle))->setChecked(guides);
         plot->repaint();
     }
     TFrameLorentztransformations frame{nullptr};
@@ -46,9 +50,9 @@ struct ShownFrame {
     aurivel::toolkit::TrackBar* slider = nullptr;
 };
 
-void BM_LorentzDragStep(benchmark::State& state)
+void DragSteps(benchmark::State& state, bool guides)
 {
-    ShownFrame shown;
+    ShownFrame shown(guides);
     std::vector<double> steps;
     steps.reserve(size_t(state.max_iterations));
     int i = 0;
@@ -67,11 +71,14 @@ void BM_LorentzDragStep(benchmark::State& state)
     }
     Report(state, steps);
 }
+void BM_LorentzDragStep(benchmark::State& state) { DragSteps(state, false); }
+void BM_LorentzDragStepWithGuides(benchmark::State& state) { DragSteps(state, true); }
+BENCHMARK(BM_LorentzDragStepWithGuides)->UseManualTime()->Iterations(400)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LorentzDragStep)->UseManualTime()->Iterations(400)->Unit(benchmark::kMicrosecond);
 
-void BM_LorentzSliderStep(benchmark::State& state)
+void SliderSteps(benchmark::State& state, bool guides)
 {
-    ShownFrame shown;
+    ShownFrame shown(guides);
     std::vector<double> steps;
     steps.reserve(size_t(state.max_iterations));
     int i = 0;
@@ -89,6 +96,9 @@ void BM_LorentzSliderStep(benchmark::State& state)
     }
     Report(state, steps);
 }
+void BM_LorentzSliderStep(benchmark::State& state) { SliderSteps(state, false); }
+void BM_LorentzSliderStepWithGuides(benchmark::State& state) { SliderSteps(state, true); }
+BENCHMARK(BM_LorentzSliderStepWithGuides)->UseManualTime()->Iterations(400)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LorentzSliderStep)->UseManualTime()->Iterations(400)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

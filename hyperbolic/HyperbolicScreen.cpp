@@ -357,7 +357,7 @@ void HyperbolicScreen::buildDiagrams()
     m_eventHandle->setCursor(Qt::PointingHandCursor);
     m_eventHandle->setFocusPolicy(Qt::StrongFocus);
     connect(m_eventHandle, &SelectionPoint::track, this, &HyperbolicScreen::EventETrack, Qt::DirectConnection);
-    connect(m_eventHandle, &SelectionPoint::keyStep, this, &HyperbolicScreen::EventEKeyStep);
+    connect(m_eventHandle, &SelectionPoint::arrowKey, this, &HyperbolicScreen::EventEKeyStep);
 }
 
 // ---------------------------------------------------------------------------

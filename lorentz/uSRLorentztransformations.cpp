@@ -7,12 +7,15 @@
 #include "toolkit/PlotGrid.h"
 #include "toolkit/PlotLabel.h"
 #include "toolkit/PlotLine.h"
+#include "toolkit/ScreenHistory.h"
 #include "toolkit/SelectionPoint.h"
 #include "toolkit/Accessibility.h"
 #include "toolkit/SpeedButton.h"
 #include "toolkit/TextFit.h"
 #include "toolkit/StringGrid.h"
 #include "toolkit/TrackBar.h"
+#include "toolkit/TypedEntry.h"
+#include "toolkit/ViewExport.h"
 
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -24,6 +27,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 using aurivel::lorentz::IntervalKindText;
@@ -192,6 +196,24 @@ PlotLabel* MakePlotLabel(QWidget* plot, const char* name, const QString& text, d
     return label;
 }
 
+// A typed text shortened for a message that has to fit its line.
+QString Shortened(const QString& text)
+{
+    return text.size() <= 12 ? text : text.left(11) + QStringLiteral("…");
+}
+
+// The number a typed text stands for, or nothing and the reason.
+std::optional<double> TypedNumber(const QString& text, QString& reason)
+{
+    const QByteArray bytes = text.toUtf8();
+    const std::optional<double> value = aurivel::ParseNumber(std::string_view(bytes.constData(), size_t(bytes.size())));
+    if (value && !std::isnan(*value))
+        return value;
+    reason = text.trimmed().isEmpty() ? QStringLiteral("Type a number first")
+                                      : QStringLiteral("'%1' is not a number").arg(Shortened(text));
+    return std::nullopt;
+}
+
 SelectionPoint* MakePoint(QWidget* plot, const char* name)
 {
     auto* point = new SelectionPoint(plot);
@@ -207,6 +229,7 @@ TFrameLorentztransformations::TFrameLorentztransformations(QObject* owner) : Sim
     buildDesign();
     InitialiseLorentzFrame();
     FrameResized();
+    buildTools();
     aurivel::toolkit::FitAllTexts(this);
     describeControls();
 }
@@ -444,6 +467,10 @@ void TFrameLorentztransformations::alignToolBars()
 {
     // Platform alignment: the toolbar sits on the bottom edge.
     ToolBar4->setGeometry(0, height() - ToolBar4->height(), width(), ToolBar4->height());
+    if (TypedValueMessage) {  // up to 300 pixels, inside the toolbar
+        const int x = TypedValueMessage->x();
+        TypedValueMessage->resize(std::clamp(ToolBar4->width() - x - 8, 0, 300), TypedValueMessage->height());
+    }
 }
 
 void TFrameLorentztransformations::resizeEvent(QResizeEvent* event)
@@ -574,6 +601,8 @@ void TFrameLorentztransformations::TrackBar3Tracking(QObject*)
     BackwardMatrix->setCells(1, 1, General(b[1][1]));
 
     UpdateLorentzFrame();
+    if (m_history)
+        m_history->record();
 }
 
 void TFrameLorentztransformations::trackEvent(SpacetimeEvent& event, QLineEdit* xField, QLineEdit* ctField, float& X,
@@ -587,10 +616,18 @@ void TFrameLorentztransformations::trackEvent(SpacetimeEvent& event, QLineEdit* 
     const SpacetimeEvent snapped = aurivel::lorentz::SnapEventPosition(u, w);
     X = float(ox + snapped.X * f);
     Y = float(oy - snapped.Ct * f);
+    placeEvent(event, xField, ctField, snapped);
+}
+
+void TFrameLorentztransformations::placeEvent(SpacetimeEvent& event, QLineEdit* xField, QLineEdit* ctField,
+                                              const SpacetimeEvent& snapped)
+{
     event = snapped;
     xField->setText(Fixed(snapped.X, 5, 2));
     ctField->setText(Fixed(snapped.Ct, 5, 2));
     UpdateLorentzFrame();
+    if (m_history)
+        m_history->record();
 }
 
 void TFrameLorentztransformations::SP1Track(QObject*, float& X, float& Y)
@@ -632,6 +669,7 @@ void TFrameLorentztransformations::UpdateLorentzFrame()
                   Label17);
 
     PlaceDiagram();
+    rebuildGuides();
     PlotGrid1->update();
 }
 
@@ -739,4 +777,308 @@ void TFrameLorentztransformations::PlotGrid1Paint(QObject*, QPainter* canvas, co
     m_tFoot2[1] = float(oy - double(float(2 * B[1][1])) * F);
     DrawVisiblePart(canvas, SPT1Eq1->position(), tPrimeLine1Foot(), visible);
     DrawVisiblePart(canvas, SPT1Eq2->position(), tPrimeLine2Foot(), visible);
+
+    drawGuides(canvas);
+}
+
+// ---------------------------------------------------------------------------
+// Teaching tools: hyperbolae, projection lines, typed values, keyboard,
+// history, images and values to take away
+
+void TFrameLorentztransformations::buildTools()
+{
+    const auto toolButton = [this](const char* name, const QString& text, int x, int w, const QString& hint) {
+        auto* button = Place(new QToolButton(ToolBar4), name, x, 0, w, 48);
+        button->setText(text);
+        button->setToolTip(hint);
+        button->setAccessibleName(text);
+        button->setAutoRaise(true);
+        button->setFocusPolicy(Qt::TabFocus);
+        ApplyLook(button, {true, DarkOliveGreen});
+        return button;
+    };
+    HyperbolaeToggle = toolButton("hyperbolaeToggle", QStringLiteral("Hyperbolae"), 196, 90,
+                                  QStringLiteral("Show/hide the invariant hyperbolae through P and Q (Ctrl+H)"));
+    HyperbolaeToggle->setCheckable(true);
+    HyperbolaeToggle->setShortcut(QKeySequence(QStringLiteral("Ctrl+H")));
+    connect(HyperbolaeToggle, &QToolButton::toggled, this, &TFrameLorentztransformations::HyperbolaeToggled);
+    ProjectionLinesToggle = toolButton("projectionLinesToggle", QStringLiteral("S′ Projection Lines"), 288, 130,
+                                       QStringLiteral("Show/hide the lines from P and Q to the S′ axes (Ctrl+L)"));
+    ProjectionLinesToggle->setCheckable(true);
+    ProjectionLinesToggle->setShortcut(QKeySequence(QStringLiteral("Ctrl+L")));
+    connect(ProjectionLinesToggle, &QToolButton::toggled, this, &TFrameLorentztransformations::ProjectionLinesToggled);
+
+    // Undo, redo and reset of the velocity and the two events.
+    m_history = new aurivel::toolkit::ScreenHistory(
+        this, [this] { return settings(); }, [this](const QList<double>& s) { writeSettings(s); }, settings());
+    m_history->watchPointer(PlotGrid1);
+    m_history->watchPointer(TrackBar3);
+    UndoButton = toolButton("undoButton", QString(), 426, 56, QString());
+    UndoButton->setDefaultAction(m_history->undoAction());
+    RedoButton = toolButton("redoButton", QString(), 484, 56, QString());
+    RedoButton->setDefaultAction(m_history->redoAction());
+    ResetButton = toolButton("resetButton", QString(), 542, 56, QString());
+    ResetButton->setDefaultAction(m_history->resetAction());
+    for (QToolButton* button : {UndoButton, RedoButton, ResetButton})
+        button->setAccessibleName(button->text());
+
+    // The reason a typed value was not taken.
+    TypedValueMessage = Place(new QLabel(ToolBar4), "typedValueMessage", 606, 0, 300, 48);
+    TypedValueMessage->setAlignment(Leading);
+    ApplyLook(TypedValueMessage, {false, Crimson});
+    alignToolBars();
+
+    // Typed values: the velocity and the S coordinates of both events.
+    const auto typed = [this](QLineEdit* field, std::function<QString()> editText,
+                              std::function<QString(const QString&)> take) {
+        auto* entry = new aurivel::toolkit::TypedEntry(field, std::move(editText), std::move(take));
+        connect(entry, &aurivel::toolkit::TypedEntry::reasonChanged, TypedValueMessage, &QLabel::setText);
+    };
+    typed(Edit4, [this] { return Fixed(m_state.Beta, 3, 2); }, [this](const QString& t) { return takeVelocity(t); });
+    typed(Edit6, {}, [this](const QString& t) { return takeCoordinate(0, true, t); });
+    typed(Edit5, {}, [this](const QString& t) { return takeCoordinate(0, false, t); });
+    typed(Edit36, {}, [this](const QString& t) { return takeCoordinate(1, true, t); });
+    typed(Edit35, {}, [this](const QString& t) { return takeCoordinate(1, false, t); });
+    Edit4->setAccessibleName(QStringLiteral("Velocity β"));
+    Edit6->setAccessibleName(QStringLiteral("P, ct in S"));
+    Edit5->setAccessibleName(QStringLiteral("P, x in S"));
+    Edit36->setAccessibleName(QStringLiteral("Q, ct in S"));
+    Edit35->setAccessibleName(QStringLiteral("Q, x in S"));
+
+    // The arrow keys move the focused event by 0.01, with Shift by 0.1.
+    SP1->setKeyStep(PlotGrid1->frequency() / 100.0);
+    SP1->setAccessibleName(QStringLiteral("Event P"));
+    SP3->setKeyStep(PlotGrid1->frequency() / 100.0);
+    SP3->setAccessibleName(QStringLiteral("Event Q"));
+
+    QWidget* const order[] = {TrackBar3, SP1, SP3, SpeedButton5, HyperbolaeToggle, ProjectionLinesToggle,
+                              UndoButton, RedoButton, ResetButton, Edit4, Edit6, Edit5, Edit36, Edit35};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+
+    m_export = new aurivel::toolkit::ViewExport(
+        this, [this] { return diagramPicture(); }, [this] { return readouts(); },
+        QStringLiteral("Minkowski diagram"));
+    m_export->attachTo(PlotGrid1);
+}
+
+void TFrameLorentztransformations::HyperbolaeToggled(bool)
+{
+    rebuildGuides();
+    PlotGrid1->update();
+}
+
+void TFrameLorentztransformations::ProjectionLinesToggled(bool)
+{
+    rebuildGuides();
+    PlotGrid1->update();
+}
+
+QString TFrameLorentztransformations::takeVelocity(const QString& text)
+{
+    QString reason;
+    const std::optional<double> value = TypedNumber(text, reason);
+    if (!value)
+        return reason;
+    // As the slider takes it: two decimals, within its ends.
+    const double beta = aurivel::RoundToDecimals(*value, 2);
+    if (!(beta >= TrackBar3->minimum() && beta <= TrackBar3->maximum()))
+        return QStringLiteral("β lies between %1 and %2")
+            .arg(Fixed(TrackBar3->minimum(), 3, 2), Fixed(TrackBar3->maximum(), 3, 2));
+    TrackBar3->setValue(beta);
+    return QString();
+}
+
+QString TFrameLorentztransformations::takeCoordinate(int event, bool time, const QString& text)
+{
+    QString reason;
+    const std::optional<double> value = TypedNumber(text, reason);
+    if (!value)
+        return reason;
+    SpacetimeEvent& e = event == 0 ? m_state.P : m_state.Q;
+    const SpacetimeEvent snapped = aurivel::lorentz::SnapEventPosition(time ? e.X : *value, time ? *value : e.Ct);
+    // The part of the diagram a drag reaches: the plot.
+    const double f = PlotGrid1->frequency();
+    const double ox = SelectionPointOx->positionX();
+    const double oy = SelectionPointOx->positionY();
+    const double xLow = -ox / f;
+    const double xHigh = (PlotGrid1->width() - ox) / f;
+    const double ctLow = -(PlotGrid1->height() - oy) / f;
+    const double ctHigh = oy / f;
+    const bool inside = snapped.X >= xLow && snapped.X <= xHigh && snapped.Ct >= ctLow && snapped.Ct <= ctHigh;
+    if (!inside) {
+        const double low = aurivel::RoundToDecimals(time ? ctLow : xLow, 2);
+        const double high = aurivel::RoundToDecimals(time ? ctHigh : xHigh, 2);
+        return QStringLiteral("%1 lies between %2 and %3")
+            .arg(time ? QStringLiteral("ct") : QStringLiteral("x"), Fixed(low, 5, 2), Fixed(high, 5, 2));
+    }
+    if (event == 0)
+        placeEvent(m_state.P, Edit5, Edit6, snapped);
+    else
+        placeEvent(m_state.Q, Edit35, Edit36, snapped);
+    return QString();
+}
+
+QList<double> TFrameLorentztransformations::settings() const
+{
+    return {TrackBar3->value(), m_state.P.Ct, m_state.P.X, m_state.Q.Ct, m_state.Q.X};
+}
+
+void TFrameLorentztransformations::writeSettings(const QList<double>& s)
+{
+    m_state.P = SpacetimeEvent{s.at(1), s.at(2)};
+    m_state.Q = SpacetimeEvent{s.at(3), s.at(4)};
+    Edit5->setText(Fixed(m_state.P.X, 5, 2));
+    Edit6->setText(Fixed(m_state.P.Ct, 5, 2));
+    Edit35->setText(Fixed(m_state.Q.X, 5, 2));
+    Edit36->setText(Fixed(m_state.Q.Ct, 5, 2));
+    TrackBar3->setValue(s.at(0));
+    TrackBar3Tracking(TrackBar3);  // also when the slider already held the value
+}
+
+// The hyperbolae and projection lines are sampled here, once per change,
+// and only drawn by the paint handler.
+void TFrameLorentztransformations::rebuildGuides()
+{
+    for (int i = 0; i < 2; ++i) {
+        m_hyperbolae[i].clear();
+        m_lightLike[i] = false;
+        m_projections[i][0] = m_projections[i][1] = QLineF();
+    }
+    if (!HyperbolaeToggle || !ProjectionLinesToggle)
+        return;
+    const double F = PlotGrid1->frequency();
+    const double ox = SelectionPointOx->positionX();
+    const double oy = SelectionPointOx->positionY();
+    const auto pixel = [&](double x, double ct) { return QPointF(ox + x * F, oy - ct * F); };
+    const SpacetimeEvent* events[2] = {&m_state.P, &m_state.Q};
+    const SpacetimeEvent* moving[2] = {&m_state.PPrime, &m_state.QPrime};
+
+    if (HyperbolaeToggle->isChecked()) {
+        // Reach of the plot from O in diagram units, two pixels past its edges.
+        const double reachX = (std::max(ox, PlotGrid1->width() - ox) + 2.0) / F;
+        const double reachCt = (std::max(oy, PlotGrid1->height() - oy) + 2.0) / F;
+        constexpr int Samples = 240;
+        for (int i = 0; i < 2; ++i) {
+            const double s2 = aurivel::lorentz::IntervalSquared(events[i]->X, events[i]->Ct);
+            if (aurivel::lorentz::ClassifyInterval(s2) == aurivel::lorentz::IntervalKind::LightLike) {
+                const double r = std::max(reachX, reachCt);
+                m_hyperbolae[i] = {QPolygonF{pixel(-r, -r), pixel(r, r)}, QPolygonF{pixel(-r, r), pixel(r, -r)}};
+                m_lightLike[i] = true;
+                continue;
+            }
+            // x = ±a cosh η, ct = a sinh η (space-like), or ct = ±a cosh η, x = a sinh η.
+            const bool space = s2 > 0.0;
+            const double a = std::sqrt(std::fabs(s2));
+            const double across = space ? reachX : reachCt;  // through the vertices
+            const double along = space ? reachCt : reachX;
+            if (a > across)
+                continue;  // both branches lie beyond the plot
+            const double eta = std::min(std::asinh(along / a), std::acosh(across / a));
+            for (double side : {1.0, -1.0}) {
+                QPolygonF branch;
+                branch.reserve(Samples + 1);
+                for (int k = 0; k <= Samples; ++k) {
+                    const double h = -eta + 2.0 * eta * k / Samples;
+                    const double u = side * a * std::cosh(h);
+                    const double v = a * std::sinh(h);
+                    branch << (space ? pixel(u, v) : pixel(v, u));
+                }
+                m_hyperbolae[i] << branch;
+            }
+        }
+    }
+    if (ProjectionLinesToggle->isChecked()) {
+        const auto& B = m_state.Backward.M;
+        for (int i = 0; i < 2; ++i) {
+            const QPointF at = pixel(events[i]->X, events[i]->Ct);
+            const double ctPrime = moving[i]->Ct;
+            const double xPrime = moving[i]->X;
+            m_projections[i][0] = QLineF(at, pixel(B[0][1] * ctPrime, B[1][1] * ctPrime));  // to (x' 0, ct')
+            m_projections[i][1] = QLineF(at, pixel(B[0][0] * xPrime, B[1][0] * xPrime));    // to (x', ct' 0)
+        }
+    }
+}
+
+void TFrameLorentztransformations::drawGuides(QPainter* canvas) const
+{
+    const QColor colours[2] = {DarkViolet, DarkOrange};  // P, Q
+    canvas->save();
+    for (int i = 0; i < 2; ++i) {
+        QPen pen(colours[i]);
+        pen.setWidthF(1.5);
+        pen.setCapStyle(Qt::FlatCap);
+        canvas->setPen(pen);
+        canvas->setBrush(Qt::NoBrush);
+        canvas->setOpacity(m_lightLike[i] ? 0.4 : 1.0);
+        for (const QPolygonF& curve : m_hyperbolae[i])
+            canvas->drawPolyline(curve);
+        canvas->setOpacity(1.0);
+        pen.setWidthF(1.0);
+        pen.setDashPattern({4.0, 3.0});
+        canvas->setPen(pen);
+        for (const QLineF& line : m_projections[i])
+            if (!line.isNull())
+                canvas->drawLine(line);
+    }
+    canvas->restore();
+}
+
+aurivel::toolkit::ViewPicture TFrameLorentztransformations::diagramPicture() const
+{
+    aurivel::toolkit::ViewPicture picture;
+    picture.size = PlotGrid1->size();
+    picture.paint = [this](QPaintDevice* device) {
+        QPainter painter(device);
+        PlotGrid1->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+        // The labels live in the layer over the frame: those over the plot join it.
+        const QPoint plotOrigin = Panel1->pos() + PlotGrid1->pos();
+        for (PlotLabel* label : m_labelLayer->findChildren<PlotLabel*>(Qt::FindDirectChildrenOnly)) {
+            const QRect inPlot = label->geometry().translated(-plotOrigin);
+            if (label->isHidden() || !inPlot.intersects(PlotGrid1->rect()))
+                continue;
+            label->render(&painter, inPlot.topLeft(), QRegion(), QWidget::DrawChildren);
+        }
+    };
+    return picture;
+}
+
+QList<aurivel::toolkit::Readout> TFrameLorentztransformations::readouts() const
+{
+    const LorentzState& s = m_state;
+    QList<aurivel::toolkit::Readout> rows = {
+        {QStringLiteral("Velocity β = v/c"), Fixed(s.Beta, 5, 2)},
+        {QStringLiteral("Lorentz factor γ"), Fixed(s.Gamma, 5, 2)},
+        {QStringLiteral("P ct (S)"), Fixed(s.P.Ct, 5, 2)},
+        {QStringLiteral("P x (S)"), Fixed(s.P.X, 5, 2)},
+        {QStringLiteral("Q ct (S)"), Fixed(s.Q.Ct, 5, 2)},
+        {QStringLiteral("Q x (S)"), Fixed(s.Q.X, 5, 2)},
+        {QStringLiteral("P ct′ (S′)"), Edit2->text()},
+        {QStringLiteral("P x′ (S′)"), Edit1->text()},
+        {QStringLiteral("Q ct′ (S′)"), Edit40->text()},
+        {QStringLiteral("Q x′ (S′)"), Edit39->text()},
+    };
+    const struct {
+        const char* pair;
+        QLineEdit* rest;
+        QLineEdit* moving;
+        QLabel* kind;
+    } intervals[] = {{"P - O", Edit30, Edit31, Label113}, {"Q - O", Edit47, Edit48, Label114},
+                     {"P - Q", Edit43, Edit44, Label17}};
+    for (const auto& i : intervals) {
+        const QString pair = QLatin1String(i.pair);
+        rows.append({QStringLiteral("Δs² %1 (S)").arg(pair), i.rest->text()});
+        rows.append({QStringLiteral("Δs′² %1 (S′)").arg(pair), i.moving->text()});
+        rows.append({QStringLiteral("Kind of %1").arg(pair), i.kind->text()});
+    }
+    const struct {
+        const char* name;
+        StringGrid* grid;
+    } matrices[] = {{"Λ (S → S′)", ForwardMatrix}, {"Λ⁻¹ (S′ → S)", BackwardMatrix}};
+    const char* const rowNames[2] = {"row 1", "row 2"};
+    for (const auto& m : matrices)
+        for (int r = 0; r < 2; ++r)
+            rows.append({QString::fromUtf8(m.name) + QLatin1Char(' ') + QLatin1String(rowNames[r]),
+                         m.grid->displayedText(0, r) + QLatin1Char('\t') + m.grid->displayedText(1, r)});
+    return rows;
 }

@@ -2,12 +2,22 @@
 // the events P and Q in the rest frame S and the moving frame S', the
 // squared spacetime intervals and their kinds, the Lorentz matrices, and the
 // Minkowski diagram with the axes and grid of S' and the draggable events.
+//
+// Teaching tools beside the design, all off or idle at start: the invariant
+// hyperbolae through P and Q and the S' projection lines of both events
+// (toggles in the bottom toolbar), typed values in the velocity field and
+// the S coordinates of P and Q, arrow keys on the focused event, undo, redo
+// and reset of the velocity and the events, and the diagram's image and the
+// screen's values to take away.
 #pragma once
 
 #include "lorentz/LorentzKinematics.h"
 #include "toolkit/SimulationFrame.h"
 
+#include <QLineF>
+#include <QList>
 #include <QPointF>
+#include <QPolygonF>
 
 class QGroupBox;
 class QLabel;
@@ -21,8 +31,13 @@ class PlotLabel;
 class PlotLine;
 class SelectionPoint;
 class SpeedButton;
+class ScreenHistory;
 class StringGrid;
 class TrackBar;
+class TypedEntry;
+class ViewExport;
+struct Readout;
+struct ViewPicture;
 }  // namespace aurivel::toolkit
 
 class TFrameLorentztransformations : public aurivel::toolkit::SimulationFrame {
@@ -44,6 +59,21 @@ public:
     QPointF tPrimeLine1Foot() const { return QPointF(m_tFoot1[0], m_tFoot1[1]); }
     QPointF tPrimeLine2Foot() const { return QPointF(m_tFoot2[0], m_tFoot2[1]); }
 
+    // The invariant hyperbola through P (event 0) or Q (event 1) as drawn,
+    // in plot pixels: one polyline per branch, or the two light lines when
+    // the interval shows as 0.00. Empty while the hyperbolae are hidden.
+    QList<QPolygonF> hyperbola(int event) const { return m_hyperbolae[event & 1]; }
+    // The S' projection lines of an event as drawn: [0] parallel to the x'
+    // axis, ending on the ct' axis; [1] parallel to the ct' axis, ending on
+    // the x' axis. Each runs from the event to its foot.
+    QLineF projectionLine(int event, int line) const { return m_projections[event & 1][line & 1]; }
+
+    // The diagram as a picture to take away, and the screen's readouts.
+    aurivel::toolkit::ViewPicture diagramPicture() const;
+    QList<aurivel::toolkit::Readout> readouts() const;
+    aurivel::toolkit::ViewExport* viewExport() const { return m_export; }
+    aurivel::toolkit::ScreenHistory* history() const { return m_history; }
+
 public slots:
     void InitialiseLorentzFrame();
     void FrameResized() override;
@@ -58,6 +88,8 @@ public slots:
                                       int row, const QString& value, int state);
     void SpeedButton5Click(QObject* sender);
     void SpeedButton1Click(QObject* sender);
+    void HyperbolaeToggled(bool shown);
+    void ProjectionLinesToggled(bool shown);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -70,6 +102,15 @@ private:
     void placeLabelLayer();
     void trackEvent(aurivel::lorentz::SpacetimeEvent& event, QLineEdit* xField, QLineEdit* ctField, float& X,
                     float& Y);
+    void buildTools();
+    void placeEvent(aurivel::lorentz::SpacetimeEvent& event, QLineEdit* xField, QLineEdit* ctField,
+                    const aurivel::lorentz::SpacetimeEvent& snapped);
+    QString takeVelocity(const QString& text);
+    QString takeCoordinate(int event, bool time, const QString& text);
+    void rebuildGuides();
+    void drawGuides(QPainter* canvas) const;
+    QList<double> settings() const;
+    void writeSettings(const QList<double>& settings);
     void writeInterval(double dx, double dct, double dxPrime, double dctPrime, QLineEdit* restField,
                        QLineEdit* movingField, QLabel* kindField);
 
@@ -78,6 +119,19 @@ private:
     float m_xFoot2[2] = {0.0f, 0.0f};
     float m_tFoot1[2] = {0.0f, 0.0f};
     float m_tFoot2[2] = {0.0f, 0.0f};
+    QList<QPolygonF> m_hyperbolae[2];
+    bool m_lightLike[2] = {false, false};  // the hyperbola is the light lines
+    QLineF m_projections[2][2];
+
+    // Teaching tools.
+    QToolButton* HyperbolaeToggle = nullptr;
+    QToolButton* ProjectionLinesToggle = nullptr;
+    QToolButton* UndoButton = nullptr;
+    QToolButton* RedoButton = nullptr;
+    QToolButton* ResetButton = nullptr;
+    QLabel* TypedValueMessage = nullptr;
+    aurivel::toolkit::ScreenHistory* m_history = nullptr;
+    aurivel::toolkit::ViewExport* m_export = nullptr;
 
     // Frame level.
     QWidget* ToolBar4 = nullptr;

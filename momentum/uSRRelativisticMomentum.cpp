@@ -6,10 +6,13 @@
 #include "toolkit/DesignFont.h"
 #include "toolkit/DocumentOpener.h"
 #include "toolkit/Accessibility.h"
+#include "toolkit/ScreenHistory.h"
 #include "toolkit/SpeedButton.h"
 #include "toolkit/TextFit.h"
 #include "toolkit/TrackBar.h"
+#include "toolkit/ViewExport.h"
 
+#include <QAction>
 #include <QApplication>
 #include <vector>
 #include <QButtonGroup>
@@ -148,6 +151,7 @@ TFrameRelativisticMomentum::TFrameRelativisticMomentum(QObject* owner) : Simulat
     buildDesign();
     InitialiseMomentumFrame();
     FrameResized();
+    buildTools();
     aurivel::toolkit::FitAllTexts(this);
     describeControls();
 }
@@ -762,4 +766,131 @@ void TFrameRelativisticMomentum::SpeedButton9Click(QObject*) { GroupBox2->setVis
 void TFrameRelativisticMomentum::SpeedButton1Click(QObject*)
 {
     OpenWebDocument(QString::fromLatin1(ExplanationDocument));
+}
+
+// ------------------------------------------------------------ teaching tools
+
+void TFrameRelativisticMomentum::buildTools()
+{
+    // Undo, redo and reset of the object, the graph, the speed and the frequency.
+    m_history = new aurivel::toolkit::ScreenHistory(
+        this, [this] { return settings(); }, [this](const QList<double>& s) { writeSettings(s); }, settings());
+    m_history->watchPointer(TrackBar3);
+    m_history->watchPointer(TrackBar1);
+    const auto record = [this] { m_history->record(); };
+    connect(TrackBar3, &TrackBar::tracking, this, record);
+    connect(TrackBar1, &TrackBar::tracking, this, record);
+    for (const auto& selection : ObjectSelections())
+        connect(selection.first, &QAbstractButton::clicked, this, record);
+    connect(RadioButton8, &QAbstractButton::toggled, this, record);
+    connect(RadioButton9, &QAbstractButton::toggled, this, record);
+
+    auto* toolLayout = static_cast<QHBoxLayout*>(ToolBar4->layout());
+    const auto historyButton = [&](const char* name, QAction* action, int at) {
+        auto* button = new QToolButton(ToolBar4);
+        button->setObjectName(QLatin1String(name));
+        button->setDefaultAction(action);
+        button->setAccessibleName(action->text());
+        button->setFixedSize(64, ToolBarHeight);
+        button->setAutoRaise(true);
+        button->setFocusPolicy(Qt::TabFocus);
+        button->setFont(designFont(12, true));
+        setTextColour(button, DarkOliveGreen);
+        toolLayout->insertWidget(at, button);
+        return button;
+    };
+    UndoButton = historyButton("undoButton", m_history->undoAction(), 0);
+    RedoButton = historyButton("redoButton", m_history->redoAction(), 1);
+    ResetButton = historyButton("resetButton", m_history->resetAction(), 2);
+
+    m_export = new aurivel::toolkit::ViewExport(
+        this, [this] { return chartPicture(); }, [this] { return readouts(); }, QStringLiteral("Momentum chart"));
+    for (Chart* chart : Charts)
+        connect(chart, &Chart::contextMenuRequested, m_export, &aurivel::toolkit::ViewExport::showMenu);
+}
+
+// Which object (photon first, as ObjectSelections), which graph (0 momentum,
+// 1 kinetic energy), the speed and the frequency.
+QList<double> TFrameRelativisticMomentum::settings() const
+{
+    double object = 0;
+    const ObjectSelectionTable selections = ObjectSelections();
+    for (std::size_t i = 0; i < selections.size(); ++i)
+        if (selections[i].first->isChecked())
+            object = double(i);
+    return {object, RadioButton9->isChecked() ? 1.0 : 0.0, TrackBar3->value(), TrackBar1->value()};
+}
+
+// The settings go through the controls' own handlers in the order a user
+// gives them: object and graph (which set the speed and the frequency to
+// their starts), then the slider the object leaves enabled.
+void TFrameRelativisticMomentum::writeSettings(const QList<double>& s)
+{
+    const ObjectSelectionTable selections = ObjectSelections();
+    const std::size_t object = std::min<std::size_t>(std::size_t(s.at(0)), selections.size() - 1);
+    // The sliders first take their values without a word, as if the user had
+    // left them there: a selection then moves them exactly as it did then.
+    for (auto [slider, value] : {std::pair{TrackBar3, s.at(2)}, std::pair{TrackBar1, s.at(3)}})
+        slider->setDesign(slider->minimum(), slider->maximum(), slider->frequency(), value);
+    selections[object].first->setChecked(true);
+    (s.at(1) == 1.0 ? RadioButton9 : RadioButton8)->setChecked(true);
+    RunCheckedObjectSelection();
+    if (object == 0) {
+        TrackBar1->setValue(s.at(3));
+    } else {
+        TrackBar1->setDesign(TrackBar1->minimum(), TrackBar1->maximum(), TrackBar1->frequency(), s.at(3));
+        TrackBar3->setValue(s.at(2));
+    }
+}
+
+aurivel::toolkit::ViewPicture TFrameRelativisticMomentum::chartPicture() const
+{
+    Chart* shown = Charts.front();
+    for (Chart* chart : Charts)
+        if (!chart->isHidden())
+            shown = chart;
+    return {shown->size(), [shown](QPaintDevice* device) { shown->paintChart(device); }};
+}
+
+QList<aurivel::toolkit::Readout> TFrameRelativisticMomentum::readouts() const
+{
+    const auto caption = [](const QLabel* label) {
+        QString text = label->text().trimmed();
+        if (text.endsWith(QLatin1Char(':')))
+            text.chop(1);
+        return text.trimmed();
+    };
+    const auto labelNamed = [this](const char* name) { return findChild<QLabel*>(QLatin1String(name)); };
+    const QString tab = QStringLiteral("\t");
+    // A shown value "number unit" gives the number and the unit each a cell.
+    const auto cells = [&tab](const QLineEdit* field) {
+        const QString shown = field->text().simplified();
+        const qsizetype gap = shown.indexOf(QLatin1Char(' '));
+        return gap < 0 ? shown : shown.left(gap) + tab + shown.mid(gap + 1);
+    };
+    QList<aurivel::toolkit::Readout> rows;
+    for (const auto& selection : ObjectSelections())
+        if (selection.first->isChecked())
+            rows.append({QStringLiteral("Object"), selection.first->text()});
+    rows.append({QStringLiteral("Graph"), (RadioButton9->isChecked() ? RadioButton9 : RadioButton8)->text()});
+    rows.append({GroupBox1->title(), cells(Edit4)});
+    rows.append({caption(labelNamed("Label4")), cells(Edit16)});
+    rows.append({caption(labelNamed("Label5")), cells(Edit17)});
+    rows.append({caption(labelNamed("Label15")), cells(Edit19)});
+    rows.append({caption(labelNamed("Label16")), cells(Edit18)});
+    rows.append({caption(labelNamed("Label8")), cells(Edit21) + tab + cells(Edit22)});
+    rows.append({caption(labelNamed("Label7")), cells(Edit20) + tab + cells(Edit23)});
+    const std::array<std::pair<QRadioButton*, std::pair<QLineEdit*, QLineEdit*>>, 7> masses = {{
+        {RadioButton7, {Edit12, Edit11}},
+        {RadioButton2, {Edit2, Edit1}},
+        {RadioButton3, {Edit5, Edit3}},
+        {RadioButton4, {Edit7, Edit6}},
+        {RadioButton5, {Edit9, Edit8}},
+        {RadioButton6, {Edit15, Edit14}},
+        {RadioButton1, {Edit13, Edit10}},
+    }};
+    rows.append({QStringLiteral("Object"), Label1->text() + tab + Label6->text()});
+    for (const auto& [button, fields] : masses)
+        rows.append({button->text(), cells(fields.first) + tab + cells(fields.second)});
+    return rows;
 }

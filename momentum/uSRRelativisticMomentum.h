@@ -4,6 +4,10 @@
 // momentum, or kinetic energy, as a function of the speed fraction beta, with
 // a speed slider, readouts at the selected speed, a table of rest masses, two
 // unit-conversion boxes and, for the photon, a frequency slider.
+//
+// Beside the design: undo, redo and reset of the object, the graph, the
+// speed and the frequency, and the shown chart's image and the screen's
+// values to take away.
 #pragma once
 
 #include "momentum/MomentumCatalogue.h"
@@ -24,8 +28,12 @@ class QFrame;
 namespace aurivel::toolkit {
 class Chart;
 class ChartSeries;
+class ScreenHistory;
 class SpeedButton;
 class TrackBar;
+class ViewExport;
+struct Readout;
+struct ViewPicture;
 }  // namespace aurivel::toolkit
 
 class TFrameRelativisticMomentum : public aurivel::toolkit::SimulationFrame {
@@ -45,6 +53,12 @@ public:
 
     // Brings the screen into its start-up state (run once by the constructor).
     void InitialiseMomentumFrame();
+
+    // The shown chart as a picture to take away, and the screen's readouts.
+    aurivel::toolkit::ViewPicture chartPicture() const;
+    QList<aurivel::toolkit::Readout> readouts() const;
+    aurivel::toolkit::ViewExport* viewExport() const { return m_export; }
+    aurivel::toolkit::ScreenHistory* history() const { return m_history; }
 
 public slots:
     void FrameResized() override;
@@ -102,6 +116,9 @@ private:
     ObjectSelectionTable ObjectSelections() const;
     void RunCheckedObjectSelection();
     void setText(QLineEdit* edit, const std::string& text);
+    void buildTools();
+    QList<double> settings() const;
+    void writeSettings(const QList<double>& settings);
 
     // Shared state of the screen.
     double SelectedSpeed = 0.0;
@@ -175,4 +192,11 @@ private:
 
     // Electron, proton, neutron, alpha particle, 1 kg object, the Sun.
     std::array<ObjectView, 6> Objects;
+
+    // Teaching tools.
+    QToolButton* UndoButton = nullptr;
+    QToolButton* RedoButton = nullptr;
+    QToolButton* ResetButton = nullptr;
+    aurivel::toolkit::ScreenHistory* m_history = nullptr;
+    aurivel::toolkit::ViewExport* m_export = nullptr;
 };

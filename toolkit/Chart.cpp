@@ -2,6 +2,7 @@
 
 #include "text/NumberText.h"
 
+#include <QContextMenuEvent>
 #include <QVBoxLayout>
 
 #include <qcustomplot.h>
@@ -401,6 +402,13 @@ bool Chart::eventFilter(QObject* watched, QEvent* event)
     if (watched != m_plot)
         return QWidget::eventFilter(watched, event);
     const QEvent::Type type = event->type();
+    if (type == QEvent::ContextMenu) {
+        // The pointer's menu comes from the right button's release below.
+        auto* menu = static_cast<QContextMenuEvent*>(event);
+        if (menu->reason() != QContextMenuEvent::Mouse)
+            emit contextMenuRequested(menu->globalPos());
+        return true;
+    }
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
         return QWidget::eventFilter(watched, event);
     const auto* mouse = static_cast<QMouseEvent*>(event);
@@ -434,6 +442,8 @@ bool Chart::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonRelease:
         if (m_scrolling && mouse->button() == Qt::RightButton) {
             m_scrolling = false;
+            if ((mouse->position().toPoint() - m_scrollStart).manhattanLength() < 4)
+                emit contextMenuRequested(mouse->globalPosition().toPoint());
             return true;
         }
         break;
@@ -512,6 +522,15 @@ QPointF Chart::pixelOf(double x, double y) const
     if (pending())
         const_cast<Chart*>(this)->replot();
     return QPointF(m_plot->xAxis->coordToPixel(x), m_plot->yAxis->coordToPixel(y)) + m_plot->pos();
+}
+
+void Chart::paintChart(QPaintDevice* device) const
+{
+    if (pending())
+        const_cast<Chart*>(this)->replot();
+    QCPPainter painter(device);
+    painter.setRenderHint(QPainter::Antialiasing);
+    m_plot->toPainter(&painter, m_plot->width(), m_plot->height());
 }
 
 void Chart::replot()

@@ -11,6 +11,9 @@
 // up to the edge and NaN values leave a gap. Changes are drawn together on
 // the next pass of the event loop (replot() draws at once); a series on the
 // top layer, such as a marker that follows a slider, is redrawn on its own.
+// A right click that does not scroll (or the menu key) asks for a context
+// menu; paintChart draws the chart as lines and texts onto any paint device
+// (an image or an SVG file to take away).
 #pragma once
 
 #include <QColor>
@@ -21,6 +24,7 @@
 #include <QVector>
 #include <QWidget>
 
+class QPaintDevice;
 class QCustomPlot;
 class QCPAxis;
 class QCPGraph;
@@ -169,9 +173,17 @@ public:
     QRect plotArea() const;
     QPointF pixelOf(double x, double y) const;
 
+    // Draws the chart as it shows now onto `device`, at this widget's size
+    // in the device's logical pixels, as lines and texts.
+    void paintChart(QPaintDevice* device) const;
+
 public slots:
     // Draws pending changes now.
     void replot();
+
+signals:
+    // A right click without a scroll, or the menu key, at `globalPosition`.
+    void contextMenuRequested(const QPoint& globalPosition);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -4,6 +4,7 @@
 #include "toolkit/SelectionPoint.h"
 
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -74,8 +75,14 @@ void PlotGrid::renderGrid()
     m_gridImage.setDevicePixelRatio(ratio);
     m_gridImage.fill(m_background);
     QPainter painter(&m_gridImage);
-    painter.setRenderHint(QPainter::Antialiasing);
+    drawGrid(painter);
+    m_gridValid = true;
+}
 
+void PlotGrid::drawGrid(QPainter& painter) const
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
     const double w = width();
     const double h = height();
     QPen pen(m_lineColor);
@@ -102,7 +109,7 @@ void PlotGrid::renderGrid()
             if ((line.opacity == 1.0) == majors)
                 draw(line, false);
     }
-    m_gridValid = true;
+    painter.restore();
 }
 
 QPixmap PlotGrid::gridImage()
@@ -114,11 +121,16 @@ QPixmap PlotGrid::gridImage()
 
 void PlotGrid::paintEvent(QPaintEvent* event)
 {
-    if (!m_gridValid || m_gridImage.size() != size() * devicePixelRatioF())
-        renderGrid();
     QPainter painter(this);
     painter.setClipRegion(event->region());
-    painter.drawPixmap(0, 0, m_gridImage);
+    if (painter.paintEngine() && painter.paintEngine()->type() != QPaintEngine::Raster) {
+        painter.fillRect(rect(), m_background);
+        drawGrid(painter);
+    } else {
+        if (!m_gridValid || m_gridImage.size() != size() * devicePixelRatioF())
+            renderGrid();
+        painter.drawPixmap(0, 0, m_gridImage);
+    }
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen());
     painter.setBrush(Qt::NoBrush);
@@ -167,6 +179,8 @@ void PlotGrid::mousePressEvent(QMouseEvent* event)
     }
     m_held = pointAt(event->position());
     setHotPoint(m_held);
+    if (m_held && (m_held->focusPolicy() & Qt::TabFocus))
+        m_held->setFocus(Qt::MouseFocusReason);
     event->accept();
 }
 

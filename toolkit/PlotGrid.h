@@ -12,7 +12,12 @@
 // button takes the topmost visible, enabled point whose grab area holds the
 // pointer; each move while it is held proposes the pointer's position,
 // clamped to the plot, to the point's `track` handlers and places the point
-// where they say. The point under the pointer is drawn hot.
+// where they say. The point under the pointer is drawn hot. A point taken
+// that accepts keyboard focus (see SelectionPoint::keyStep) gets it, so
+// that the arrow keys go on where the pointer left off.
+//
+// On a painter that is not a raster one (an SVG file) the grid is drawn as
+// lines, not as the cached picture the screen shows.
 #pragma once
 
 #include "toolkit/SelectionPoint.h"
@@ -78,6 +83,7 @@ protected:
 private:
     void setHotPoint(SelectionPoint* point);
     void renderGrid();
+    void drawGrid(QPainter& painter) const;
 
     double m_frequency = 100.0;
     double m_marks = 100.0;

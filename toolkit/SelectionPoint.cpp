@@ -5,12 +5,14 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace aurivel::toolkit {
 
 namespace {
 const QColor OutlineColour(0x10, 0x72, 0xC5);
+constexpr int RingGap = 3;  // between the grip and the focus ring
 }
 
 SelectionPoint::SelectionPoint(QWidget* parent) : QWidget(parent)
@@ -63,6 +65,59 @@ void SelectionPoint::attachLabel(PlotLabel* label)
         m_label->setPosition(m_x, m_y);
 }
 
+void SelectionPoint::setKeyStep(double pixels)
+{
+    m_keyStep = pixels;
+    setFocusPolicy(pixels > 0.0 ? Qt::TabFocus : Qt::NoFocus);
+}
+
+void SelectionPoint::keyPressEvent(QKeyEvent* event)
+{
+    double dx = 0.0;
+    double dy = 0.0;
+    switch (event->key()) {
+    case Qt::Key_Left: dx = -1.0; break;
+    case Qt::Key_Right: dx = 1.0; break;
+    case Qt::Key_Up: dy = -1.0; break;
+    case Qt::Key_Down: dy = 1.0; break;
+    default: QWidget::keyPressEvent(event); return;
+    }
+    if (!isEnabled()) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (!(m_keyStep > 0.0)) {
+        emit arrowKey(this, int(dx), int(-dy), event->modifiers().testFlag(Qt::ShiftModifier));
+        event->accept();
+        return;
+    }
+    const double step = m_keyStep * ((event->modifiers() & Qt::ShiftModifier) ? 10.0 : 1.0);
+    const QRectF room = parentWidget() ? QRectF(parentWidget()->rect()) : QRectF(-1e9, -1e9, 2e9, 2e9);
+    const QPointF start = position();
+    QPointF proposed = start;
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        proposed = QPointF(std::clamp(proposed.x() + dx * step, room.left(), room.right()),
+                           std::clamp(proposed.y() + dy * step, room.top(), room.bottom()));
+        const QPointF settled = offerTrack(float(proposed.x()), float(proposed.y()));
+        setPosition(settled);
+        if (settled != start)
+            break;
+    }
+    event->accept();
+}
+
+void SelectionPoint::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void SelectionPoint::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
+}
+
 QPointF SelectionPoint::offerTrack(float x, float y)
 {
     emit track(this, x, y);
@@ -71,7 +126,7 @@ QPointF SelectionPoint::offerTrack(float x, float y)
 
 void SelectionPoint::relayout()
 {
-    const int reach = int(std::ceil(m_gripSize)) + 2;
+    const int reach = int(std::ceil(m_gripSize)) + RingGap + 2;
     const int left = int(std::floor(m_x)) - reach;
     const int top = int(std::floor(m_y)) - reach;
     setGeometry(left, top, 2 * reach + 2, 2 * reach + 2);
@@ -86,47 +141,11 @@ void SelectionPoint::paintEvent(QPaintEvent*)
     const QPointF centre(double(m_x) - x(), double(m_y) - y());
     painter.drawEllipse(centre, m_gripSize, m_gripSize);
     if (hasFocus()) {
-        painter.setPen(QPen(OutlineColour, 1.0, Qt::DotLine));
+        QPen ring(OutlineColour, 1.0, Qt::DotLine);
+        painter.setPen(ring);
         painter.setBrush(Qt::NoBrush);
-        painter.drawEllipse(centre, m_gripSize + 1.5, m_gripSize + 1.5);
+        painter.drawEllipse(centre, m_gripSize + RingGap, m_gripSize + RingGap);
     }
-}
-
-void SelectionPoint::keyPressEvent(QKeyEvent* event)
-{
-    int right = 0;
-    int up = 0;
-    switch (event->key()) {
-    case Qt::Key_Left:
-        right = -1;
-        break;
-    case Qt::Key_Right:
-        right = 1;
-        break;
-    case Qt::Key_Up:
-        up = 1;
-        break;
-    case Qt::Key_Down:
-        up = -1;
-        break;
-    default:
-        QWidget::keyPressEvent(event);
-        return;
-    }
-    emit keyStep(this, right, up, event->modifiers().testFlag(Qt::ShiftModifier));
-    event->accept();
-}
-
-void SelectionPoint::focusInEvent(QFocusEvent* event)
-{
-    QWidget::focusInEvent(event);
-    update();
-}
-
-void SelectionPoint::focusOutEvent(QFocusEvent* event)
-{
-    QWidget::focusOutEvent(event);
-    update();
 }
 
 }  // namespace aurivel::toolkit

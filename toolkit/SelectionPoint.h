@@ -3,9 +3,14 @@
 // PlotGrid); while held, every pointer move is offered to `track`, whose
 // handlers may change the proposed centre before the point is placed there.
 //
-// A point given a focus policy can be reached with Tab: while it has the
-// focus it is drawn with a dotted ring, and each arrow key raises `keyStep`
-// with the direction (Shift for a coarse step); its handlers move the point.
+// Keyboard, in one of two ways. A point with a key step takes focus by Tab
+// and shows a focus ring; each arrow key proposes the centre moved by one
+// key step (ten with Shift), kept inside the parent, through the same
+// `track` path as a drag. A step the handlers undo (a snap holding the
+// point) is taken again from the proposed centre, up to ten times, so that
+// the point can leave a snap. A point without a key step that was given a
+// focus policy of its own raises `arrowKey` with the direction instead (Shift
+// for a coarse step), and its handlers move it.
 #pragma once
 
 #include "toolkit/PlotLabel.h"
@@ -27,6 +32,7 @@ class SelectionPoint : public QWidget {
     Q_PROPERTY(double gripSize READ gripSize WRITE setGripSize)
     Q_PROPERTY(QSize grabBox READ grabBox WRITE setGrabBox)
     Q_PROPERTY(bool hot READ isHot WRITE setHot)
+    Q_PROPERTY(double keyStep READ keyStep WRITE setKeyStep)
 
 public:
     explicit SelectionPoint(QWidget* parent = nullptr);
@@ -58,6 +64,11 @@ public:
     void attachLabel(PlotLabel* label);
     PlotLabel* label() const { return m_label; }
 
+    // Pixels an arrow key moves the point; 0 (the default) leaves the
+    // keyboard alone and the point out of the focus chain.
+    double keyStep() const { return m_keyStep; }
+    void setKeyStep(double pixels);
+
     // Offers a proposed centre to the handlers of `track`; returns the
     // centre they settled on.
     QPointF offerTrack(float x, float y);
@@ -66,7 +77,7 @@ signals:
     void track(QObject* sender, float& X, float& Y);
     // An arrow key while focused: right and up are -1, 0 or 1 (up the
     // screen is +1); coarse while Shift is held.
-    void keyStep(QObject* sender, int right, int up, bool coarse);
+    void arrowKey(QObject* sender, int right, int up, bool coarse);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -82,6 +93,7 @@ private:
     double m_gripSize = 5.0;
     QSize m_grabBox{0, 0};
     bool m_hot = false;
+    double m_keyStep = 0.0;
     QPointer<PlotLabel> m_label;
 };
 

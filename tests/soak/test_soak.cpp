@@ -1,8 +1,11 @@
 // Long run through the main window: every simulation opened and closed
 // hundreds of times, every slider swept over every position both ways, P, Q
 // and E dragged with the mouse over the whole diagram and past its edges,
-// thousands of object and graph changes in a fixed random order, and the
-// Doppler screen's waves, views, animation and observer changed at random. Throughout,
+// thousands of object and graph changes in a fixed random order, with undo,
+// redo and reset among them; on the Lorentz screen thousands of slider
+// clicks, arrow keys on P and Q, typed values good and bad, guide toggles,
+// undo, redo and reset in a fixed random order; and the Doppler screen's
+// waves, views, animation and observer changed at random. Throughout,
 // every readout must be a valid text of its field's form and no error box
 // may appear; at the end the main window owns exactly the objects it owned
 // after start-up.
@@ -15,6 +18,8 @@
 #include "text/NumberText.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -67,13 +72,14 @@ class SoakTest : public QObject {
     Q_OBJECT
 
 public:
-    SoakTest() : m_random(20261216) {}
+    SoakTest() : m_random(20261216), m_historyRandom(20261217) {}
 
 private slots:
     void initTestCase();
     void openAndCloseEachSimulation();
     void lorentzSliderSweep();
     void lorentzDragPAndQ();
+    void lorentzRandomToolSteps();
     void momentumSliderSweeps();
     void momentumRandomSelections();
     void dopplerSliderSweeps();
@@ -104,6 +110,7 @@ private:
     int m_objectsAfterStart = 0;
     int m_widgetsAfterStart = 0;
     QRandomGenerator m_random;
+    QRandomGenerator m_historyRandom;  // the tools' steps, apart from the selections' order
 };
 
 bool SoakTest::eventFilter(QObject* watched, QEvent* event)
@@ -409,6 +416,49 @@ void SoakTest::lorentzDragPAndQ()
     checkNoErrorBox();
 }
 
+void SoakTest::lorentzRandomToolSteps()
+{
+    if (!open("ListBoxItem23Click"))
+        return;
+    auto* frame = qobject_cast<QWidget*>(m_frame);
+    const char* fields[] = {"Edit4", "Edit5", "Edit6", "Edit35", "Edit36"};
+    const char* typed[] = {"0.5", "-1.25", "3", "abc", "", "INF", "NAN", "1e400", "-0.99", "9", "0.03", "2.5e-1"};
+    const char* buttons[] = {"undoButton", "redoButton", "resetButton", "hyperbolaeToggle", "projectionLinesToggle"};
+    const Qt::Key arrows[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down};
+    const int steps = scaled(3000);
+    for (int i = 0; i < steps; ++i) {
+        const int action = m_historyRandom.bounded(10);
+        if (action < 2) {
+            auto* slider = qobject_cast<QWidget*>(control("TrackBar3"));
+            QTest::mouseClick(slider, Qt::LeftButton, {}, QPoint(m_historyRandom.bounded(slider->width()), 9));
+        } else if (action < 4) {
+            auto* point = qobject_cast<QWidget*>(control(action == 2 ? "SP1" : "SP3"));
+            point->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(point, arrows[m_historyRandom.bounded(4)],
+                            m_historyRandom.bounded(2) ? Qt::ShiftModifier : Qt::NoModifier);
+        } else if (action < 6) {
+            auto* field = qobject_cast<QLineEdit*>(control(fields[m_historyRandom.bounded(5)]));
+            field->setFocus();
+            QTest::keyClick(field, Qt::Key_Return);
+            QTest::keyClick(field, Qt::Key_Backspace);
+            QTest::keyClicks(field, QLatin1String(typed[m_historyRandom.bounded(12)]));
+            QTest::keyClick(field, Qt::Key_Return);
+            QTest::keyClick(field, Qt::Key_Escape);
+            QVERIFY(field->isReadOnly());
+        } else {
+            QTest::mouseClick(qobject_cast<QWidget*>(control(buttons[m_historyRandom.bounded(5)])), Qt::LeftButton);
+        }
+        QVERIFY(frame->isVisible());
+        checkLorentzReadouts();
+        if (QTest::currentTestFailed())
+            return;
+        if (i % 100 == 0)
+            QCoreApplication::processEvents();
+    }
+    back();
+    checkNoErrorBox();
+}
+
 void SoakTest::momentumSliderSweeps()
 {
     if (!open("ListBoxItem24Click"))
@@ -446,6 +496,13 @@ void SoakTest::momentumRandomSelections()
                 slider->setProperty("value", action == 9 ? m_random.bounded(101) * 0.01 : 1.0 + m_random.bounded(3000));
         }
         checkMomentumReadouts();
+        // Undo, redo or reset now and then, from a sequence of their own.
+        const int history = m_historyRandom.bounded(8);
+        if (history < 3) {
+            const char* buttons[] = {"undoButton", "redoButton", "resetButton"};
+            QTest::mouseClick(qobject_cast<QWidget*>(control(buttons[history])), Qt::LeftButton);
+            checkMomentumReadouts();
+        }
         if (QTest::currentTestFailed())
             return;
         if (i % 100 == 0)

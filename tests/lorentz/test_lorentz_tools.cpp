@@ -1,0 +1,636 @@
+// The Lorentz screen's teaching tools through their controls: the invariant
+// hyperbolae and the S′ projection lines, typed values good and bad, the
+// arrow keys on P and Q, undo, redo and reset, the diagram's image saved and
+// copied, and the screen's values copied.
+#include "lorentz/uSRLorentztransformations.h"
+#include "text/NumberText.h"
+#include "toolkit/PlotGrid.h"
+#include "toolkit/ScreenHistory.h"
+#include "toolkit/SelectionPoint.h"
+#include "toolkit/TrackBar.h"
+#include "toolkit/ViewExport.h"
+#include "tests/support/UndoModel.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QUndoStack>
+#include <QToolButton>
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+
+using aurivel::toolkit::PlotGrid;
+using aurivel::toolkit::SelectionPoint;
+using aurivel::toolkit::TrackBar;
+
+namespace {
+
+// The screen at its designed size, active, so that keys and shortcuts reach
+// it: the plot is 740 x 740 with O at (370, 370), 100 pixels to the unit.
+struct Screen {
+    Screen()
+    {
+        frame = std::make_unique<TFrameLorentztransformations>(nullptr);
+        frame->show();
+        QApplication::setActiveWindow(frame.get());
+        if (!QTest::qWaitForWindowActive(frame.get()))
+            qWarning("frame not active");
+    }
+
+    template <class T = QWidget>
+    T* get(const char* name) const
+    {
+        T* child = frame->findChild<T*>(QLatin1String(name));
+        if (!child)
+            qFatal("no control %s", name);
+        return child;
+    }
+    QString text(const char* name) const
+    {
+        QObject* child = frame->findChild<QObject*>(QLatin1String(name));
+        if (auto* edit = qobject_cast<QLineEdit*>(child))
+            return edit->text();
+        if (auto* label = qobject_cast<QLabel*>(child))
+            return label->text();
+        qFatal("no text in %s", name);
+    }
+    PlotGrid* plot() const { return get<PlotGrid>("PlotGrid1"); }
+    QPointF origin() const { return get<SelectionPoint>("SelectionPointOx")->position(); }
+    // Diagram units of a plot pixel.
+    QPointF units(QPointF pixel) const { return QPointF(pixel.x() - origin().x(), origin().y() - pixel.y()) / 100.0; }
+    QPointF pixel(double x, double ct) const { return origin() + QPointF(x, -ct) * 100.0; }
+
+    void click(const char* name) const { QTest::mouseClick(get(name), Qt::LeftButton); }
+    // A drag in three moves.
+    void drag(const char* handle, QPoint to) const
+    {
+        const QPoint from = get<SelectionPoint>(handle)->position().toPoint();
+        QTest::mousePress(plot(), Qt::LeftButton, Qt::NoModifier, from);
+        QTest::mouseMove(plot(), (from + to) / 2);
+        QTest::mouseMove(plot(), to + QPoint(1, 1));
+        QTest::mouseMove(plot(), to);
+        QTest::mouseRelease(plot(), Qt::LeftButton, Qt::NoModifier, to);
+    }
+    // A click on the slider's track, `x` pixels from its left end.
+    void slide(int x) const
+    {
+        auto* slider = get<TrackBar>("TrackBar3");
+        QTest::mouseClick(slider, Qt::LeftButton, Qt::NoModifier, QPoint(x, slider->height() / 2));
+    }
+    void keys(const QKeySequence& sequence) const
+    {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : frame.get();
+        QTest::keySequence(target, sequence);
+    }
+    // Types `typed` into a readout, started the way `start` says, and presses Enter.
+    void type(const char* name, const QString& typed, const QString& start = QStringLiteral("double-click")) const
+    {
+        auto* field = get<QLineEdit>(name);
+        field->setFocus();
+        if (start == QLatin1String("double-click")) {
+            QTest::mouseDClick(field, Qt::LeftButton);
+            QTest::keyClick(field, Qt::Key_Backspace);
+        } else if (start == QLatin1String("enter")) {
+            QTest::keyClick(field, Qt::Key_Return);
+            QTest::keyClick(field, Qt::Key_Backspace);
+        } else if (typed.isEmpty()) {  // typing starts the edit: nothing to type then
+            QTest::keyClick(field, Qt::Key_Return);
+            QTest::keyClick(field, Qt::Key_Backspace);
+        }
+        QTest::keyClicks(field, typed);
+        QTest::keyClick(field, Qt::Key_Return);
+    }
+    // Every readout's text, by name.
+    QStringList readouts() const
+    {
+        QStringList texts;
+        for (const char* name : {"Edit4", "Edit21", "Edit34", "Edit5", "Edit6", "Edit35", "Edit36", "Edit1", "Edit2",
+                                 "Edit39", "Edit40", "Edit30", "Edit31", "Edit47", "Edit48", "Edit43", "Edit44",
+                                 "Label113", "Label114", "Label17"})
+            texts << QStringLiteral("%1=%2").arg(QLatin1String(name), text(name));
+        return texts;
+    }
+
+    std::unique_ptr<TFrameLorentztransformations> frame;
+};
+
+double Shown(const QString& text)
+{
+    const QByteArray bytes = text.toLatin1();
+    return aurivel::ParseNumber(std::string_view(bytes.constData(), size_t(bytes.size()))).value();
+}
+
+// How far the point `v` lies off the line through 0 along `direction`, in pixels.
+double Across(QPointF v, QPointF direction)
+{
+    return std::fabs(v.x() * direction.y() - v.y() * direction.x()) / std::hypot(direction.x(), direction.y());
+}
+
+// Distance from a point to a polyline.
+double DistanceTo(QPointF p, const QPolygonF& line)
+{
+    double best = 1e300;
+    for (int i = 1; i < line.size(); ++i) {
+        const QPointF a = line[i - 1];
+        const QPointF d = line[i] - a;
+        const double length2 = QPointF::dotProduct(d, d);
+        const double t = length2 > 0 ? std::clamp(QPointF::dotProduct(p - a, d) / length2, 0.0, 1.0) : 0.0;
+        const QPointF foot = a + t * d;
+        best = std::min(best, std::hypot(p.x() - foot.x(), p.y() - foot.y()));
+    }
+    return best;
+}
+
+}  // namespace
+
+class LorentzToolsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void hyperbolaThroughEachEvent_data();
+    void hyperbolaThroughEachEvent();
+    void projectionLinesEndOnTheMovingAxes_data();
+    void projectionLinesEndOnTheMovingAxes();
+    void typedValues_data();
+    void typedValues();
+    void badTypedValues_data();
+    void badTypedValues();
+    void arrowKeys_data();
+    void arrowKeys();
+    void tabOrderAndFocusRing();
+    void undoRedoAndReset_data();
+    void undoRedoAndReset();
+    void savedImage_data();
+    void savedImage();
+    void unwritableFolder_data();
+    void unwritableFolder();
+    void copiedImageAndValues();
+    void diagramContextMenu();
+    void closedWhileTyping();
+};
+
+// P starts at (ct 1, x -2), s² = 3; Q at (ct 2, x -1), s² = -3.
+void LorentzToolsTest::hyperbolaThroughEachEvent_data()
+{
+    QTest::addColumn<double>("beta");
+    QTest::addColumn<QString>("handle");
+    QTest::addColumn<QPoint>("to");  // a drag of the handle first, or none
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("P space-like, 0.2") << 0.2 << "SP1" << QPoint() << "Space-like";
+    QTest::newRow("Q time-like, -0.6") << -0.6 << "SP3" << QPoint() << "Time-like";
+    QTest::newRow("P space-like, 0.9") << 0.9 << "SP1" << QPoint() << "Space-like";
+    QTest::newRow("Q dragged, 0.5") << 0.5 << "SP3" << QPoint(420, 300) << "Time-like";
+    QTest::newRow("P dragged near O, -0.3") << -0.3 << "SP1" << QPoint(400, 355) << "Space-like";
+    QTest::newRow("P on the light line") << 0.2 << "SP1" << QPoint(470, 270) << "Light-like";
+}
+
+void LorentzToolsTest::hyperbolaThroughEachEvent()
+{
+    QFETCH(double, beta);
+    QFETCH(QString, handle);
+    QFETCH(QPoint, to);
+    QFETCH(QString, kind);
+    Screen screen;
+    const int event = handle == "SP1" ? 0 : 1;
+    QVERIFY(screen.frame->hyperbola(event).isEmpty());  // hidden at start
+    screen.click("hyperbolaeToggle");
+    if (!to.isNull())
+        screen.drag(handle.toLatin1().constData(), to);
+    screen.get<TrackBar>("TrackBar3")->setValue(beta);  // the slider moves neither event nor hyperbola
+    QCOMPARE(screen.text(event == 0 ? "Label113" : "Label114"), kind);
+
+    const QList<QPolygonF> curves = screen.frame->hyperbola(event);
+    QCOMPARE(curves.size(), 2);
+    const double s2 = Shown(screen.text(event == 0 ? "Edit30" : "Edit47"));
+    for (const QPolygonF& curve : curves) {
+        QVERIFY(curve.size() >= 2);
+        for (const QPointF& p : curve) {
+            const QPointF u = screen.units(p);
+            // Distance to x² − (ct)² = s², in pixels: the residual over the gradient.
+            const double residual = u.x() * u.x() - u.y() * u.y() - s2;
+            const double distance = kind == "Light-like" ? std::fabs(std::fabs(u.x()) - std::fabs(u.y())) * 100.0
+                                                         : std::fabs(residual) / (2.0 * std::hypot(u.x(), u.y())) * 100.0;
+            QVERIFY2(distance < 1.0, qPrintable(QStringLiteral("%1 px off").arg(distance)));
+        }
+    }
+    // The event lies on its hyperbola.
+    const QPointF at = screen.get<SelectionPoint>(handle.toLatin1().constData())->position();
+    QVERIFY(std::min(DistanceTo(at, curves[0]), DistanceTo(at, curves[1])) < 1.0);
+
+    screen.click("hyperbolaeToggle");
+    QVERIFY(screen.frame->hyperbola(event).isEmpty());
+}
+
+void LorentzToolsTest::projectionLinesEndOnTheMovingAxes_data()
+{
+    QTest::addColumn<double>("beta");
+    QTest::addColumn<int>("event");
+    for (double beta : {0.2, -0.5, 0.6, 0.0})
+        for (int event : {0, 1})
+            QTest::addRow("%s, beta %.1f", event == 0 ? "P" : "Q", beta) << beta << event;
+}
+
+// Each line runs from the event, parallel to one S′ axis, to the other axis,
+// at the S′ coordinate the screen shows.
+void LorentzToolsTest::projectionLinesEndOnTheMovingAxes()
+{
+    QFETCH(double, beta);
+    QFETCH(int, event);
+    Screen screen;
+    QVERIFY(screen.frame->projectionLine(event, 0).isNull());  // hidden at start
+    screen.click("projectionLinesToggle");
+    screen.get<TrackBar>("TrackBar3")->setValue(beta);
+
+    const auto& B = screen.frame->state().Backward.M;
+    const double ctPrime = Shown(screen.text(event == 0 ? "Edit2" : "Edit40"));
+    const double xPrime = Shown(screen.text(event == 0 ? "Edit1" : "Edit39"));
+    const QPointF o = screen.origin();
+    const QPointF ctAxis = screen.get<SelectionPoint>("SPX1Eq0")->position() - o;
+    const QPointF xAxis = screen.get<SelectionPoint>("SPT1Eq0")->position() - o;
+    const QPointF at = screen.get<SelectionPoint>(event == 0 ? "SP1" : "SP3")->position();
+    const QLineF toCtAxis = screen.frame->projectionLine(event, 0);
+    const QLineF toXAxis = screen.frame->projectionLine(event, 1);
+    const auto near = [](QPointF a, QPointF b) { return std::hypot(a.x() - b.x(), a.y() - b.y()) < 1.0; };
+
+    QVERIFY(near(toCtAxis.p1(), at) && near(toXAxis.p1(), at));
+    QVERIFY(near(toCtAxis.p2(), screen.pixel(B[0][1] * ctPrime, B[1][1] * ctPrime)));
+    QVERIFY(near(toXAxis.p2(), screen.pixel(B[0][0] * xPrime, B[1][0] * xPrime)));
+    QVERIFY(Across(toCtAxis.p2() - o, ctAxis) < 0.01);
+    QVERIFY(Across(toXAxis.p2() - o, xAxis) < 0.01);
+    QVERIFY(Across(toCtAxis.p2() - toCtAxis.p1(), xAxis) < 0.01);
+    QVERIFY(Across(toXAxis.p2() - toXAxis.p1(), ctAxis) < 0.01);
+
+    // A drag step moves the lines with the event.
+    screen.drag(event == 0 ? "SP1" : "SP3", QPoint(300, 330));
+    QVERIFY(near(screen.frame->projectionLine(event, 0).p1(), QPointF(300, 330)));
+}
+
+void LorentzToolsTest::typedValues_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("start");  // how the edit begins
+    QTest::addColumn<QStringList>("shown");  // name=text after Enter
+    QTest::newRow("velocity") << "Edit4" << "0.5" << "double-click"
+                              << QStringList{"Edit4= v = 0.50 c", QStringLiteral("Edit34=β = v/c =  0.50")};
+    QTest::newRow("velocity, rounded as the slider") << "Edit4" << "-0.333" << "enter"
+                                                     << QStringList{"Edit4= v = -0.33 c", "Edit5=-2.00"};
+    QTest::newRow("velocity, typed at once") << "Edit4" << "0.99" << "type" << QStringList{"Edit4= v = 0.99 c"};
+    QTest::newRow("P at x 1.5") << "Edit5" << "1.5" << "double-click"
+                                << QStringList{"Edit5=1.50", "Edit6=1.00", "Label113=Space-like"};
+    QTest::newRow("P at ct 3") << "Edit6" << "3" << "type" << QStringList{"Edit6=3.00", "Edit5=-2.00"};
+    QTest::newRow("rounded to 0.01") << "Edit35" << "1.234" << "enter" << QStringList{"Edit35=1.23", "Edit36=2.00"};
+    QTest::newRow("snapped onto the ct axis") << "Edit5" << "0.04" << "double-click" << QStringList{"Edit5=0.00"};
+    QTest::newRow("snapped onto the light line") << "Edit36" << "1.03" << "type"
+                                                 << QStringList{"Edit36=1.00", "Label114=Light-like"};
+    QTest::newRow("exponent and spaces") << "Edit36" << " 2.5e-1 " << "double-click" << QStringList{"Edit36=0.25"};
+    QTest::newRow("plot edge") << "Edit35" << "-3.7" << "enter" << QStringList{"Edit35=-3.70"};
+}
+
+void LorentzToolsTest::typedValues()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, start);
+    QFETCH(QStringList, shown);
+    Screen screen;
+    screen.type(field.toLatin1().constData(), typed, start);
+    for (const QString& expected : shown) {
+        const QString name = expected.section('=', 0, 0);
+        QCOMPARE(screen.text(name.toLatin1().constData()), expected.section('=', 1));
+    }
+    QCOMPARE(screen.text("typedValueMessage"), QString());
+    QVERIFY(screen.get<QLineEdit>(field.toLatin1().constData())->isReadOnly());
+    // The handles stand where the fields say, as after a drag.
+    const auto& st = screen.frame->state();
+    QCOMPARE(screen.get<SelectionPoint>("SP1")->position(),
+             QPointF(float(screen.origin().x() + st.P.X * 100), float(screen.origin().y() - st.P.Ct * 100)));
+    QCOMPARE(screen.get<SelectionPoint>("SP3")->position(),
+             QPointF(float(screen.origin().x() + st.Q.X * 100), float(screen.origin().y() - st.Q.Ct * 100)));
+    // One typed value is one step.
+    QCOMPARE(screen.frame->history()->stack()->count(), 1);
+}
+
+void LorentzToolsTest::badTypedValues_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<bool>("leaveByTab");  // otherwise Esc
+    QTest::newRow("letters") << "Edit4" << "abc" << "'abc' is not a number" << false;
+    QTest::newRow("empty") << "Edit5" << "" << "Type a number first" << false;
+    QTest::newRow("INF") << "Edit4" << "INF" << QStringLiteral("β lies between -0.99 and 0.99") << true;
+    QTest::newRow("NAN") << "Edit6" << "NAN" << "'NAN' is not a number" << false;
+    QTest::newRow("beyond the slider") << "Edit4" << "1.5" << QStringLiteral("β lies between -0.99 and 0.99") << false;
+    QTest::newRow("beyond the plot") << "Edit5" << "4" << "x lies between -3.70 and 3.70" << true;
+    QTest::newRow("-INF in time") << "Edit36" << "-INF" << "ct lies between -3.70 and 3.70" << false;
+    QTest::newRow("decimal comma") << "Edit35" << "1,5" << "'1,5' is not a number" << false;
+    QTest::newRow("overflow") << "Edit6" << "1e400" << "'1e400' is not a number" << true;
+    QTest::newRow("long text shortened") << "Edit4" << "twelve letters and more" << QStringLiteral("'twelve lett…' is not a number")
+                                         << false;
+}
+
+// Nothing is lost: the reason shows beside the field, the typed text stays
+// for correcting, every readout keeps its value, no box opens; Esc or
+// leaving the field restores it.
+void LorentzToolsTest::badTypedValues()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, reason);
+    QFETCH(bool, leaveByTab);
+    Screen screen;
+    const QStringList before = screen.readouts();
+    const QByteArray name = field.toLatin1();
+    auto* edit = screen.get<QLineEdit>(name.constData());
+    const QString shown = edit->text();
+
+    screen.type(name.constData(), typed);
+    QCOMPARE(screen.text("typedValueMessage"), reason);
+    QCOMPARE(edit->toolTip(), reason);
+    QCOMPARE(edit->text(), typed);
+    QVERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(screen.frame->history()->stack()->count(), 0);
+
+    if (leaveByTab)
+        QTest::keyClick(edit, Qt::Key_Tab);
+    else
+        QTest::keyClick(edit, Qt::Key_Escape);
+    QCOMPARE(edit->text(), shown);
+    QVERIFY(edit->isReadOnly());
+    QCOMPARE(screen.text("typedValueMessage"), QString());
+    QCOMPARE(screen.readouts(), before);
+}
+
+void LorentzToolsTest::arrowKeys_data()
+{
+    QTest::addColumn<QString>("handle");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("shift");
+    QTest::addColumn<QString>("x");
+    QTest::addColumn<QString>("ct");
+    QTest::newRow("P right") << "SP1" << int(Qt::Key_Right) << false << "-1.99" << "1.00";
+    QTest::newRow("P up, Shift") << "SP1" << int(Qt::Key_Up) << true << "-2.00" << "1.10";
+    QTest::newRow("Q left") << "SP3" << int(Qt::Key_Left) << false << "-1.01" << "2.00";
+    QTest::newRow("Q down, Shift") << "SP3" << int(Qt::Key_Down) << true << "-1.00" << "1.90";
+    QTest::newRow("Q right, Shift") << "SP3" << int(Qt::Key_Right) << true << "-0.90" << "2.00";
+}
+
+void LorentzToolsTest::arrowKeys()
+{
+    QFETCH(QString, handle);
+    QFETCH(int, key);
+    QFETCH(bool, shift);
+    QFETCH(QString, x);
+    QFETCH(QString, ct);
+    Screen screen;
+    const bool p = handle == "SP1";
+    auto* point = screen.get<SelectionPoint>(handle.toLatin1().constData());
+    point->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(point, Qt::Key(key), shift ? Qt::ShiftModifier : Qt::NoModifier);
+    QCOMPARE(screen.text(p ? "Edit5" : "Edit35"), x);
+    QCOMPARE(screen.text(p ? "Edit6" : "Edit36"), ct);
+    QCOMPARE(point->position(), screen.pixel(Shown(x), Shown(ct)));
+    // Back with the opposite key.
+    const int back = key == Qt::Key_Right ? Qt::Key_Left : key == Qt::Key_Left ? Qt::Key_Right
+                   : key == Qt::Key_Up    ? Qt::Key_Down : Qt::Key_Up;
+    QTest::keyClick(point, Qt::Key(back), shift ? Qt::ShiftModifier : Qt::NoModifier);
+    QCOMPARE(screen.text(p ? "Edit5" : "Edit35"), p ? "-2.00" : "-1.00");
+    QCOMPARE(screen.text(p ? "Edit6" : "Edit36"), p ? "1.00" : "2.00");
+}
+
+// Slider, P, Q, then the toggles; the focused handle wears a ring; a handle
+// held by a snap leaves it with repeated presses of the same key.
+void LorentzToolsTest::tabOrderAndFocusRing()
+{
+    Screen screen;
+    screen.get("TrackBar3")->setFocus(Qt::TabFocusReason);
+    QStringList order;
+    for (int i = 0; i < 6; ++i) {
+        order << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(order, (QStringList{"TrackBar3", "SP1", "SP3", "SpeedButton5", "hyperbolaeToggle", "projectionLinesToggle"}));
+    for (const char* name : {"SP1", "SP3", "hyperbolaeToggle", "projectionLinesToggle", "undoButton", "redoButton",
+                             "resetButton"})
+        QVERIFY2(!screen.get(name)->accessibleName().isEmpty(), name);
+
+    // The ring: the handle's surroundings differ with and without focus.
+    auto* p = screen.get<SelectionPoint>("SP1");
+    const QImage plain = screen.plot()->grab().toImage();
+    p->setFocus(Qt::TabFocusReason);
+    const QImage focused = screen.plot()->grab().toImage();
+    const double ratio = focused.devicePixelRatio();
+    const int reach = int(std::ceil((p->gripSize() + 4) * ratio));
+    const QPoint centre = (p->position() * ratio).toPoint();
+    int changed = 0;
+    for (int dy = -reach; dy <= reach; ++dy)
+        for (int dx = -reach; dx <= reach; ++dx)
+            changed += plain.pixel(centre + QPoint(dx, dy)) != focused.pixel(centre + QPoint(dx, dy));
+    QVERIFY(changed > 0);
+
+    // Onto the ct axis by typing, then one step right: the snap holds x = 0.01,
+    // so the key goes on to the first place off the axis.
+    screen.type("Edit5", "0");
+    p->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(p, Qt::Key_Right);
+    QCOMPARE(screen.text("Edit5"), "0.07");
+}
+
+void LorentzToolsTest::undoRedoAndReset_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::newRow("a slider click, undone and redone") << QStringList{"slide 250", "undo", "redo"};
+    QTest::newRow("a drag of many moves is one step") << QStringList{"drag SP1 420 300", "undo", "redo", "undo"};
+    QTest::newRow("typed, key, slider, all undone and redone")
+        << QStringList{"type Edit5 1.5", "key SP3", "slide 40", "undo", "undo", "undo", "redo", "redo", "redo"};
+    QTest::newRow("with the buttons") << QStringList{"drag SP3 300 200", "slide 200", "undoButton", "undoButton",
+                                                     "redoButton"};
+    QTest::newRow("reset is one undoable step")
+        << QStringList{"slide 30", "drag SP3 300 200", "type Edit6 -1", "reset", "undo", "redo", "undo", "undo"};
+    QTest::newRow("reset with the button") << QStringList{"drag SP1 600 100", "resetButton", "undoButton"};
+    QTest::newRow("a new change drops the redo") << QStringList{"slide 250", "undo", "slide 100", "redo", "undo"};
+    QTest::newRow("nothing to undo") << QStringList{"undo", "redo", "reset"};
+}
+
+// Every step is checked against a model of the history: each undo brings
+// back every readout's text from before the step, each redo the one after.
+void LorentzToolsTest::undoRedoAndReset()
+{
+    QFETCH(QStringList, steps);
+    Screen screen;
+    UndoModel model(screen.readouts());
+    for (const QString& step : steps) {
+        const QStringList word = step.split(' ');
+        const QString verb = word.at(0);
+        if (verb == "undo" || verb == "undoButton") {
+            if (verb == "undo")
+                screen.keys(QKeySequence(QStringLiteral("Ctrl+Z")));
+            else
+                screen.click("undoButton");
+            model.undo();
+        } else if (verb == "redo" || verb == "redoButton") {
+            if (verb == "redo")
+                screen.keys(QKeySequence(QStringLiteral("Ctrl+Shift+Z")));
+            else
+                screen.click("redoButton");
+            model.redo();
+        } else {
+            if (verb == "slide")
+                screen.slide(word.at(1).toInt());
+            else if (verb == "drag")
+                screen.drag(word.at(1).toLatin1().constData(), QPoint(word.at(2).toInt(), word.at(3).toInt()));
+            else if (verb == "type")
+                screen.type(word.at(1).toLatin1().constData(), word.at(2));
+            else if (verb == "key") {
+                screen.get(word.at(1).toLatin1().constData())->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up, Qt::ShiftModifier);
+            } else if (verb == "reset")
+                screen.keys(QKeySequence(QStringLiteral("Ctrl+R")));
+            else if (verb == "resetButton")
+                screen.click("resetButton");
+            model.changed(screen.readouts());
+            if (verb.startsWith("reset"))
+                QCOMPARE(screen.readouts(), model.start());
+        }
+        QVERIFY2(screen.readouts() == model.expected(), qPrintable(step));
+        QCOMPARE(screen.frame->history()->stack()->index(), model.index());
+    }
+}
+
+void LorentzToolsTest::savedImage_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("scale");
+    QTest::newRow("PNG") << "diagram.png" << 1;
+    QTest::newRow("PNG, twice the size") << "diagram.png" << 2;
+    QTest::newRow("SVG") << "diagram.svg" << 1;
+}
+
+void LorentzToolsTest::savedImage()
+{
+    QFETCH(QString, file);
+    QFETCH(int, scale);
+    Screen screen;
+    screen.click("hyperbolaeToggle");
+    screen.click("projectionLinesToggle");
+    QTemporaryDir folder;
+    const QString path = folder.filePath(file);
+    QCOMPARE(screen.frame->viewExport()->saveImage(path, scale), QString());
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{file});
+    const QSize plot = screen.plot()->size();
+    if (file.endsWith(".png")) {
+        const QImage image(path);
+        QCOMPARE(image.size(), plot * scale);
+        // The hyperbola through P crosses the x axis at x = -√3.
+        const QPoint crossing = (screen.pixel(-std::sqrt(3.0), 0) * scale).toPoint();
+        QVERIFY(image.pixelColor(crossing) != QColor(Qt::white));
+        return;
+    }
+    QSvgRenderer renderer(path);
+    QVERIFY(renderer.isValid());
+    QCOMPARE(renderer.viewBoxF(), QRectF(QPointF(0, 0), plot));
+    QFile svg(path);
+    QVERIFY(svg.open(QIODevice::ReadOnly));
+    const QString content = QString::fromUtf8(svg.readAll());
+    QVERIFY(!content.contains("<image"));  // grid, lines and labels as vectors
+    QVERIFY(content.count("<polyline") + content.count("<path") >= 10);
+    for (const QString& label : {QStringLiteral("ct′"), QStringLiteral("x′=1"), QStringLiteral("P"), QStringLiteral("Q")})
+        QVERIFY2(content.contains(QStringLiteral(">%1<").arg(label)), qPrintable(label));
+}
+
+void LorentzToolsTest::unwritableFolder_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("under a file, PNG") << "/dev/null/diagram.png";
+    QTest::newRow("under a file, SVG") << "/dev/null/diagram.svg";
+    QTest::newRow("missing folder") << "missing/diagram.svg";
+}
+
+void LorentzToolsTest::unwritableFolder()
+{
+    QFETCH(QString, path);
+    Screen screen;
+    QTemporaryDir folder;
+    const QString target = QDir::isAbsolutePath(path) ? path : folder.filePath(path);
+    const QString message = screen.frame->viewExport()->saveImage(target);
+    QVERIFY(message.contains("cannot be written"));
+    QVERIFY(message.contains(QDir::toNativeSeparators(target)));
+    QVERIFY(!QFile::exists(target));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+}
+
+// The shortcuts copy the diagram and every readout of the start state.
+void LorentzToolsTest::copiedImageAndValues()
+{
+    Screen screen;
+    QApplication::clipboard()->clear();
+    screen.keys(QKeySequence(QStringLiteral("Ctrl+Shift+I")));
+    QCOMPARE(QApplication::clipboard()->image().size(), screen.plot()->size());
+    screen.keys(QKeySequence(QStringLiteral("Ctrl+Shift+C")));
+    const QString expected = QStringLiteral(
+        "Velocity β = v/c\t0.20\n"
+        "Lorentz factor γ\t1.02\n"
+        "P ct (S)\t1.00\n"
+        "P x (S)\t-2.00\n"
+        "Q ct (S)\t2.00\n"
+        "Q x (S)\t-1.00\n"
+        "P ct′ (S′)\t1.43\n"
+        "P x′ (S′)\t-2.25\n"
+        "Q ct′ (S′)\t2.25\n"
+        "Q x′ (S′)\t-1.43\n"
+        "Δs² P - O (S)\t3.00\n"
+        "Δs′² P - O (S′)\t3.00\n"
+        "Kind of P - O\tSpace-like\n"
+        "Δs² Q - O (S)\t-3.00\n"
+        "Δs′² Q - O (S′)\t-3.00\n"
+        "Kind of Q - O\tTime-like\n"
+        "Δs² P - Q (S)\t0.00\n"
+        "Δs′² P - Q (S′)\t0.00\n"
+        "Kind of P - Q\tLight-like\n"
+        "Λ (S → S′) row 1\t1.02\t-0.20\n"
+        "Λ (S → S′) row 2\t-0.20\t1.02\n"
+        "Λ⁻¹ (S′ → S) row 1\t1.02\t0.20\n"
+        "Λ⁻¹ (S′ → S) row 2\t0.20\t1.02\n");
+    QCOMPARE(QApplication::clipboard()->text(), expected);
+}
+
+void LorentzToolsTest::diagramContextMenu()
+{
+    Screen screen;
+    QStringList offered;
+    QTimer::singleShot(0, [&offered] {
+        if (QWidget* menu = QApplication::activePopupWidget()) {
+            for (QAction* action : menu->actions())
+                offered << action->text() + " " + action->shortcut().toString();
+            menu->close();
+        }
+    });
+    // The event the platform sends for a right click (the test's mouse events do not make one).
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(600, 600), screen.plot()->mapToGlobal(QPoint(600, 600)));
+    QApplication::sendEvent(screen.plot(), &click);
+    QCOMPARE(offered, (QStringList{"Copy image Ctrl+Shift+I", QStringLiteral("Save image… Ctrl+S"), " ",
+                                   "Copy values Ctrl+Shift+C"}));
+}
+
+// A screen closed while a value is being typed goes without a trace.
+void LorentzToolsTest::closedWhileTyping()
+{
+    Screen screen;
+    auto* field = screen.get<QLineEdit>("Edit5");
+    field->setFocus();
+    QTest::keyClicks(field, "1.5");
+    QVERIFY(!field->isReadOnly());
+    screen.frame.reset();
+    QVERIFY(!QApplication::focusWidget());
+}
+
+QTEST_MAIN(LorentzToolsTest)
+#include "test_lorentz_tools.moc"
