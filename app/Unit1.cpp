@@ -14,6 +14,8 @@
 #include "toolkit/TextFit.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QLineEdit>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -274,9 +276,9 @@ void TForm1::installKeys()
     } keys[] = {
         {"documentKey", {QKeySequence(Qt::Key_F1)}, &TForm1::ShowDocument},
         {"aboutKey", {QKeySequence(Qt::SHIFT | Qt::Key_F1)}, &TForm1::ShowAbout},
-        {"backKey",
-         {QKeySequence(Qt::ALT | Qt::Key_Left), QKeySequence(Qt::Key_Backspace), QKeySequence(Qt::CTRL | Qt::Key_W)},
+        {"backKey", {QKeySequence(Qt::ALT | Qt::Key_Left), QKeySequence(Qt::CTRL | Qt::Key_W)},
          &TForm1::SpeedButton2Click},
+        {"backspaceKey", {QKeySequence(Qt::Key_Backspace)}, &TForm1::BackUnlessTyping},
         {"escapeKey", {QKeySequence(Qt::Key_Escape)}, &TForm1::Escape},
         {"fullScreenKey", {QKeySequence(Qt::Key_F11)}, &TForm1::ToggleFullScreen},
         {"quitKey", {QKeySequence(Qt::CTRL | Qt::Key_Q)}, &TForm1::Quit},
@@ -344,6 +346,19 @@ void TForm1::ShowAbout()
     about.exec();
 }
 
+bool TForm1::typing() const
+{
+    // Keys pressed in a text field belong to the field, even once it shows
+    // its value again (a second Esc after the one that restored it).
+    return qobject_cast<const QLineEdit*>(QApplication::focusWidget()) != nullptr;
+}
+
+void TForm1::BackUnlessTyping()
+{
+    if (!typing())
+        SpeedButton2Click();
+}
+
 void TForm1::Escape()
 {
     // The innermost thing open closes first: a simulation's explanation
@@ -356,7 +371,7 @@ void TForm1::Escape()
                 return;
             }
         }
-        SpeedButton2Click();
+        BackUnlessTyping();
         return;
     }
     if (Panel2->isVisible())

@@ -71,6 +71,7 @@ public slots:
     void ShowDocument();
     void ShowAbout();
     void Escape();
+    void BackUnlessTyping();
     void ToggleFullScreen();
     void Quit();
 
@@ -80,6 +81,7 @@ protected:
 private:
     void buildDesign();
     void installKeys();
+    bool typing() const;
     // The window the user sees: this one, or the scaled view showing it.
     QWidget* shownWindow() const;
     void layoutDesign();

@@ -87,6 +87,20 @@ private slots:
         QVERIFY(form->Panel1->isVisible());
     }
 
+    // Keys pressed in a text field stay with the field: Esc restores it,
+    // Backspace edits it, neither leaves the simulation.
+    void keysInATextFieldStayThere()
+    {
+        form->ListBoxItem23Click();
+        auto* field = form->findChild<QWidget*>(QStringLiteral("Edit6"));
+        field->setFocus();
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Backspace, Qt::Key_Escape, Qt::Key_Escape, Qt::Key_Backspace})
+            QTest::keyClick(field, key);
+        QVERIFY(form->activeSimulation());
+        press(QKeySequence(Qt::ALT | Qt::Key_Left));
+        QVERIFY(!form->activeSimulation());
+    }
+
     void f1OpensTheDocumentOrTheInformationPanel()
     {
         press(QKeySequence(Qt::Key_F1));
