@@ -67,11 +67,16 @@ double ApplyStartScale(std::optional<double> requested)
     return factor;
 }
 
-ScaledWindow* ShowAtScale(QWidget* window, double factor)
+ScaledWindow* ShowAtScale(QWidget* window, double factor, const QByteArray& geometry, bool fullScreen)
 {
     ScaledWindow* view = factor < 1.0 ? new ScaledWindow(window, factor) : nullptr;
     QWidget* top = view ? static_cast<QWidget*>(view) : window;
-    top->show();
+    if (!geometry.isEmpty())
+        top->restoreGeometry(geometry);  // a bad one is refused and changes nothing
+    if (fullScreen)
+        top->showFullScreen();
+    else
+        top->show();
     return view;
 }
 

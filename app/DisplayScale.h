@@ -41,9 +41,11 @@ std::optional<double> ParseScale(const QString& text, QString* error);
 double ApplyStartScale(std::optional<double> requested);
 
 // Shows `window` at `factor`: directly, or for a factor below 1 inside a
-// ScaledWindow (returned; it lives as long as the window is shown).
+// ScaledWindow (returned; it lives as long as the window is shown); with a
+// remembered `geometry` (QWidget::saveGeometry's form) restored first, full
+// screen if asked.
 class ScaledWindow;
-ScaledWindow* ShowAtScale(QWidget* window, double factor);
+ScaledWindow* ShowAtScale(QWidget* window, double factor, const QByteArray& geometry = {}, bool fullScreen = false);
 
 // The main window shown smaller than designed: a frameless view of the
 // window, scaled by a factor below 1, passing input through to it. Resizing

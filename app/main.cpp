@@ -7,6 +7,9 @@
 #include "app/CommandLine.h"
 #include "app/DisplayScale.h"
 #include "app/Unit1.h"
+#include "app/WindowSettings.h"
+
+#include <QSettings>
 
 #include <cstdio>
 #include <cstdlib>
@@ -44,13 +47,24 @@ int main(int argc, char** argv)
         const QtMessageHandler previous = qInstallMessageHandler(StartupMessages);
         aurivel::Application app(argc, argv);
         qInstallMessageHandler(previous);
-        const double factor = aurivel::ApplyStartScale(options.scale);
+        QSettings settings(aurivel::SettingsPath(), QSettings::IniFormat);
+        const aurivel::RememberedWindow remembered = aurivel::ReadRememberedWindow(settings);
+        const std::optional<double> chosenScale = options.scale ? options.scale : remembered.scale;
+        const double factor = aurivel::ApplyStartScale(chosenScale);
 
         TForm1 window;
         Form1 = &window;
-        const std::unique_ptr<aurivel::ScaledWindow> view(aurivel::ShowAtScale(&window, factor));
+        const std::unique_ptr<aurivel::ScaledWindow> view(
+            aurivel::ShowAtScale(&window, factor, remembered.geometry, remembered.fullScreen));
         if (!options.screen.isEmpty())
             window.OpenSimulationNamed(options.screen);
-        return app.exec();
+        const int status = app.exec();
+
+        const QWidget* shown = view ? static_cast<QWidget*>(view.get()) : &window;
+        const QString language = options.language.isEmpty() ? remembered.language : options.language;
+        const QString unsaved = aurivel::RememberWindow(settings, shown, chosenScale, language);
+        if (!unsaved.isEmpty())
+            std::fprintf(stderr, "aurivel: the window's size and place were not saved: %s\n", qUtf8Printable(unsaved));
+        return status;
     });
 }

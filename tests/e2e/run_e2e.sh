@@ -47,7 +47,9 @@ xdotool getdisplaygeometry >/dev/null 2>&1 || exit 75
 
 unset QT_QPA_PLATFORM
 XDG_RUNTIME_DIR=$(mktemp -d)
-export XDG_RUNTIME_DIR
+# Settings of its own: nothing remembered from another run.
+XDG_CONFIG_HOME=$XDG_RUNTIME_DIR/config
+export XDG_RUNTIME_DIR XDG_CONFIG_HOME
 applog=$XDG_RUNTIME_DIR/aurivel.log
 pid=
 cleanup() {

@@ -1,0 +1,36 @@
+// What the program remembers between runs: the window's size and place,
+// whether it was full screen, a scale chosen with --scale, and the language.
+// The program still always opens on the home screen in its designed start
+// state. A settings file that cannot be read, or holds anything else than
+// these values, is ignored value by value: the designed defaults stand.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+class QSettings;
+class QWidget;
+
+namespace aurivel {
+
+struct RememberedWindow {
+    QByteArray geometry;          // QWidget::saveGeometry's form; empty: none
+    bool fullScreen = false;
+    std::optional<double> scale;  // only a scale the user chose
+    QString language;             // "en", "de", "nl", or empty
+};
+
+// The program's settings file (INI, in the user's configuration folder).
+QString SettingsPath();
+
+// Reads what `settings` holds, each value checked; anything else is left out.
+RememberedWindow ReadRememberedWindow(QSettings& settings);
+
+// Writes `window`'s place and state, the chosen scale and the language;
+// returns an empty text, or the reason the file could not be written.
+QString RememberWindow(QSettings& settings, const QWidget* window, std::optional<double> scale,
+                       const QString& language);
+
+}  // namespace aurivel

@@ -1,0 +1,95 @@
+// What the program remembers between runs, and settings files it must not
+// trust: each value is checked, anything else is left out and the designed
+// default stands; a file that cannot be written is reported, not fatal.
+#include "app/WindowSettings.h"
+#include "app/Unit1.h"
+
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class SettingsTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir folder;
+
+    QString fileWith(const QByteArray& content)
+    {
+        const QString path = folder.filePath(QStringLiteral("aurivel.conf"));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            qFatal("cannot write the test's settings file");
+        file.write(content);
+        return path;
+    }
+
+private slots:
+    void untrustedFilesGiveTheDefaults_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("fullScreen");
+        QTest::addColumn<double>("scale");  // 0: none
+        QTest::addColumn<QString>("language");
+        QTest::newRow("empty") << QByteArray() << false << 0.0 << QString();
+        QTest::newRow("binary garbage") << QByteArray("\x00\xff\xfe[[[=\x01\n\x80\x81", 12) << false << 0.0 << QString();
+        QTest::newRow("text garbage") << QByteArray("this is not a settings file\n=\n[window\nscale") << false << 0.0
+                                      << QString();
+        QTest::newRow("values of the wrong kind")
+            << QByteArray("[window]\ngeometry=42\nfullScreen=perhaps\nscale=big\n[General]\nlanguage=xx\n") << false
+            << 0.0 << QString();
+        QTest::newRow("scale out of range") << QByteArray("[window]\nscale=100\n") << false << 0.0 << QString();
+        QTest::newRow("good values") << QByteArray("[window]\nfullScreen=true\nscale=1.25\n[General]\nlanguage=nl\n")
+                                     << true << 1.25 << QStringLiteral("nl");
+    }
+    void untrustedFilesGiveTheDefaults()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, fullScreen);
+        QFETCH(double, scale);
+        QFETCH(QString, language);
+        QSettings settings(fileWith(content), QSettings::IniFormat);
+        const aurivel::RememberedWindow remembered = aurivel::ReadRememberedWindow(settings);
+        QCOMPARE(remembered.fullScreen, fullScreen);
+        QCOMPARE(remembered.scale.value_or(0.0), scale);
+        QCOMPARE(remembered.language, language);
+        // A geometry that is not one is refused by the window, which keeps its own.
+        TForm1 form;
+        const QSize before = form.size();
+        form.restoreGeometry(remembered.geometry);
+        QVERIFY(form.size().width() >= before.width() && form.size().height() >= before.height());
+    }
+
+    void windowRememberedAndRestored()
+    {
+        const QString path = folder.filePath(QStringLiteral("round-trip.conf"));
+        {
+            TForm1 form;
+            form.resize(1400, 900);
+            form.move(30, 40);
+            QSettings settings(path, QSettings::IniFormat);
+            QCOMPARE(aurivel::RememberWindow(settings, &form, 1.1, QStringLiteral("de")), QString());
+        }
+        QSettings settings(path, QSettings::IniFormat);
+        const aurivel::RememberedWindow remembered = aurivel::ReadRememberedWindow(settings);
+        QCOMPARE(remembered.scale.value_or(0.0), 1.1);
+        QCOMPARE(remembered.language, QStringLiteral("de"));
+        TForm1 form;
+        QVERIFY(form.restoreGeometry(remembered.geometry));
+        QCOMPARE(form.size(), QSize(1400, 900));
+        // Whatever was remembered, the program opens on the home screen.
+        QVERIFY(!form.activeSimulation());
+        QVERIFY(form.Panel1->isVisibleTo(&form));
+    }
+
+    void unwritableFileIsReported()
+    {
+        // Below a regular file no folder can be made, not even by root.
+        QSettings settings(fileWith("x") + QStringLiteral("/aurivel.conf"), QSettings::IniFormat);
+        TForm1 form;
+        const QString reason = aurivel::RememberWindow(settings, &form, std::nullopt, QString());
+        QVERIFY2(reason.startsWith(QLatin1String("cannot write ")), qPrintable(reason));
+    }
+};
+
+QTEST_MAIN(SettingsTest)
+#include "test_settings.moc"
