@@ -4,7 +4,12 @@
 
 #include "Settings.h"
 
+#include "app/WindowSettings.h"
+#include "toolkit/Translation.h"
+
+#include <QComboBox>
 #include <QDialogButtonBox>
+#include <QSettings>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -29,6 +34,26 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
         }
         layout->addWidget(label);
     }
+    // The language the program starts in from now on.
+    auto* language = new QComboBox(this);
+    language->setObjectName(QStringLiteral("aboutLanguage"));
+    language->setAccessibleName(QStringLiteral("language of the program"));
+    const QStringList codes = aurivel::toolkit::Languages();
+    const QStringList names = {QStringLiteral("English"), QStringLiteral("Deutsch"), QStringLiteral("Nederlands")};
+    for (int i = 0; i < codes.size(); ++i)
+        language->addItem(names.at(i), codes.at(i));
+    language->setCurrentIndex(int(codes.indexOf(aurivel::toolkit::CurrentLanguage())));
+    auto* note = new QLabel(this);
+    note->setObjectName(QStringLiteral("aboutLanguageNote"));
+    connect(language, &QComboBox::currentIndexChanged, this, [language, note] {
+        QSettings settings(aurivel::SettingsPath(), QSettings::IniFormat);
+        const QString unsaved = aurivel::RememberLanguage(settings, language->currentData().toString());
+        note->setText(unsaved.isEmpty() ? QStringLiteral("Aurivel starts in this language from its next start.")
+                                        : QStringLiteral("Not saved: %1.").arg(unsaved));
+    });
+    layout->addWidget(language);
+    layout->addWidget(note);
+
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     buttons->setObjectName(QStringLiteral("aboutButtons"));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

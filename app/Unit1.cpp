@@ -12,6 +12,7 @@
 #include "toolkit/DocumentOpener.h"
 #include "toolkit/ExplanationPanel.h"
 #include "toolkit/TextFit.h"
+#include "toolkit/Translation.h"
 
 #include <QAction>
 #include <QApplication>
@@ -106,8 +107,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     FormCreate();
     layoutDesign();
     FormResize();
-    aurivel::toolkit::FitAllTexts(this);
     installKeys();
+    aurivel::toolkit::TranslateTexts(this);
+    aurivel::toolkit::FitAllTexts(this);
 }
 
 TForm1::~TForm1()
@@ -447,7 +449,7 @@ void TForm1::openSimulation(aurivel::toolkit::SimulationFrame* (*create)(QObject
 
 void TForm1::ListBoxItem23Click()
 {
-    Label1->setText(LorentzTitle);
+    Label1->setText(aurivel::toolkit::Tr(LorentzTitle));
     openSimulation([](QObject* owner) -> aurivel::toolkit::SimulationFrame* {
         return new TFrameLorentztransformations(owner);
     });
@@ -455,7 +457,7 @@ void TForm1::ListBoxItem23Click()
 
 void TForm1::ListBoxItem24Click()
 {
-    Label1->setText(MomentumTitle);
+    Label1->setText(aurivel::toolkit::Tr(MomentumTitle));
     openSimulation([](QObject* owner) -> aurivel::toolkit::SimulationFrame* {
         return new TFrameRelativisticMomentum(owner);
     });
@@ -463,7 +465,7 @@ void TForm1::ListBoxItem24Click()
 
 void TForm1::ListBoxItem8Click()
 {
-    Label1->setText(DopplerTitle);
+    Label1->setText(aurivel::toolkit::Tr(DopplerTitle));
     openSimulation([](QObject* owner) -> aurivel::toolkit::SimulationFrame* {
         return new aurivel::doppler::DopplerScreen(owner);
     });
@@ -492,7 +494,7 @@ void TForm1::SpeedButton2Click()
         ActiveSimulation = nullptr;
         delete frame;
     }
-    Label1->setText(HomeTitle);
+    Label1->setText(aurivel::toolkit::Tr(HomeTitle));
     SpeedButton1->show();
     SpeedButton1->setEnabled(true);
     SpeedButton2->setEnabled(false);
@@ -530,7 +532,7 @@ void TForm1::SpeedButton5Click() { aurivel::OpenWebDocument(QStringLiteral("/con
 
 void TForm1::ListBoxItem28Click()
 {
-    Label1->setText(
-        QStringLiteral("Aurivel - Special Relativity - Lorentztransformations and hyperbolic spacetime rotations"));
+    Label1->setText(aurivel::toolkit::Tr(
+        QStringLiteral("Aurivel - Special Relativity - Lorentztransformations and hyperbolic spacetime rotations")));
     openSimulation([](QObject* owner) -> aurivel::toolkit::SimulationFrame* { return new HyperbolicScreen(owner); });
 }

@@ -35,8 +35,17 @@ RememberedWindow ReadRememberedWindow(QSettings& settings)
     return remembered;
 }
 
-QString RememberWindow(QSettings& settings, const QWidget* window, std::optional<double> scale,
-                       const QString& language)
+namespace {
+QString Written(QSettings& settings)
+{
+    settings.sync();
+    if (settings.status() == QSettings::AccessError)
+        return QStringLiteral("cannot write %1").arg(settings.fileName());
+    return QString();
+}
+}  // namespace
+
+QString RememberWindow(QSettings& settings, const QWidget* window, std::optional<double> scale)
 {
     settings.setValue(GeometryKey, window->saveGeometry());
     settings.setValue(FullScreenKey, window->isFullScreen());
@@ -44,14 +53,13 @@ QString RememberWindow(QSettings& settings, const QWidget* window, std::optional
         settings.setValue(ScaleKey, *scale);
     else
         settings.remove(ScaleKey);
-    if (language.isEmpty())
-        settings.remove(LanguageKey);
-    else
-        settings.setValue(LanguageKey, language);
-    settings.sync();
-    if (settings.status() == QSettings::AccessError)
-        return QStringLiteral("cannot write %1").arg(settings.fileName());
-    return QString();
+    return Written(settings);
+}
+
+QString RememberLanguage(QSettings& settings, const QString& language)
+{
+    settings.setValue(LanguageKey, language);
+    return Written(settings);
 }
 
 }  // namespace aurivel

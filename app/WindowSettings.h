@@ -28,9 +28,12 @@ QString SettingsPath();
 // Reads what `settings` holds, each value checked; anything else is left out.
 RememberedWindow ReadRememberedWindow(QSettings& settings);
 
-// Writes `window`'s place and state, the chosen scale and the language;
-// returns an empty text, or the reason the file could not be written.
-QString RememberWindow(QSettings& settings, const QWidget* window, std::optional<double> scale,
-                       const QString& language);
+// Writes `window`'s place and state and the chosen scale; returns an empty
+// text, or the reason the file could not be written.
+QString RememberWindow(QSettings& settings, const QWidget* window, std::optional<double> scale);
+
+// Writes the language the program starts in from now on ("en", "de",
+// "nl"); returns an empty text or the reason it could not be written.
+QString RememberLanguage(QSettings& settings, const QString& language);
 
 }  // namespace aurivel

@@ -8,6 +8,7 @@
 #include "app/DisplayScale.h"
 #include "app/Unit1.h"
 #include "app/WindowSettings.h"
+#include "toolkit/Translation.h"
 
 #include <QSettings>
 
@@ -51,6 +52,12 @@ int main(int argc, char** argv)
         const aurivel::RememberedWindow remembered = aurivel::ReadRememberedWindow(settings);
         const std::optional<double> chosenScale = options.scale ? options.scale : remembered.scale;
         const double factor = aurivel::ApplyStartScale(chosenScale);
+        const QString language = options.language.isEmpty() ? remembered.language : options.language;
+        if (!language.isEmpty()) {
+            aurivel::toolkit::UseLanguage(language);
+            if (!options.language.isEmpty())
+                aurivel::RememberLanguage(settings, language);
+        }
 
         TForm1 window;
         Form1 = &window;
@@ -61,8 +68,7 @@ int main(int argc, char** argv)
         const int status = app.exec();
 
         const QWidget* shown = view ? static_cast<QWidget*>(view.get()) : &window;
-        const QString language = options.language.isEmpty() ? remembered.language : options.language;
-        const QString unsaved = aurivel::RememberWindow(settings, shown, chosenScale, language);
+        const QString unsaved = aurivel::RememberWindow(settings, shown, chosenScale);
         if (!unsaved.isEmpty())
             std::fprintf(stderr, "aurivel: the window's size and place were not saved: %s\n", qUtf8Printable(unsaved));
         return status;

@@ -6,6 +6,7 @@
 #include "toolkit/ExplanationPanel.h"
 #include "toolkit/SpeedButton.h"
 #include "toolkit/TrackBar.h"
+#include "toolkit/Translation.h"
 
 #include <QButtonGroup>
 #include <QFrame>
@@ -33,6 +34,7 @@ using aurivel::toolkit::Chart;
 using aurivel::toolkit::ChartAxis;
 using aurivel::toolkit::ChartSeries;
 using aurivel::toolkit::TrackBar;
+using aurivel::toolkit::Tr;
 using namespace aurivel::colours;
 
 namespace {
@@ -410,6 +412,7 @@ DopplerScreen::DopplerScreen(QObject* owner) : SimulationFrame(owner, QSize(1280
     buildDesign();
     selectWave(WaveKind::Light);
     FrameResized();
+    finishTexts();
 }
 
 DopplerScreen::~DopplerScreen()
@@ -725,13 +728,13 @@ void DopplerScreen::selectWave(WaveKind wave)
         m_emissionSlider->setDesign(380.0, 780.0, 1.0, m_restWavelength);
         m_emissionSlider->setAccessibleName(QStringLiteral("emitted wavelength λ₀"));
         m_emissionEdit->setAccessibleName(QStringLiteral("emitted wavelength λ₀, readout"));
-        m_emissionDerivedLabel->setText(QStringLiteral("emitted frequency f₀"));
+        m_emissionDerivedLabel->setText(Tr(QStringLiteral("emitted frequency f₀")));
         m_emissionDerivedEdit->setAccessibleName(QStringLiteral("emitted frequency f₀"));
     } else {
         m_emissionSlider->setDesign(100.0, 2000.0, 10.0, m_restFrequency);
         m_emissionSlider->setAccessibleName(QStringLiteral("emitted frequency f₀"));
         m_emissionEdit->setAccessibleName(QStringLiteral("emitted frequency f₀, readout"));
-        m_emissionDerivedLabel->setText(QStringLiteral("emitted wavelength λ₀"));
+        m_emissionDerivedLabel->setText(Tr(QStringLiteral("emitted wavelength λ₀")));
         m_emissionDerivedEdit->setAccessibleName(QStringLiteral("emitted wavelength λ₀"));
     }
     m_gammaEdit->setVisible(light);
@@ -837,7 +840,7 @@ void DopplerScreen::writeTable()
     const char* classicRowNames[3] = {"aheadClassicRowLabel", "acrossClassicRowLabel", "behindClassicRowLabel"};
     for (int i = 0; i < 3; ++i) {
         const double theta = TableAngles[i];
-        m_frontRowLabels[i]->setText(rowTexts[i]);
+        m_frontRowLabels[i]->setText(Tr(rowTexts[i]));
         const std::optional<double> ratio = ObservedRatio(m_wave, m_beta, theta);
         std::optional<double> f, lambda;
         if (ratio) {
@@ -852,7 +855,7 @@ void DopplerScreen::writeTable()
         nameForAccessibility(m_tableFrequency[i], QStringLiteral("f ") + direction);
         nameForAccessibility(m_tableWavelength[i], QStringLiteral("λ ") + direction);
         if (light) {
-            m_classicBlock->findChild<QLabel*>(QLatin1String(classicRowNames[i]))->setText(rowTexts[i]);
+            m_classicBlock->findChild<QLabel*>(QLatin1String(classicRowNames[i]))->setText(Tr(rowTexts[i]));
             setText(m_tableSourceMoving[i], ratioText(SourceMovingRatio(m_beta, theta)));
             setText(m_tableObserverMoving[i], ratioText(ObserverMovingRatio(m_beta, theta)));
             nameForAccessibility(m_tableSourceMoving[i], QStringLiteral("classic f/f₀, source moving, ") + direction);

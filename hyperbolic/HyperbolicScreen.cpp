@@ -8,6 +8,7 @@
 #include "toolkit/SpeedButton.h"
 #include "toolkit/StringGrid.h"
 #include "toolkit/TrackBar.h"
+#include "toolkit/Translation.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -224,6 +225,7 @@ HyperbolicScreen::HyperbolicScreen(QObject* owner) : SimulationFrame(owner, QSiz
     setObjectName(QStringLiteral("HyperbolicScreen"));
     buildDesign();
     FrameResized();
+    finishTexts();
 }
 
 // ---------------------------------------------------------------------------
@@ -526,7 +528,7 @@ void HyperbolicScreen::UpdateHyperbolicFrame()
     const QByteArray interval = m_eventIntervalValue->text().toLatin1();
     const auto kind =
         aurivel::lorentz::ClassifyInterval(std::string_view(interval.constData(), size_t(interval.size())));
-    m_eventKindLabel->setText(QLatin1String(aurivel::lorentz::IntervalKindText(kind)));
+    m_eventKindLabel->setText(aurivel::toolkit::Tr(QLatin1String(aurivel::lorentz::IntervalKindText(kind))));
     const std::optional<double> angle = hyp::HyperbolicAngle(m_event);
     Show(m_eventAngleValue, angle ? Fixed(*angle, 5, 4) : DashText);
 

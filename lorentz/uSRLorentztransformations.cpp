@@ -14,6 +14,7 @@
 #include "toolkit/TextFit.h"
 #include "toolkit/StringGrid.h"
 #include "toolkit/TrackBar.h"
+#include "toolkit/Translation.h"
 #include "toolkit/TypedEntry.h"
 #include "toolkit/ViewExport.h"
 
@@ -230,8 +231,8 @@ TFrameLorentztransformations::TFrameLorentztransformations(QObject* owner) : Sim
     InitialiseLorentzFrame();
     FrameResized();
     buildTools();
-    aurivel::toolkit::FitAllTexts(this);
     describeControls();
+    finishTexts();
 }
 
 void TFrameLorentztransformations::describeControls()
@@ -648,7 +649,7 @@ void TFrameLorentztransformations::writeInterval(double dx, double dct, double d
     // The kind is that of the text just shown.
     const QByteArray shown = restField->text().toLatin1();
     const auto kind = aurivel::lorentz::ClassifyInterval(std::string_view(shown.constData(), size_t(shown.size())));
-    kindField->setText(QLatin1String(IntervalKindText(kind)));
+    kindField->setText(aurivel::toolkit::Tr(QLatin1String(IntervalKindText(kind))));
 }
 
 void TFrameLorentztransformations::UpdateLorentzFrame()

@@ -10,6 +10,7 @@
 #include "toolkit/SpeedButton.h"
 #include "toolkit/TextFit.h"
 #include "toolkit/TrackBar.h"
+#include "toolkit/Translation.h"
 #include "toolkit/ViewExport.h"
 
 #include <QAction>
@@ -29,6 +30,7 @@ using namespace aurivel::momentum;
 using aurivel::toolkit::Chart;
 using aurivel::toolkit::ChartSeries;
 using aurivel::toolkit::TrackBar;
+using aurivel::toolkit::Tr;
 
 namespace {
 
@@ -152,8 +154,8 @@ TFrameRelativisticMomentum::TFrameRelativisticMomentum(QObject* owner) : Simulat
     InitialiseMomentumFrame();
     FrameResized();
     buildTools();
-    aurivel::toolkit::FitAllTexts(this);
     describeControls();
+    finishTexts();
 }
 
 void TFrameRelativisticMomentum::describeControls()
@@ -487,7 +489,7 @@ void TFrameRelativisticMomentum::InitialiseMomentumFrame()
 {
     // 1. The constants are fixed in the catalogue.
     // 2. Speed.
-    GroupBox1->setTitle(QStringLiteral("Speed of the Electron"));
+    GroupBox1->setTitle(Tr(QStringLiteral("Speed of the Electron")));
     SelectedSpeed = 0.95;
     setText(Edit4, SpeedText(0.95));
     TrackBar3->setEnabled(true);
@@ -549,14 +551,14 @@ void TFrameRelativisticMomentum::RadioButton6Click(QObject*) { SelectMassiveObje
 void TFrameRelativisticMomentum::SelectMassiveObject(ObjectView& view)
 {
     const MassiveObject& row = *view.row;
-    GroupBox1->setTitle(qs(row.speedCaption));
+    GroupBox1->setTitle(Tr(qs(row.speedCaption)));
 
     SelectedSpeed = 0.95;
     setText(Edit4, SpeedText(0.95));
     TrackBar3->setValue(0.95);
     TrackBar3->setEnabled(true);
 
-    GroupBox5->setTitle(qs(row.deBroglieCaption));
+    GroupBox5->setTitle(Tr(qs(row.deBroglieCaption)));
     TrackBar1->setEnabled(false);
 
     for (Chart* chart : Charts)
@@ -577,9 +579,9 @@ void TFrameRelativisticMomentum::DrawMassiveGraph(ObjectView& view, CurveKind ki
     const double factor = momentum ? row.MomentumDisplayScale : row.EnergyDisplayFactor;
     Chart* chart = view.chart;
 
-    chart->setTitle(qs(graph.title));
+    chart->setTitle(Tr(qs(graph.title)));
     chart->bottomAxis()->setLabelPattern(QStringLiteral("0.00"));
-    chart->leftAxis()->setTitle(qs(graph.leftAxisTitle));
+    chart->leftAxis()->setTitle(Tr(qs(graph.leftAxisTitle)));
     chart->leftAxis()->setMinimum(0);
     chart->leftAxis()->setMaximum(graph.leftMaximum);
     chart->leftAxis()->setLabelPattern(qs(graph.leftPattern));
@@ -654,12 +656,12 @@ void TFrameRelativisticMomentum::WritePhotonReadouts(double f)
 
 void TFrameRelativisticMomentum::RadioButton7Click(QObject*)
 {
-    GroupBox1->setTitle(QStringLiteral("Speed of the Photon"));
+    GroupBox1->setTitle(Tr(QStringLiteral("Speed of the Photon")));
     SelectedSpeed = 1.0;
     setText(Edit4, SpeedText(1.0));
     TrackBar3->setValue(1.0);
     TrackBar3->setEnabled(false);
-    GroupBox5->setTitle(QStringLiteral("Frequency and wavelength of the Photon"));
+    GroupBox5->setTitle(Tr(QStringLiteral("Frequency and wavelength of the Photon")));
     setText(Edit16, PhotonStartFrequencyText());
     SelectedFrequency = PhotonStartFrequency;
     TrackBar1->setValue(PhotonStartFrequency);
@@ -673,8 +675,8 @@ void TFrameRelativisticMomentum::RadioButton7Click(QObject*)
 
     const double f = SelectedFrequency;
     if (RadioButton8->isChecked()) {
-        Chart1->setTitle(QStringLiteral("Photon: relativistic momentum"));
-        Chart1->leftAxis()->setTitle(QStringLiteral("Momentum in kg*m/s   * 10\u00B2\u2077"));
+        Chart1->setTitle(Tr(QStringLiteral("Photon: relativistic momentum")));
+        Chart1->leftAxis()->setTitle(Tr(QStringLiteral("Momentum in kg*m/s   * 10\u00B2\u2077")));
         Chart1->leftAxis()->setMinimum(0);
         Chart1->leftAxis()->setMaximum(10);
         Chart1->leftAxis()->setLabelPattern(QStringLiteral("0.00"));
@@ -682,8 +684,8 @@ void TFrameRelativisticMomentum::RadioButton7Click(QObject*)
         PlacePhotonMarker(f, false);
     }
     if (RadioButton9->isChecked()) {
-        Chart1->setTitle(QStringLiteral("Photon: relativistic energy"));
-        Chart1->leftAxis()->setTitle(QStringLiteral("Energie in eV"));
+        Chart1->setTitle(Tr(QStringLiteral("Photon: relativistic energy")));
+        Chart1->leftAxis()->setTitle(Tr(QStringLiteral("Energie in eV")));
         Chart1->leftAxis()->setMinimum(0);
         Chart1->leftAxis()->setMaximum(15);
         Chart1->leftAxis()->setLabelPattern(QStringLiteral("0.00"));

@@ -1,5 +1,7 @@
 #include "toolkit/SimulationFrame.h"
 #include "toolkit/SpeedButton.h"
+#include "toolkit/TextFit.h"
+#include "toolkit/Translation.h"
 
 #include <QAbstractButton>
 #include <QEvent>
@@ -34,6 +36,12 @@ SpeedButton* SimulationFrame::makeDocumentButton(QPoint designedPosition, const 
     button->setToolTip(hint);
     m_documentButton = button;
     return button;
+}
+
+void SimulationFrame::finishTexts()
+{
+    TranslateTexts(this);
+    FitAllTexts(this);
 }
 
 void SimulationFrame::alignToClient(QWidget* host)

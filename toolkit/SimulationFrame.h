@@ -42,6 +42,10 @@ protected:
     // its hint) at its designed position, above the frame's top edge. While
     // the frame still holds it, it keeps 5 pixels to the frame's right edge.
     // Screens whose explanation is shown inside the program give their own hint.
+    // The last step of a screen's construction: its texts in the language in
+    // use, then every text fitted to its control.
+    void finishTexts();
+
     SpeedButton* makeDocumentButton(QPoint designedPosition,
                                     const QString& hint = QStringLiteral("Explanation of how this simulation works (pdf)"));
     void resizeEvent(QResizeEvent* event) override;

@@ -67,7 +67,8 @@ private slots:
             form.resize(1400, 900);
             form.move(30, 40);
             QSettings settings(path, QSettings::IniFormat);
-            QCOMPARE(aurivel::RememberWindow(settings, &form, 1.1, QStringLiteral("de")), QString());
+            QCOMPARE(aurivel::RememberWindow(settings, &form, 1.1), QString());
+            QCOMPARE(aurivel::RememberLanguage(settings, QStringLiteral("de")), QString());
         }
         QSettings settings(path, QSettings::IniFormat);
         const aurivel::RememberedWindow remembered = aurivel::ReadRememberedWindow(settings);
@@ -86,7 +87,7 @@ private slots:
         // Below a regular file no folder can be made, not even by root.
         QSettings settings(fileWith("x") + QStringLiteral("/aurivel.conf"), QSettings::IniFormat);
         TForm1 form;
-        const QString reason = aurivel::RememberWindow(settings, &form, std::nullopt, QString());
+        const QString reason = aurivel::RememberWindow(settings, &form, std::nullopt);
         QVERIFY2(reason.startsWith(QLatin1String("cannot write ")), qPrintable(reason));
     }
 };

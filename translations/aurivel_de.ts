@@ -1,0 +1,955 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="en">
+<context>
+    <name>aurivel</name>
+    <message>
+        <source>   Classic and Relativistic Dopplereffects</source>
+        <translation>   Klassischer und relativistischer Dopplereffekt</translation>
+    </message>
+    <message>
+        <source>   Lorentztranformations and hyperbolic spacetime rotations</source>
+        <translation>   Lorentz-Transformationen und hyperbolische Drehungen der Raumzeit</translation>
+    </message>
+    <message>
+        <source>   Lorentztranformations in the Minkowski spacetime</source>
+        <translation>   Lorentz-Transformationen in der Minkowski-Raumzeit</translation>
+    </message>
+    <message>
+        <source>   Relativistic Momentum and Energy - Energy versus Mass: E = mc²</source>
+        <translation>   Relativistischer Impuls und Energie - Energie und Masse: E = mc²</translation>
+    </message>
+    <message>
+        <source>1 kg object</source>
+        <translation>1-kg-Objekt</translation>
+    </message>
+    <message>
+        <source>1 kg object: relativistic and classic energy</source>
+        <translation>1-kg-Objekt: relativistische und klassische Energie</translation>
+    </message>
+    <message>
+        <source>1 kg object: relativistic and classic momentum</source>
+        <translation>1-kg-Objekt: relativistischer und klassischer Impuls</translation>
+    </message>
+    <message>
+        <source>About Aurivel</source>
+        <translation>Über Aurivel</translation>
+    </message>
+    <message>
+        <source>About Aurivel…</source>
+        <translation>Über Aurivel…</translation>
+    </message>
+    <message>
+        <source>Ahead, across, behind</source>
+        <translation>Vorn, quer, hinten</translation>
+    </message>
+    <message>
+        <source>Alpha particle</source>
+        <translation>Alphateilchen</translation>
+    </message>
+    <message>
+        <source>Alpha particle: relativistic and classic energy</source>
+        <translation>Alphateilchen: relativistische und klassische Energie</translation>
+    </message>
+    <message>
+        <source>Alpha particle: relativistic and classic momentum</source>
+        <translation>Alphateilchen: relativistischer und klassischer Impuls</translation>
+    </message>
+    <message>
+        <source>Angle of the ct′ axis, atan β :</source>
+        <translation>Winkel der ct′-Achse, atan β :</translation>
+    </message>
+    <message>
+        <source>Animation speed</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Aurivel - Special Relativity</source>
+        <translation>Aurivel - Spezielle Relativitätstheorie</translation>
+    </message>
+    <message>
+        <source>Aurivel - Special Relativity  - Home</source>
+        <translation>Aurivel - Spezielle Relativitätstheorie  - Start</translation>
+    </message>
+    <message>
+        <source>Aurivel - Special Relativity - Classic and Relativistic Dopplereffects</source>
+        <translation>Aurivel - Spezielle Relativitätstheorie - Klassischer und relativistischer Dopplereffekt</translation>
+    </message>
+    <message>
+        <source>Aurivel - Special Relativity - Home</source>
+        <translation>Aurivel - Spezielle Relativitätstheorie - Start</translation>
+    </message>
+    <message>
+        <source>Aurivel - Special Relativity - Lorentztransformations and hyperbolic spacetime rotations</source>
+        <translation>Aurivel - Spezielle Relativitätstheorie - Lorentz-Transformationen und hyperbolische Drehungen</translation>
+    </message>
+    <message>
+        <source>Aurivel - Special Relativity - Lorentztransformations in the Minkowski spacetime</source>
+        <translation>Aurivel - Spezielle Relativitätstheorie - Lorentz-Transformationen in der Minkowski-Raumzeit</translation>
+    </message>
+    <message>
+        <source>Aurivel - Special Relativity - Relativistic Momentum and Energy</source>
+        <translation>Aurivel - Spezielle Relativitätstheorie - Relativistischer Impuls und Energie</translation>
+    </message>
+    <message>
+        <source>Aurivel starts in this language from its next start.</source>
+        <translation>Aurivel startet ab dem nächsten Start in dieser Sprache.</translation>
+    </message>
+    <message>
+        <source>Back to mainscreen</source>
+        <translation>Zurück zum Hauptbildschirm</translation>
+    </message>
+    <message>
+        <source>Back to the start settings; undoable (Ctrl+R)</source>
+        <translation>Zurück zu den Starteinstellungen; rückgängig zu machen (Strg+R)</translation>
+    </message>
+    <message>
+        <source>Boost and rotation matrices</source>
+        <translation>Boost- und Drehmatrizen</translation>
+    </message>
+    <message>
+        <source>Boost: hyperbolic rotation of spacetime through φ</source>
+        <translation>Boost: hyperbolische Drehung der Raumzeit um φ</translation>
+    </message>
+    <message>
+        <source>Charts</source>
+        <translation>Diagramme</translation>
+    </message>
+    <message>
+        <source>Classic 1 kg object</source>
+        <translation>Klassisch: 1-kg-Objekt</translation>
+    </message>
+    <message>
+        <source>Classic Alpha particle</source>
+        <translation>Klassisch: Alphateilchen</translation>
+    </message>
+    <message>
+        <source>Classic Electron</source>
+        <translation>Klassisch: Elektron</translation>
+    </message>
+    <message>
+        <source>Classic Neutron</source>
+        <translation>Klassisch: Neutron</translation>
+    </message>
+    <message>
+        <source>Classic Proton</source>
+        <translation>Klassisch: Proton</translation>
+    </message>
+    <message>
+        <source>Classic Sun</source>
+        <translation>Klassisch: Sonne</translation>
+    </message>
+    <message>
+        <source>Classic and relativistic Doppler effects</source>
+        <translation>Klassischer und relativistischer Dopplereffekt</translation>
+    </message>
+    <message>
+        <source>Classic kinetic energy :</source>
+        <translation>Klass. kin. Energie :</translation>
+    </message>
+    <message>
+        <source>Classic momentum :</source>
+        <translation>Klassischer Impuls :</translation>
+    </message>
+    <message>
+        <source>Classic predictions for light in an ether, f/f₀:</source>
+        <translation>Klassische Vorhersagen für Licht in einem Äther, f/f₀:</translation>
+    </message>
+    <message>
+        <source>Close the explanation (Esc)</source>
+        <translation>Erklärung schließen (Esc)</translation>
+    </message>
+    <message>
+        <source>Close window</source>
+        <translation>Fenster schließen</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Kontakt</translation>
+    </message>
+    <message>
+        <source>Contact form</source>
+        <translation>Kontaktformular</translation>
+    </message>
+    <message>
+        <source>Copy image</source>
+        <translation>Bild kopieren</translation>
+    </message>
+    <message>
+        <source>Copy values</source>
+        <translation>Werte kopieren</translation>
+    </message>
+    <message>
+        <source>DeBroglie frequency and wavelength 1 kg object</source>
+        <translation>De-Broglie-Frequenz und -Wellenlänge 1-kg-Objekt</translation>
+    </message>
+    <message>
+        <source>DeBroglie frequency and wavelength Alpha particle</source>
+        <translation>De-Broglie-Frequenz und -Wellenlänge Alphateilchen</translation>
+    </message>
+    <message>
+        <source>DeBroglie frequency and wavelength Electron</source>
+        <translation>De-Broglie-Frequenz und -Wellenlänge Elektron</translation>
+    </message>
+    <message>
+        <source>DeBroglie frequency and wavelength Neutron</source>
+        <translation>De-Broglie-Frequenz und -Wellenlänge Neutron</translation>
+    </message>
+    <message>
+        <source>DeBroglie frequency and wavelength Proton</source>
+        <translation>De-Broglie-Frequenz und -Wellenlänge Proton</translation>
+    </message>
+    <message>
+        <source>DeBroglie frequency and wavelength Sun</source>
+        <translation>De-Broglie-Frequenz und -Wellenlänge Sonne</translation>
+    </message>
+    <message>
+        <source>Double-click or press Enter to type a value; Enter applies it, Esc restores</source>
+        <translation>Doppelklick oder Eingabe, um einen Wert einzutippen; Eingabe übernimmt ihn, Esc stellt zurück</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Niederländisch</translation>
+    </message>
+    <message>
+        <source>Electron</source>
+        <translation>Elektron</translation>
+    </message>
+    <message>
+        <source>Electron: relativistic and classic energy</source>
+        <translation>Elektron: relativistische und klassische Energie</translation>
+    </message>
+    <message>
+        <source>Electron: relativistic and classic momentum</source>
+        <translation>Elektron: relativistischer und klassischer Impuls</translation>
+    </message>
+    <message>
+        <source>Energie in eV</source>
+        <translation>Energie in eV</translation>
+    </message>
+    <message>
+        <source>Energy Unit Conversion</source>
+        <translation>Energieeinheiten</translation>
+    </message>
+    <message>
+        <source>Energy in Joule</source>
+        <translation>Energie in Joule</translation>
+    </message>
+    <message>
+        <source>Energy in MeV</source>
+        <translation>Energie in MeV</translation>
+    </message>
+    <message>
+        <source>Englisch</source>
+        <translation>Englisch</translation>
+    </message>
+    <message>
+        <source>Event E (drag it, or Tab to it and use the arrow keys)</source>
+        <translation>Ereignis E (ziehen, oder mit Tab wählen und Pfeiltasten)</translation>
+    </message>
+    <message>
+        <source>Events Coordinates P &amp;&amp; Q  (drag to move)</source>
+        <translation>Koordinaten der Ereignisse P &amp;&amp; Q  (ziehen)</translation>
+    </message>
+    <message>
+        <source>Explanation of how this simulation works</source>
+        <translation>Erklärung, wie diese Simulation funktioniert</translation>
+    </message>
+    <message>
+        <source>Explanation of how this simulation works (pdf)</source>
+        <translation>Erklärung, wie diese Simulation funktioniert (PDF)</translation>
+    </message>
+    <message>
+        <source>Frequency :</source>
+        <translation>Frequenz :</translation>
+    </message>
+    <message>
+        <source>Frequency and wavelength of the Photon</source>
+        <translation>Frequenz und Wellenlänge des Photons</translation>
+    </message>
+    <message>
+        <source>Frequency photon in THz</source>
+        <translation>Frequenz des Photons in THz</translation>
+    </message>
+    <message>
+        <source>Galilean sum β₁ + β₂ :</source>
+        <translation>Galilei-Summe β₁ + β₂ :</translation>
+    </message>
+    <message>
+        <source>Graph selection</source>
+        <translation>Diagramm</translation>
+    </message>
+    <message>
+        <source>Hyperbolae</source>
+        <translation>Hyperbeln</translation>
+    </message>
+    <message>
+        <source>Hyperbolic angle of E :</source>
+        <translation>Hyperbolischer Winkel von E :</translation>
+    </message>
+    <message>
+        <source>IR</source>
+        <translation>IR</translation>
+    </message>
+    <message>
+        <source>Light (relativistic)</source>
+        <translation>Licht (relativistisch)</translation>
+    </message>
+    <message>
+        <source>Light-like</source>
+        <translation>lichtartig</translation>
+    </message>
+    <message>
+        <source>Light: f/f₀ against the observer's angle θ</source>
+        <translation>Licht: f/f₀ über dem Winkel θ des Beobachters</translation>
+    </message>
+    <message>
+        <source>Light: f/f₀ ahead (rising) and behind (falling)</source>
+        <translation>Licht: f/f₀ vorn (steigend) und hinten (fallend)</translation>
+    </message>
+    <message>
+        <source>Lorentz Factor, γ : </source>
+        <translation>Lorentz-Faktor, γ : </translation>
+    </message>
+    <message>
+        <source>Lorentz Transformation</source>
+        <translation>Lorentz-Transformation</translation>
+    </message>
+    <message>
+        <source>Lorentz Transformation Matrices</source>
+        <translation>Lorentz-Matrizen</translation>
+    </message>
+    <message>
+        <source>Lorentz boosts as hyperbolic rotations of spacetime</source>
+        <translation>Lorentz-Boosts als hyperbolische Drehungen der Raumzeit</translation>
+    </message>
+    <message>
+        <source>Mass Unit Conversion</source>
+        <translation>Masseeinheiten</translation>
+    </message>
+    <message>
+        <source>Mass in MeV/c²</source>
+        <translation>Masse in MeV/c²</translation>
+    </message>
+    <message>
+        <source>Mass in kg</source>
+        <translation>Masse in kg</translation>
+    </message>
+    <message>
+        <source>Momentum in kg*m/s</source>
+        <translation>Impuls in kg*m/s</translation>
+    </message>
+    <message>
+        <source>Momentum in kg*m/s   * 10²¹</source>
+        <translation>Impuls in kg*m/s   * 10²¹</translation>
+    </message>
+    <message>
+        <source>Momentum in kg*m/s   * 10²⁷</source>
+        <translation>Impuls in kg*m/s   * 10²⁷</translation>
+    </message>
+    <message>
+        <source>Momentum in kg*m/s   * 10¹⁸</source>
+        <translation>Impuls in kg*m/s   * 10¹⁸</translation>
+    </message>
+    <message>
+        <source>Momentum in kg*m/s   * 1e21</source>
+        <translation>Impuls in kg*m/s   * 1e21</translation>
+    </message>
+    <message>
+        <source>Move E with the boost</source>
+        <translation>E mit dem Boost bewegen</translation>
+    </message>
+    <message>
+        <source>Movig Frame S′</source>
+        <translation>Bewegtes System S′</translation>
+    </message>
+    <message>
+        <source>Moving Frame S′ - Δs′²</source>
+        <translation>Bewegt S′ - Δs′²</translation>
+    </message>
+    <message>
+        <source>Neutron</source>
+        <translation>Neutron</translation>
+    </message>
+    <message>
+        <source>Neutron: relativistic and classic energy</source>
+        <translation>Neutron: relativistische und klassische Energie</translation>
+    </message>
+    <message>
+        <source>Neutron: relativistic and classic momentum</source>
+        <translation>Neutron: relativistischer und klassischer Impuls</translation>
+    </message>
+    <message>
+        <source>Numerical Values</source>
+        <translation>Zahlenwerte</translation>
+    </message>
+    <message>
+        <source>O=O′</source>
+        <translation>O=O′</translation>
+    </message>
+    <message>
+        <source>Observer</source>
+        <translation>Beobachter</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>P - O :</source>
+        <translation>P - O :</translation>
+    </message>
+    <message>
+        <source>P - Q :</source>
+        <translation>P - Q :</translation>
+    </message>
+    <message>
+        <source>P :</source>
+        <translation>P :</translation>
+    </message>
+    <message>
+        <source>PDF in Dutch</source>
+        <translation>PDF auf Niederländisch</translation>
+    </message>
+    <message>
+        <source>PDF in Englisch</source>
+        <translation>PDF auf Englisch</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Photon</source>
+        <translation>Photon</translation>
+    </message>
+    <message>
+        <source>Photon: relativistic energy</source>
+        <translation>Photon: relativistische Energie</translation>
+    </message>
+    <message>
+        <source>Photon: relativistic momentum</source>
+        <translation>Photon: relativistischer Impuls</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Abspielen</translation>
+    </message>
+    <message>
+        <source>Proton</source>
+        <translation>Proton</translation>
+    </message>
+    <message>
+        <source>Proton: relativistic and classic energy</source>
+        <translation>Proton: relativistische und klassische Energie</translation>
+    </message>
+    <message>
+        <source>Proton: relativistic and classic momentum</source>
+        <translation>Proton: relativistischer und klassischer Impuls</translation>
+    </message>
+    <message>
+        <source>Q</source>
+        <translation>Q</translation>
+    </message>
+    <message>
+        <source>Q - O :</source>
+        <translation>Q - O :</translation>
+    </message>
+    <message>
+        <source>Q :</source>
+        <translation>Q :</translation>
+    </message>
+    <message>
+        <source>R(θ), θ = φ</source>
+        <translation>R(θ), θ = φ</translation>
+    </message>
+    <message>
+        <source>Rapidity of S′ relative to S</source>
+        <translation>Rapidität von S′ gegenüber S</translation>
+    </message>
+    <message>
+        <source>Rapidity φ :</source>
+        <translation>Rapidität φ :</translation>
+    </message>
+    <message>
+        <source>Rapidity φ₂ :</source>
+        <translation>Rapidität φ₂ :</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Redo the change undone last (Ctrl+Shift+Z)</source>
+        <translation>Die zuletzt rückgängig gemachte Änderung wiederholen (Strg+Umschalt+Z)</translation>
+    </message>
+    <message>
+        <source>Relative Velocity, β :</source>
+        <translation>Relativgeschw., β :</translation>
+    </message>
+    <message>
+        <source>Relativistic 1 kg object</source>
+        <translation>Relativistisch: 1-kg-Objekt</translation>
+    </message>
+    <message>
+        <source>Relativistic Alpha particle</source>
+        <translation>Relativistisch: Alphateilchen</translation>
+    </message>
+    <message>
+        <source>Relativistic Electron</source>
+        <translation>Relativistisch: Elektron</translation>
+    </message>
+    <message>
+        <source>Relativistic Neutron</source>
+        <translation>Relativistisch: Neutron</translation>
+    </message>
+    <message>
+        <source>Relativistic Proton</source>
+        <translation>Relativistisch: Proton</translation>
+    </message>
+    <message>
+        <source>Relativistic Sun</source>
+        <translation>Relativistisch: Sonne</translation>
+    </message>
+    <message>
+        <source>Relativistic kinetic energy</source>
+        <translation>Relativ. kinetische Energie</translation>
+    </message>
+    <message>
+        <source>Relativistic kinetic energy :</source>
+        <translation>Relativ. kin. Energie :</translation>
+    </message>
+    <message>
+        <source>Relativistic momentum</source>
+        <translation>Relativistischer Impuls</translation>
+    </message>
+    <message>
+        <source>Relativistic momentum :</source>
+        <translation>Relativ. Impuls :</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Anfang</translation>
+    </message>
+    <message>
+        <source>Rest Frame S</source>
+        <translation>Ruhesystem S</translation>
+    </message>
+    <message>
+        <source>Rest Frame S - Δs²</source>
+        <translation>Ruhesystem S - Δs²</translation>
+    </message>
+    <message>
+        <source>Rotation of the plane through θ = φ</source>
+        <translation>Drehung der Ebene um θ = φ</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Save image…</source>
+        <translation>Bild speichern…</translation>
+    </message>
+    <message>
+        <source>Second boost: S″ relative to S′</source>
+        <translation>Zweiter Boost: S″ gegenüber S′</translation>
+    </message>
+    <message>
+        <source>Select object for graph</source>
+        <translation>Objekt für das Diagramm</translation>
+    </message>
+    <message>
+        <source>Selected frequency</source>
+        <translation>Gewählte Frequenz</translation>
+    </message>
+    <message>
+        <source>Selected speed</source>
+        <translation>Gewählte Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Show/hide the invariant hyperbolae through P and Q (Ctrl+H)</source>
+        <translation>Die invarianten Hyperbeln durch P und Q ein-/ausblenden (Strg+H)</translation>
+    </message>
+    <message>
+        <source>Show/hide the lines from P and Q to the S′ axes (Ctrl+L)</source>
+        <translation>Die Linien von P und Q zu den S′-Achsen ein-/ausblenden (Strg+L)</translation>
+    </message>
+    <message>
+        <source>Simulations and models to choose (only in red are yet available)</source>
+        <translation>Simulationen und Modelle zur Auswahl (nur die roten sind schon verfügbar)</translation>
+    </message>
+    <message>
+        <source>Sound in still air (classic)</source>
+        <translation>Schall in ruhender Luft (klassisch)</translation>
+    </message>
+    <message>
+        <source>Sound: f/f₀ against the observer's angle θ</source>
+        <translation>Schall: f/f₀ über dem Winkel θ des Beobachters</translation>
+    </message>
+    <message>
+        <source>Sound: f/f₀ ahead (rising) and behind (falling)</source>
+        <translation>Schall: f/f₀ vorn (steigend) und hinten (fallend)</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Quelle</translation>
+    </message>
+    <message>
+        <source>Space-like</source>
+        <translation>raumartig</translation>
+    </message>
+    <message>
+        <source>Spacelike - Elsewhere</source>
+        <translation>Raumartig - Anderswo</translation>
+    </message>
+    <message>
+        <source>Spacetime intervals:    Δs² = -(cΔt)² + Δx²</source>
+        <translation>Raumzeit-Intervalle:    Δs² = -(cΔt)² + Δx²</translation>
+    </message>
+    <message>
+        <source>Special Relativity</source>
+        <translation>Spezielle Relativitätstheorie</translation>
+    </message>
+    <message>
+        <source>Speed of the 1 kg object</source>
+        <translation>Geschwindigkeit des 1-kg-Objekts</translation>
+    </message>
+    <message>
+        <source>Speed of the Alpha particle</source>
+        <translation>Geschwindigkeit des Alphateilchens</translation>
+    </message>
+    <message>
+        <source>Speed of the Electron</source>
+        <translation>Geschwindigkeit des Elektrons</translation>
+    </message>
+    <message>
+        <source>Speed of the Neutron</source>
+        <translation>Geschwindigkeit des Neutrons</translation>
+    </message>
+    <message>
+        <source>Speed of the Photon</source>
+        <translation>Geschwindigkeit des Photons</translation>
+    </message>
+    <message>
+        <source>Speed of the Proton</source>
+        <translation>Geschwindigkeit des Protons</translation>
+    </message>
+    <message>
+        <source>Speed of the Sun</source>
+        <translation>Geschwindigkeit der Sonne</translation>
+    </message>
+    <message>
+        <source>Speed ​​of 1 kg object as a fraction of the speed of light (c)</source>
+        <translation>Geschwindigkeit des 1-kg-Objekts als Bruchteil der Lichtgeschwindigkeit (c)</translation>
+    </message>
+    <message>
+        <source>Speed ​​of the Sun as a fraction of the speed of light (c)</source>
+        <translation>Geschwindigkeit der Sonne als Bruchteil der Lichtgeschwindigkeit (c)</translation>
+    </message>
+    <message>
+        <source>Speed ​​of the alpha particle as a fraction of the speed of light (c)</source>
+        <translation>Geschwindigkeit des Alphateilchens als Bruchteil der Lichtgeschwindigkeit (c)</translation>
+    </message>
+    <message>
+        <source>Speed ​​of the electron as a fraction of the speed of light (c)</source>
+        <translation>Geschwindigkeit des Elektrons als Bruchteil der Lichtgeschwindigkeit (c)</translation>
+    </message>
+    <message>
+        <source>Speed ​​of the neutron as a fraction of the speed of light (c)</source>
+        <translation>Geschwindigkeit des Neutrons als Bruchteil der Lichtgeschwindigkeit (c)</translation>
+    </message>
+    <message>
+        <source>Speed ​​of the proton as a fraction of the speed of light (c)</source>
+        <translation>Geschwindigkeit des Protons als Bruchteil der Lichtgeschwindigkeit (c)</translation>
+    </message>
+    <message>
+        <source>Sun: relativistic and classic energy</source>
+        <translation>Sonne: relativistische und klassische Energie</translation>
+    </message>
+    <message>
+        <source>Sun: relativistic and classic momentum</source>
+        <translation>Sonne: relativistischer und klassischer Impuls</translation>
+    </message>
+    <message>
+        <source>Symbolic Form</source>
+        <translation>Symbolische Form</translation>
+    </message>
+    <message>
+        <source>S′</source>
+        <translation>S′</translation>
+    </message>
+    <message>
+        <source>S′ Projection Lines</source>
+        <translation>S′-Projektionslinien</translation>
+    </message>
+    <message>
+        <source>S″</source>
+        <translation>S″</translation>
+    </message>
+    <message>
+        <source>The Sun</source>
+        <translation>Die Sonne</translation>
+    </message>
+    <message>
+        <source>The Sun: relativistic and classic momentum</source>
+        <translation>Die Sonne: relativistischer und klassischer Impuls</translation>
+    </message>
+    <message>
+        <source>Time-like</source>
+        <translation>zeitartig</translation>
+    </message>
+    <message>
+        <source>Timelike - The Future</source>
+        <translation>Zeitartig - Die Zukunft</translation>
+    </message>
+    <message>
+        <source>Timelike - The Past</source>
+        <translation>Zeitartig - Die Vergangenheit</translation>
+    </message>
+    <message>
+        <source>Toggle for show/hide Lorentz Transformation Matrices </source>
+        <translation>Lorentz-Matrizen ein-/ausblenden </translation>
+    </message>
+    <message>
+        <source>Toggle for show/hide used constants</source>
+        <translation>Verwendete Konstanten ein-/ausblenden</translation>
+    </message>
+    <message>
+        <source>UV</source>
+        <translation>UV</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Undo the last change (Ctrl+Z)</source>
+        <translation>Die letzte Änderung rückgängig machen (Strg+Z)</translation>
+    </message>
+    <message>
+        <source>Velocity of the Moving Frame S′</source>
+        <translation>Geschwindigkeit des bewegten Systems S′</translation>
+    </message>
+    <message>
+        <source>Wave</source>
+        <translation>Welle</translation>
+    </message>
+    <message>
+        <source>Wavelength :</source>
+        <translation>Wellenlänge :</translation>
+    </message>
+    <message>
+        <source>Waves</source>
+        <translation>Wellen</translation>
+    </message>
+    <message>
+        <source>across (90°)</source>
+        <translation>quer (90°)</translation>
+    </message>
+    <message>
+        <source>ahead (0°)</source>
+        <translation>vorn (0°)</translation>
+    </message>
+    <message>
+        <source>ahead (180°)</source>
+        <translation>vorn (180°)</translation>
+    </message>
+    <message>
+        <source>behind (0°)</source>
+        <translation>hinten (0°)</translation>
+    </message>
+    <message>
+        <source>behind (180°)</source>
+        <translation>hinten (180°)</translation>
+    </message>
+    <message>
+        <source>classic, observer moving</source>
+        <translation>klassisch, Beobachter bewegt</translation>
+    </message>
+    <message>
+        <source>classic, source moving</source>
+        <translation>klassisch, Quelle bewegt</translation>
+    </message>
+    <message>
+        <source>colour seen</source>
+        <translation>gesehene Farbe</translation>
+    </message>
+    <message>
+        <source>ct</source>
+        <translation>ct</translation>
+    </message>
+    <message>
+        <source>ct :</source>
+        <translation>ct :</translation>
+    </message>
+    <message>
+        <source>ct′</source>
+        <translation>ct′</translation>
+    </message>
+    <message>
+        <source>emitted frequency f₀</source>
+        <translation>Sendefrequenz f₀</translation>
+    </message>
+    <message>
+        <source>emitted wavelength λ₀</source>
+        <translation>Sendewellenlänge λ₀</translation>
+    </message>
+    <message>
+        <source>f</source>
+        <translation>f</translation>
+    </message>
+    <message>
+        <source>f/f₀</source>
+        <translation>f/f₀</translation>
+    </message>
+    <message>
+        <source>frequency f at θ</source>
+        <translation>Frequenz f bei θ</translation>
+    </message>
+    <message>
+        <source>observer moving</source>
+        <translation>Beobachter bewegt</translation>
+    </message>
+    <message>
+        <source>red shift z = λ/λ₀ − 1</source>
+        <translation>Rotverschiebung z = λ/λ₀ − 1</translation>
+    </message>
+    <message>
+        <source>relativistic</source>
+        <translation>relativistisch</translation>
+    </message>
+    <message>
+        <source>relativistic, ahead</source>
+        <translation>relativistisch, vorn</translation>
+    </message>
+    <message>
+        <source>relativistic, behind</source>
+        <translation>relativistisch, hinten</translation>
+    </message>
+    <message>
+        <source>source moving</source>
+        <translation>Quelle bewegt</translation>
+    </message>
+    <message>
+        <source>source moving, ahead</source>
+        <translation>Quelle bewegt, vorn</translation>
+    </message>
+    <message>
+        <source>source moving, behind</source>
+        <translation>Quelle bewegt, hinten</translation>
+    </message>
+    <message>
+        <source>s² = x² − (ct)² :</source>
+        <translation>s² = x² − (ct)² :</translation>
+    </message>
+    <message>
+        <source>t′=1</source>
+        <translation>t′=1</translation>
+    </message>
+    <message>
+        <source>t′=2</source>
+        <translation>t′=2</translation>
+    </message>
+    <message>
+        <source>v=-c</source>
+        <translation>v=-c</translation>
+    </message>
+    <message>
+        <source>v=c</source>
+        <translation>v=c</translation>
+    </message>
+    <message>
+        <source>wavelength λ at θ</source>
+        <translation>Wellenlänge λ bei θ</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>x :</source>
+        <translation>x :</translation>
+    </message>
+    <message>
+        <source>x′</source>
+        <translation>x′</translation>
+    </message>
+    <message>
+        <source>x′=1</source>
+        <translation>x′=1</translation>
+    </message>
+    <message>
+        <source>x′=2</source>
+        <translation>x′=2</translation>
+    </message>
+    <message>
+        <source>Λ : S → S′</source>
+        <translation>Λ : S → S′</translation>
+    </message>
+    <message>
+        <source>Λ(φ) : S → S′</source>
+        <translation>Λ(φ) : S → S′</translation>
+    </message>
+    <message>
+        <source>Λ⁻¹: S′ → S</source>
+        <translation>Λ⁻¹: S′ → S</translation>
+    </message>
+    <message>
+        <source>β = (β₁ + β₂)/(1 + β₁β₂) :</source>
+        <translation>β = (β₁ + β₂)/(1 + β₁β₂) :</translation>
+    </message>
+    <message>
+        <source>β = tanh φ :</source>
+        <translation>β = tanh φ :</translation>
+    </message>
+    <message>
+        <source>β = tanh(φ₁ + φ₂) :</source>
+        <translation>β = tanh(φ₁ + φ₂) :</translation>
+    </message>
+    <message>
+        <source>β = v/c</source>
+        <translation>β = v/c</translation>
+    </message>
+    <message>
+        <source>β = v/w</source>
+        <translation>β = v/w</translation>
+    </message>
+    <message>
+        <source>β now</source>
+        <translation>β jetzt</translation>
+    </message>
+    <message>
+        <source>βγ = sinh φ :</source>
+        <translation>βγ = sinh φ :</translation>
+    </message>
+    <message>
+        <source>β₂ = tanh φ₂ :</source>
+        <translation>β₂ = tanh φ₂ :</translation>
+    </message>
+    <message>
+        <source>γ = cosh φ :</source>
+        <translation>γ = cosh φ :</translation>
+    </message>
+    <message>
+        <source>θ in degrees</source>
+        <translation>θ in Grad</translation>
+    </message>
+    <message>
+        <source>θ now</source>
+        <translation>θ jetzt</translation>
+    </message>
+    <message>
+        <source>λ</source>
+        <translation>λ</translation>
+    </message>
+    <message>
+        <source>φ :</source>
+        <translation>φ :</translation>
+    </message>
+    <message>
+        <source>φ₁ + φ₂ :</source>
+        <translation>φ₁ + φ₂ :</translation>
+    </message>
+</context>
+</TS>

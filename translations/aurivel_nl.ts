@@ -1,0 +1,955 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl_NL" sourcelanguage="en">
+<context>
+    <name>aurivel</name>
+    <message>
+        <source>   Classic and Relativistic Dopplereffects</source>
+        <translation>   Klassiek en relativistisch dopplereffect</translation>
+    </message>
+    <message>
+        <source>   Lorentztranformations and hyperbolic spacetime rotations</source>
+        <translation>   Lorentztransformaties en hyperbolische rotaties van de ruimtetijd</translation>
+    </message>
+    <message>
+        <source>   Lorentztranformations in the Minkowski spacetime</source>
+        <translation>   Lorentztransformaties in de Minkowski-ruimtetijd</translation>
+    </message>
+    <message>
+        <source>   Relativistic Momentum and Energy - Energy versus Mass: E = mc²</source>
+        <translation>   Relativistische impuls en energie - Energie en massa: E = mc²</translation>
+    </message>
+    <message>
+        <source>1 kg object</source>
+        <translation>Object 1 kg</translation>
+    </message>
+    <message>
+        <source>1 kg object: relativistic and classic energy</source>
+        <translation>Object van 1 kg: relativistische en klassieke energie</translation>
+    </message>
+    <message>
+        <source>1 kg object: relativistic and classic momentum</source>
+        <translation>Object van 1 kg: relativistische en klassieke impuls</translation>
+    </message>
+    <message>
+        <source>About Aurivel</source>
+        <translation>Over Aurivel</translation>
+    </message>
+    <message>
+        <source>About Aurivel…</source>
+        <translation>Over Aurivel…</translation>
+    </message>
+    <message>
+        <source>Ahead, across, behind</source>
+        <translation>Voor, dwars, achter</translation>
+    </message>
+    <message>
+        <source>Alpha particle</source>
+        <translation>Alfadeeltje</translation>
+    </message>
+    <message>
+        <source>Alpha particle: relativistic and classic energy</source>
+        <translation>Alfadeeltje: relativistische en klassieke energie</translation>
+    </message>
+    <message>
+        <source>Alpha particle: relativistic and classic momentum</source>
+        <translation>Alfadeeltje: relativistische en klassieke impuls</translation>
+    </message>
+    <message>
+        <source>Angle of the ct′ axis, atan β :</source>
+        <translation>Hoek van de ct′-as, atan β :</translation>
+    </message>
+    <message>
+        <source>Animation speed</source>
+        <translation>Snelheid</translation>
+    </message>
+    <message>
+        <source>Aurivel - Special Relativity</source>
+        <translation>Aurivel - Speciale relativiteitstheorie</translation>
+    </message>
+    <message>
+        <source>Aurivel - Special Relativity  - Home</source>
+        <translation>Aurivel - Speciale relativiteitstheorie  - Start</translation>
+    </message>
+    <message>
+        <source>Aurivel - Special Relativity - Classic and Relativistic Dopplereffects</source>
+        <translation>Aurivel - Speciale relativiteitstheorie - Klassiek en relativistisch dopplereffect</translation>
+    </message>
+    <message>
+        <source>Aurivel - Special Relativity - Home</source>
+        <translation>Aurivel - Speciale relativiteitstheorie - Start</translation>
+    </message>
+    <message>
+        <source>Aurivel - Special Relativity - Lorentztransformations and hyperbolic spacetime rotations</source>
+        <translation>Aurivel - Speciale relativiteitstheorie - Lorentztransformaties en hyperbolische rotaties</translation>
+    </message>
+    <message>
+        <source>Aurivel - Special Relativity - Lorentztransformations in the Minkowski spacetime</source>
+        <translation>Aurivel - Speciale relativiteitstheorie - Lorentztransformaties in de Minkowski-ruimtetijd</translation>
+    </message>
+    <message>
+        <source>Aurivel - Special Relativity - Relativistic Momentum and Energy</source>
+        <translation>Aurivel - Speciale relativiteitstheorie - Relativistische impuls en energie</translation>
+    </message>
+    <message>
+        <source>Aurivel starts in this language from its next start.</source>
+        <translation>Aurivel start vanaf de volgende keer in deze taal.</translation>
+    </message>
+    <message>
+        <source>Back to mainscreen</source>
+        <translation>Terug naar het hoofdscherm</translation>
+    </message>
+    <message>
+        <source>Back to the start settings; undoable (Ctrl+R)</source>
+        <translation>Terug naar de beginwaarden; ongedaan te maken (Ctrl+R)</translation>
+    </message>
+    <message>
+        <source>Boost and rotation matrices</source>
+        <translation>Boost- en rotatiematrices</translation>
+    </message>
+    <message>
+        <source>Boost: hyperbolic rotation of spacetime through φ</source>
+        <translation>Boost: hyperbolische rotatie van de ruimtetijd over φ</translation>
+    </message>
+    <message>
+        <source>Charts</source>
+        <translation>Grafieken</translation>
+    </message>
+    <message>
+        <source>Classic 1 kg object</source>
+        <translation>Klassiek: object van 1 kg</translation>
+    </message>
+    <message>
+        <source>Classic Alpha particle</source>
+        <translation>Klassiek: alfadeeltje</translation>
+    </message>
+    <message>
+        <source>Classic Electron</source>
+        <translation>Klassiek: elektron</translation>
+    </message>
+    <message>
+        <source>Classic Neutron</source>
+        <translation>Klassiek: neutron</translation>
+    </message>
+    <message>
+        <source>Classic Proton</source>
+        <translation>Klassiek: proton</translation>
+    </message>
+    <message>
+        <source>Classic Sun</source>
+        <translation>Klassiek: zon</translation>
+    </message>
+    <message>
+        <source>Classic and relativistic Doppler effects</source>
+        <translation>Klassiek en relativistisch dopplereffect</translation>
+    </message>
+    <message>
+        <source>Classic kinetic energy :</source>
+        <translation>Klass. kin. energie :</translation>
+    </message>
+    <message>
+        <source>Classic momentum :</source>
+        <translation>Klassieke impuls :</translation>
+    </message>
+    <message>
+        <source>Classic predictions for light in an ether, f/f₀:</source>
+        <translation>Klassieke voorspellingen voor licht in een ether, f/f₀:</translation>
+    </message>
+    <message>
+        <source>Close the explanation (Esc)</source>
+        <translation>Uitleg sluiten (Esc)</translation>
+    </message>
+    <message>
+        <source>Close window</source>
+        <translation>Venster sluiten</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Contact</translation>
+    </message>
+    <message>
+        <source>Contact form</source>
+        <translation>Contactformulier</translation>
+    </message>
+    <message>
+        <source>Copy image</source>
+        <translation>Afbeelding kopiëren</translation>
+    </message>
+    <message>
+        <source>Copy values</source>
+        <translation>Waarden kopiëren</translation>
+    </message>
+    <message>
+        <source>DeBroglie frequency and wavelength 1 kg object</source>
+        <translation>De-Broglie-frequentie en -golflengte object van 1 kg</translation>
+    </message>
+    <message>
+        <source>DeBroglie frequency and wavelength Alpha particle</source>
+        <translation>De-Broglie-frequentie en -golflengte alfadeeltje</translation>
+    </message>
+    <message>
+        <source>DeBroglie frequency and wavelength Electron</source>
+        <translation>De-Broglie-frequentie en -golflengte elektron</translation>
+    </message>
+    <message>
+        <source>DeBroglie frequency and wavelength Neutron</source>
+        <translation>De-Broglie-frequentie en -golflengte neutron</translation>
+    </message>
+    <message>
+        <source>DeBroglie frequency and wavelength Proton</source>
+        <translation>De-Broglie-frequentie en -golflengte proton</translation>
+    </message>
+    <message>
+        <source>DeBroglie frequency and wavelength Sun</source>
+        <translation>De-Broglie-frequentie en -golflengte zon</translation>
+    </message>
+    <message>
+        <source>Double-click or press Enter to type a value; Enter applies it, Esc restores</source>
+        <translation>Dubbelklik of Enter om een waarde te typen; Enter past die toe, Esc herstelt</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Nederlands</translation>
+    </message>
+    <message>
+        <source>Electron</source>
+        <translation>Elektron</translation>
+    </message>
+    <message>
+        <source>Electron: relativistic and classic energy</source>
+        <translation>Elektron: relativistische en klassieke energie</translation>
+    </message>
+    <message>
+        <source>Electron: relativistic and classic momentum</source>
+        <translation>Elektron: relativistische en klassieke impuls</translation>
+    </message>
+    <message>
+        <source>Energie in eV</source>
+        <translation>Energie in eV</translation>
+    </message>
+    <message>
+        <source>Energy Unit Conversion</source>
+        <translation>Energie-eenheden</translation>
+    </message>
+    <message>
+        <source>Energy in Joule</source>
+        <translation>Energie in joule</translation>
+    </message>
+    <message>
+        <source>Energy in MeV</source>
+        <translation>Energie in MeV</translation>
+    </message>
+    <message>
+        <source>Englisch</source>
+        <translation>Engels</translation>
+    </message>
+    <message>
+        <source>Event E (drag it, or Tab to it and use the arrow keys)</source>
+        <translation>Gebeurtenis E (slepen, of met Tab kiezen en pijltoetsen)</translation>
+    </message>
+    <message>
+        <source>Events Coordinates P &amp;&amp; Q  (drag to move)</source>
+        <translation>Coördinaten van de gebeurtenissen P &amp;&amp; Q  (sleep)</translation>
+    </message>
+    <message>
+        <source>Explanation of how this simulation works</source>
+        <translation>Uitleg over hoe deze simulatie werkt</translation>
+    </message>
+    <message>
+        <source>Explanation of how this simulation works (pdf)</source>
+        <translation>Uitleg over hoe deze simulatie werkt (pdf)</translation>
+    </message>
+    <message>
+        <source>Frequency :</source>
+        <translation>Frequentie :</translation>
+    </message>
+    <message>
+        <source>Frequency and wavelength of the Photon</source>
+        <translation>Frequentie en golflengte van het foton</translation>
+    </message>
+    <message>
+        <source>Frequency photon in THz</source>
+        <translation>Frequentie van het foton in THz</translation>
+    </message>
+    <message>
+        <source>Galilean sum β₁ + β₂ :</source>
+        <translation>Galileïsche som β₁ + β₂ :</translation>
+    </message>
+    <message>
+        <source>Graph selection</source>
+        <translation>Grafiek</translation>
+    </message>
+    <message>
+        <source>Hyperbolae</source>
+        <translation>Hyperbolen</translation>
+    </message>
+    <message>
+        <source>Hyperbolic angle of E :</source>
+        <translation>Hyperbolische hoek van E :</translation>
+    </message>
+    <message>
+        <source>IR</source>
+        <translation>IR</translation>
+    </message>
+    <message>
+        <source>Light (relativistic)</source>
+        <translation>Licht (relativistisch)</translation>
+    </message>
+    <message>
+        <source>Light-like</source>
+        <translation>lichtachtig</translation>
+    </message>
+    <message>
+        <source>Light: f/f₀ against the observer's angle θ</source>
+        <translation>Licht: f/f₀ tegen de hoek θ van de waarnemer</translation>
+    </message>
+    <message>
+        <source>Light: f/f₀ ahead (rising) and behind (falling)</source>
+        <translation>Licht: f/f₀ voor (stijgend) en achter (dalend)</translation>
+    </message>
+    <message>
+        <source>Lorentz Factor, γ : </source>
+        <translation>Lorentzfactor, γ : </translation>
+    </message>
+    <message>
+        <source>Lorentz Transformation</source>
+        <translation>Lorentztransformatie</translation>
+    </message>
+    <message>
+        <source>Lorentz Transformation Matrices</source>
+        <translation>Lorentzmatrices</translation>
+    </message>
+    <message>
+        <source>Lorentz boosts as hyperbolic rotations of spacetime</source>
+        <translation>Lorentzboosts als hyperbolische rotaties van de ruimtetijd</translation>
+    </message>
+    <message>
+        <source>Mass Unit Conversion</source>
+        <translation>Massa-eenheden</translation>
+    </message>
+    <message>
+        <source>Mass in MeV/c²</source>
+        <translation>Massa in MeV/c²</translation>
+    </message>
+    <message>
+        <source>Mass in kg</source>
+        <translation>Massa in kg</translation>
+    </message>
+    <message>
+        <source>Momentum in kg*m/s</source>
+        <translation>Impuls in kg*m/s</translation>
+    </message>
+    <message>
+        <source>Momentum in kg*m/s   * 10²¹</source>
+        <translation>Impuls in kg*m/s   * 10²¹</translation>
+    </message>
+    <message>
+        <source>Momentum in kg*m/s   * 10²⁷</source>
+        <translation>Impuls in kg*m/s   * 10²⁷</translation>
+    </message>
+    <message>
+        <source>Momentum in kg*m/s   * 10¹⁸</source>
+        <translation>Impuls in kg*m/s   * 10¹⁸</translation>
+    </message>
+    <message>
+        <source>Momentum in kg*m/s   * 1e21</source>
+        <translation>Impuls in kg*m/s   * 1e21</translation>
+    </message>
+    <message>
+        <source>Move E with the boost</source>
+        <translation>E met de boost meebewegen</translation>
+    </message>
+    <message>
+        <source>Movig Frame S′</source>
+        <translation>Bewegend stelsel S′</translation>
+    </message>
+    <message>
+        <source>Moving Frame S′ - Δs′²</source>
+        <translation>Bewegend S′ - Δs′²</translation>
+    </message>
+    <message>
+        <source>Neutron</source>
+        <translation>Neutron</translation>
+    </message>
+    <message>
+        <source>Neutron: relativistic and classic energy</source>
+        <translation>Neutron: relativistische en klassieke energie</translation>
+    </message>
+    <message>
+        <source>Neutron: relativistic and classic momentum</source>
+        <translation>Neutron: relativistische en klassieke impuls</translation>
+    </message>
+    <message>
+        <source>Numerical Values</source>
+        <translation>Getalwaarden</translation>
+    </message>
+    <message>
+        <source>O=O′</source>
+        <translation>O=O′</translation>
+    </message>
+    <message>
+        <source>Observer</source>
+        <translation>Waarnemer</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>P - O :</source>
+        <translation>P - O :</translation>
+    </message>
+    <message>
+        <source>P - Q :</source>
+        <translation>P - Q :</translation>
+    </message>
+    <message>
+        <source>P :</source>
+        <translation>P :</translation>
+    </message>
+    <message>
+        <source>PDF in Dutch</source>
+        <translation>PDF in het Nederlands</translation>
+    </message>
+    <message>
+        <source>PDF in Englisch</source>
+        <translation>PDF in het Engels</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pauze</translation>
+    </message>
+    <message>
+        <source>Photon</source>
+        <translation>Foton</translation>
+    </message>
+    <message>
+        <source>Photon: relativistic energy</source>
+        <translation>Foton: relativistische energie</translation>
+    </message>
+    <message>
+        <source>Photon: relativistic momentum</source>
+        <translation>Foton: relativistische impuls</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Afspelen</translation>
+    </message>
+    <message>
+        <source>Proton</source>
+        <translation>Proton</translation>
+    </message>
+    <message>
+        <source>Proton: relativistic and classic energy</source>
+        <translation>Proton: relativistische en klassieke energie</translation>
+    </message>
+    <message>
+        <source>Proton: relativistic and classic momentum</source>
+        <translation>Proton: relativistische en klassieke impuls</translation>
+    </message>
+    <message>
+        <source>Q</source>
+        <translation>Q</translation>
+    </message>
+    <message>
+        <source>Q - O :</source>
+        <translation>Q - O :</translation>
+    </message>
+    <message>
+        <source>Q :</source>
+        <translation>Q :</translation>
+    </message>
+    <message>
+        <source>R(θ), θ = φ</source>
+        <translation>R(θ), θ = φ</translation>
+    </message>
+    <message>
+        <source>Rapidity of S′ relative to S</source>
+        <translation>Rapiditeit van S′ ten opzichte van S</translation>
+    </message>
+    <message>
+        <source>Rapidity φ :</source>
+        <translation>Rapiditeit φ :</translation>
+    </message>
+    <message>
+        <source>Rapidity φ₂ :</source>
+        <translation>Rapiditeit φ₂ :</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Opnieuw</translation>
+    </message>
+    <message>
+        <source>Redo the change undone last (Ctrl+Shift+Z)</source>
+        <translation>De laatst ongedaan gemaakte wijziging opnieuw doen (Ctrl+Shift+Z)</translation>
+    </message>
+    <message>
+        <source>Relative Velocity, β :</source>
+        <translation>Relatieve snelheid, β :</translation>
+    </message>
+    <message>
+        <source>Relativistic 1 kg object</source>
+        <translation>Relativistisch: object van 1 kg</translation>
+    </message>
+    <message>
+        <source>Relativistic Alpha particle</source>
+        <translation>Relativistisch: alfadeeltje</translation>
+    </message>
+    <message>
+        <source>Relativistic Electron</source>
+        <translation>Relativistisch: elektron</translation>
+    </message>
+    <message>
+        <source>Relativistic Neutron</source>
+        <translation>Relativistisch: neutron</translation>
+    </message>
+    <message>
+        <source>Relativistic Proton</source>
+        <translation>Relativistisch: proton</translation>
+    </message>
+    <message>
+        <source>Relativistic Sun</source>
+        <translation>Relativistisch: zon</translation>
+    </message>
+    <message>
+        <source>Relativistic kinetic energy</source>
+        <translation>Relativ. kinetische energie</translation>
+    </message>
+    <message>
+        <source>Relativistic kinetic energy :</source>
+        <translation>Relativ. kin. energie :</translation>
+    </message>
+    <message>
+        <source>Relativistic momentum</source>
+        <translation>Relativistische impuls</translation>
+    </message>
+    <message>
+        <source>Relativistic momentum :</source>
+        <translation>Relativ. impuls :</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Begin</translation>
+    </message>
+    <message>
+        <source>Rest Frame S</source>
+        <translation>Ruststelsel S</translation>
+    </message>
+    <message>
+        <source>Rest Frame S - Δs²</source>
+        <translation>Ruststelsel S - Δs²</translation>
+    </message>
+    <message>
+        <source>Rotation of the plane through θ = φ</source>
+        <translation>Rotatie van het vlak over θ = φ</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Save image…</source>
+        <translation>Afbeelding opslaan…</translation>
+    </message>
+    <message>
+        <source>Second boost: S″ relative to S′</source>
+        <translation>Tweede boost: S″ ten opzichte van S′</translation>
+    </message>
+    <message>
+        <source>Select object for graph</source>
+        <translation>Object voor de grafiek</translation>
+    </message>
+    <message>
+        <source>Selected frequency</source>
+        <translation>Gekozen frequentie</translation>
+    </message>
+    <message>
+        <source>Selected speed</source>
+        <translation>Gekozen snelheid</translation>
+    </message>
+    <message>
+        <source>Show/hide the invariant hyperbolae through P and Q (Ctrl+H)</source>
+        <translation>De invariante hyperbolen door P en Q tonen/verbergen (Ctrl+H)</translation>
+    </message>
+    <message>
+        <source>Show/hide the lines from P and Q to the S′ axes (Ctrl+L)</source>
+        <translation>De lijnen van P en Q naar de S′-assen tonen/verbergen (Ctrl+L)</translation>
+    </message>
+    <message>
+        <source>Simulations and models to choose (only in red are yet available)</source>
+        <translation>Simulaties en modellen om te kiezen (alleen de rode zijn al beschikbaar)</translation>
+    </message>
+    <message>
+        <source>Sound in still air (classic)</source>
+        <translation>Geluid in stilstaande lucht (klassiek)</translation>
+    </message>
+    <message>
+        <source>Sound: f/f₀ against the observer's angle θ</source>
+        <translation>Geluid: f/f₀ tegen de hoek θ van de waarnemer</translation>
+    </message>
+    <message>
+        <source>Sound: f/f₀ ahead (rising) and behind (falling)</source>
+        <translation>Geluid: f/f₀ voor (stijgend) en achter (dalend)</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Bron</translation>
+    </message>
+    <message>
+        <source>Space-like</source>
+        <translation>ruimteachtig</translation>
+    </message>
+    <message>
+        <source>Spacelike - Elsewhere</source>
+        <translation>Ruimteachtig - Elders</translation>
+    </message>
+    <message>
+        <source>Spacetime intervals:    Δs² = -(cΔt)² + Δx²</source>
+        <translation>Ruimtetijdintervallen:    Δs² = -(cΔt)² + Δx²</translation>
+    </message>
+    <message>
+        <source>Special Relativity</source>
+        <translation>Speciale relativiteitstheorie</translation>
+    </message>
+    <message>
+        <source>Speed of the 1 kg object</source>
+        <translation>Snelheid van het object van 1 kg</translation>
+    </message>
+    <message>
+        <source>Speed of the Alpha particle</source>
+        <translation>Snelheid van het alfadeeltje</translation>
+    </message>
+    <message>
+        <source>Speed of the Electron</source>
+        <translation>Snelheid van het elektron</translation>
+    </message>
+    <message>
+        <source>Speed of the Neutron</source>
+        <translation>Snelheid van het neutron</translation>
+    </message>
+    <message>
+        <source>Speed of the Photon</source>
+        <translation>Snelheid van het foton</translation>
+    </message>
+    <message>
+        <source>Speed of the Proton</source>
+        <translation>Snelheid van het proton</translation>
+    </message>
+    <message>
+        <source>Speed of the Sun</source>
+        <translation>Snelheid van de zon</translation>
+    </message>
+    <message>
+        <source>Speed ​​of 1 kg object as a fraction of the speed of light (c)</source>
+        <translation>Snelheid van het object van 1 kg als fractie van de lichtsnelheid (c)</translation>
+    </message>
+    <message>
+        <source>Speed ​​of the Sun as a fraction of the speed of light (c)</source>
+        <translation>Snelheid van de zon als fractie van de lichtsnelheid (c)</translation>
+    </message>
+    <message>
+        <source>Speed ​​of the alpha particle as a fraction of the speed of light (c)</source>
+        <translation>Snelheid van het alfadeeltje als fractie van de lichtsnelheid (c)</translation>
+    </message>
+    <message>
+        <source>Speed ​​of the electron as a fraction of the speed of light (c)</source>
+        <translation>Snelheid van het elektron als fractie van de lichtsnelheid (c)</translation>
+    </message>
+    <message>
+        <source>Speed ​​of the neutron as a fraction of the speed of light (c)</source>
+        <translation>Snelheid van het neutron als fractie van de lichtsnelheid (c)</translation>
+    </message>
+    <message>
+        <source>Speed ​​of the proton as a fraction of the speed of light (c)</source>
+        <translation>Snelheid van het proton als fractie van de lichtsnelheid (c)</translation>
+    </message>
+    <message>
+        <source>Sun: relativistic and classic energy</source>
+        <translation>Zon: relativistische en klassieke energie</translation>
+    </message>
+    <message>
+        <source>Sun: relativistic and classic momentum</source>
+        <translation>Zon: relativistische en klassieke impuls</translation>
+    </message>
+    <message>
+        <source>Symbolic Form</source>
+        <translation>Symbolische vorm</translation>
+    </message>
+    <message>
+        <source>S′</source>
+        <translation>S′</translation>
+    </message>
+    <message>
+        <source>S′ Projection Lines</source>
+        <translation>S′-projectielijnen</translation>
+    </message>
+    <message>
+        <source>S″</source>
+        <translation>S″</translation>
+    </message>
+    <message>
+        <source>The Sun</source>
+        <translation>De zon</translation>
+    </message>
+    <message>
+        <source>The Sun: relativistic and classic momentum</source>
+        <translation>De zon: relativistische en klassieke impuls</translation>
+    </message>
+    <message>
+        <source>Time-like</source>
+        <translation>tijdachtig</translation>
+    </message>
+    <message>
+        <source>Timelike - The Future</source>
+        <translation>Tijdachtig - De toekomst</translation>
+    </message>
+    <message>
+        <source>Timelike - The Past</source>
+        <translation>Tijdachtig - Het verleden</translation>
+    </message>
+    <message>
+        <source>Toggle for show/hide Lorentz Transformation Matrices </source>
+        <translation>Lorentzmatrices tonen/verbergen </translation>
+    </message>
+    <message>
+        <source>Toggle for show/hide used constants</source>
+        <translation>Gebruikte constanten tonen/verbergen</translation>
+    </message>
+    <message>
+        <source>UV</source>
+        <translation>UV</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Ongedaan</translation>
+    </message>
+    <message>
+        <source>Undo the last change (Ctrl+Z)</source>
+        <translation>De laatste wijziging ongedaan maken (Ctrl+Z)</translation>
+    </message>
+    <message>
+        <source>Velocity of the Moving Frame S′</source>
+        <translation>Snelheid van het bewegende stelsel S′</translation>
+    </message>
+    <message>
+        <source>Wave</source>
+        <translation>Golf</translation>
+    </message>
+    <message>
+        <source>Wavelength :</source>
+        <translation>Golflengte :</translation>
+    </message>
+    <message>
+        <source>Waves</source>
+        <translation>Golven</translation>
+    </message>
+    <message>
+        <source>across (90°)</source>
+        <translation>dwars (90°)</translation>
+    </message>
+    <message>
+        <source>ahead (0°)</source>
+        <translation>voor (0°)</translation>
+    </message>
+    <message>
+        <source>ahead (180°)</source>
+        <translation>voor (180°)</translation>
+    </message>
+    <message>
+        <source>behind (0°)</source>
+        <translation>achter (0°)</translation>
+    </message>
+    <message>
+        <source>behind (180°)</source>
+        <translation>achter (180°)</translation>
+    </message>
+    <message>
+        <source>classic, observer moving</source>
+        <translation>klassiek, waarnemer beweegt</translation>
+    </message>
+    <message>
+        <source>classic, source moving</source>
+        <translation>klassiek, bron beweegt</translation>
+    </message>
+    <message>
+        <source>colour seen</source>
+        <translation>geziene kleur</translation>
+    </message>
+    <message>
+        <source>ct</source>
+        <translation>ct</translation>
+    </message>
+    <message>
+        <source>ct :</source>
+        <translation>ct :</translation>
+    </message>
+    <message>
+        <source>ct′</source>
+        <translation>ct′</translation>
+    </message>
+    <message>
+        <source>emitted frequency f₀</source>
+        <translation>uitgezonden frequentie f₀</translation>
+    </message>
+    <message>
+        <source>emitted wavelength λ₀</source>
+        <translation>uitgezonden golflengte λ₀</translation>
+    </message>
+    <message>
+        <source>f</source>
+        <translation>f</translation>
+    </message>
+    <message>
+        <source>f/f₀</source>
+        <translation>f/f₀</translation>
+    </message>
+    <message>
+        <source>frequency f at θ</source>
+        <translation>frequentie f bij θ</translation>
+    </message>
+    <message>
+        <source>observer moving</source>
+        <translation>waarnemer beweegt</translation>
+    </message>
+    <message>
+        <source>red shift z = λ/λ₀ − 1</source>
+        <translation>roodverschuiving z = λ/λ₀ − 1</translation>
+    </message>
+    <message>
+        <source>relativistic</source>
+        <translation>relativistisch</translation>
+    </message>
+    <message>
+        <source>relativistic, ahead</source>
+        <translation>relativistisch, voor</translation>
+    </message>
+    <message>
+        <source>relativistic, behind</source>
+        <translation>relativistisch, achter</translation>
+    </message>
+    <message>
+        <source>source moving</source>
+        <translation>bron beweegt</translation>
+    </message>
+    <message>
+        <source>source moving, ahead</source>
+        <translation>bron beweegt, voor</translation>
+    </message>
+    <message>
+        <source>source moving, behind</source>
+        <translation>bron beweegt, achter</translation>
+    </message>
+    <message>
+        <source>s² = x² − (ct)² :</source>
+        <translation>s² = x² − (ct)² :</translation>
+    </message>
+    <message>
+        <source>t′=1</source>
+        <translation>t′=1</translation>
+    </message>
+    <message>
+        <source>t′=2</source>
+        <translation>t′=2</translation>
+    </message>
+    <message>
+        <source>v=-c</source>
+        <translation>v=-c</translation>
+    </message>
+    <message>
+        <source>v=c</source>
+        <translation>v=c</translation>
+    </message>
+    <message>
+        <source>wavelength λ at θ</source>
+        <translation>golflengte λ bij θ</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>x :</source>
+        <translation>x :</translation>
+    </message>
+    <message>
+        <source>x′</source>
+        <translation>x′</translation>
+    </message>
+    <message>
+        <source>x′=1</source>
+        <translation>x′=1</translation>
+    </message>
+    <message>
+        <source>x′=2</source>
+        <translation>x′=2</translation>
+    </message>
+    <message>
+        <source>Λ : S → S′</source>
+        <translation>Λ : S → S′</translation>
+    </message>
+    <message>
+        <source>Λ(φ) : S → S′</source>
+        <translation>Λ(φ) : S → S′</translation>
+    </message>
+    <message>
+        <source>Λ⁻¹: S′ → S</source>
+        <translation>Λ⁻¹: S′ → S</translation>
+    </message>
+    <message>
+        <source>β = (β₁ + β₂)/(1 + β₁β₂) :</source>
+        <translation>β = (β₁ + β₂)/(1 + β₁β₂) :</translation>
+    </message>
+    <message>
+        <source>β = tanh φ :</source>
+        <translation>β = tanh φ :</translation>
+    </message>
+    <message>
+        <source>β = tanh(φ₁ + φ₂) :</source>
+        <translation>β = tanh(φ₁ + φ₂) :</translation>
+    </message>
+    <message>
+        <source>β = v/c</source>
+        <translation>β = v/c</translation>
+    </message>
+    <message>
+        <source>β = v/w</source>
+        <translation>β = v/w</translation>
+    </message>
+    <message>
+        <source>β now</source>
+        <translation>β nu</translation>
+    </message>
+    <message>
+        <source>βγ = sinh φ :</source>
+        <translation>βγ = sinh φ :</translation>
+    </message>
+    <message>
+        <source>β₂ = tanh φ₂ :</source>
+        <translation>β₂ = tanh φ₂ :</translation>
+    </message>
+    <message>
+        <source>γ = cosh φ :</source>
+        <translation>γ = cosh φ :</translation>
+    </message>
+    <message>
+        <source>θ in degrees</source>
+        <translation>θ in graden</translation>
+    </message>
+    <message>
+        <source>θ now</source>
+        <translation>θ nu</translation>
+    </message>
+    <message>
+        <source>λ</source>
+        <translation>λ</translation>
+    </message>
+    <message>
+        <source>φ :</source>
+        <translation>φ :</translation>
+    </message>
+    <message>
+        <source>φ₁ + φ₂ :</source>
+        <translation>φ₁ + φ₂ :</translation>
+    </message>
+</context>
+</TS>
