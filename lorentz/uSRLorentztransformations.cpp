@@ -11,7 +11,6 @@
 #include "toolkit/SelectionPoint.h"
 #include "toolkit/Accessibility.h"
 #include "toolkit/SpeedButton.h"
-#include "toolkit/TextFit.h"
 #include "toolkit/StringGrid.h"
 #include "toolkit/TrackBar.h"
 #include "toolkit/Translation.h"

@@ -8,7 +8,6 @@
 #include "toolkit/Accessibility.h"
 #include "toolkit/ScreenHistory.h"
 #include "toolkit/SpeedButton.h"
-#include "toolkit/TextFit.h"
 #include "toolkit/TrackBar.h"
 #include "toolkit/Translation.h"
 #include "toolkit/ViewExport.h"
