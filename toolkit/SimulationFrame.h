@@ -1,4 +1,4 @@
-// Base of the two simulation screens.
+// Base of the simulation screens.
 //
 // A frame is built complete by its constructor (design, start-up routine,
 // one run of its resize handler at the designed size, no parent yet). The
