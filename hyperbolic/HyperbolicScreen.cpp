@@ -6,6 +6,7 @@
 #include "toolkit/PlotGrid.h"
 #include "toolkit/SelectionPoint.h"
 #include "toolkit/SpeedButton.h"
+#include "toolkit/ScreenLook.h"
 #include "toolkit/StringGrid.h"
 #include "toolkit/TrackBar.h"
 #include "toolkit/Translation.h"
@@ -35,6 +36,13 @@ namespace hyp = aurivel::hyperbolic;
 
 namespace {
 
+using aurivel::toolkit::ApplyLook;
+using aurivel::toolkit::Fixed;
+using aurivel::toolkit::General;
+using aurivel::toolkit::Latin1;
+using aurivel::toolkit::Look;
+using aurivel::toolkit::Place;
+
 using namespace aurivel::colours;
 
 // The S'' axes' colour and the event's.
@@ -44,44 +52,12 @@ const QColor HyperbolaColour(0x80, 0x80, 0x80);
 
 const QString DashText = QStringLiteral("\u2014");
 
-QString Latin1(const std::string& text) { return QString::fromLatin1(text.data(), qsizetype(text.size())); }
-QString Fixed(double value, int precision, int digits) { return Latin1(aurivel::FormatFixed(value, precision, digits)); }
-QString General(double value) { return Latin1(aurivel::FormatGeneral(value)); }
-
 // A value box is only rewritten when its text changes: a line edit lays its
 // text out again on every assignment, the largest part of a slider step.
 void Show(QLineEdit* field, const QString& text)
 {
     if (field->text() != text)
         field->setText(text);
-}
-
-// The look of the Lorentz screen's controls.
-struct Look {
-    bool bold = false;
-    QColor colour;  // invalid: the platform's default
-};
-
-void ApplyLook(QWidget* widget, const Look& look)
-{
-    QFont font = widget->font();
-    font.setBold(look.bold);
-    widget->setFont(font);
-    if (look.colour.isValid()) {
-        QPalette palette = widget->palette();
-        palette.setColor(QPalette::WindowText, look.colour);
-        palette.setColor(QPalette::Text, look.colour);
-        palette.setColor(QPalette::ButtonText, look.colour);
-        widget->setPalette(palette);
-    }
-}
-
-template <class T>
-T* Place(T* widget, const char* name, int x, int y, int w, int h)
-{
-    widget->setObjectName(QLatin1String(name));
-    widget->setGeometry(x, y, w, h);
-    return widget;
 }
 
 QGroupBox* MakeGroupBox(QWidget* parent, const char* name, const QString& caption, int y, int h)

@@ -10,6 +10,7 @@
 #include "toolkit/ScreenHistory.h"
 #include "toolkit/SelectionPoint.h"
 #include "toolkit/Accessibility.h"
+#include "toolkit/ScreenLook.h"
 #include "toolkit/SpeedButton.h"
 #include "toolkit/StringGrid.h"
 #include "toolkit/TrackBar.h"
@@ -43,47 +44,15 @@ using aurivel::toolkit::TrackBar;
 namespace {
 
 using namespace aurivel::colours;
+using aurivel::toolkit::ApplyLook;
+using aurivel::toolkit::Fixed;
+using aurivel::toolkit::General;
+using aurivel::toolkit::Latin1;
+using aurivel::toolkit::Look;
+using aurivel::toolkit::Place;
 
 const QString DocumentPath =
     QStringLiteral("/wp-content/uploads/2026/12/SRLorentzTransformationsInMinkowskiSpaceTime.pdf");
-
-QString Latin1(const std::string& text) { return QString::fromLatin1(text.data(), qsizetype(text.size())); }
-QString Fixed(double value, int precision, int digits) { return Latin1(aurivel::FormatFixed(value, precision, digits)); }
-QString General(double value) { return Latin1(aurivel::FormatGeneral(value)); }
-
-struct Look {
-    bool bold = false;
-    QColor colour;  // invalid: the platform's default
-    bool underline = false;
-    bool oblique = false;
-    int pixelSize = 0;  // 0: the frame's size
-};
-
-void ApplyLook(QWidget* widget, const Look& look)
-{
-    QFont font = widget->font();
-    font.setBold(look.bold);
-    font.setUnderline(look.underline);
-    font.setStyle(look.oblique ? QFont::StyleOblique : QFont::StyleNormal);
-    if (look.pixelSize > 0)
-        font.setPixelSize(look.pixelSize);
-    widget->setFont(font);
-    if (look.colour.isValid()) {
-        QPalette palette = widget->palette();
-        palette.setColor(QPalette::WindowText, look.colour);
-        palette.setColor(QPalette::Text, look.colour);
-        palette.setColor(QPalette::ButtonText, look.colour);
-        widget->setPalette(palette);
-    }
-}
-
-template <class T>
-T* Place(T* widget, const char* name, int x, int y, int w, int h)
-{
-    widget->setObjectName(QLatin1String(name));
-    widget->setGeometry(x, y, w, h);
-    return widget;
-}
 
 QGroupBox* MakeGroupBox(QWidget* parent, const char* name, const QString& caption, int x, int y, int w, int h)
 {

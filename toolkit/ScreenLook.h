@@ -1,0 +1,58 @@
+// The small helpers the diagram screens build their controls with: a
+// control's look (bold, colour, underline, slant, size), placing a control
+// by name and geometry, and the program's number texts as Qt strings.
+#pragma once
+
+#include "text/NumberText.h"
+
+#include <QColor>
+#include <QFont>
+#include <QPalette>
+#include <QString>
+#include <QWidget>
+
+#include <string>
+
+namespace aurivel::toolkit {
+
+struct Look {
+    bool bold = false;
+    QColor colour;  // invalid: the platform's default
+    bool underline = false;
+    bool oblique = false;
+    int pixelSize = 0;  // 0: the control's own size
+};
+
+inline void ApplyLook(QWidget* widget, const Look& look)
+{
+    QFont font = widget->font();
+    font.setBold(look.bold);
+    font.setUnderline(look.underline);
+    font.setStyle(look.oblique ? QFont::StyleOblique : QFont::StyleNormal);
+    if (look.pixelSize > 0)
+        font.setPixelSize(look.pixelSize);
+    widget->setFont(font);
+    if (look.colour.isValid()) {
+        QPalette palette = widget->palette();
+        palette.setColor(QPalette::WindowText, look.colour);
+        palette.setColor(QPalette::Text, look.colour);
+        palette.setColor(QPalette::ButtonText, look.colour);
+        widget->setPalette(palette);
+    }
+}
+
+// Names `widget` and gives it its designed geometry.
+template <class T>
+T* Place(T* widget, const char* name, int x, int y, int w, int h)
+{
+    widget->setObjectName(QLatin1String(name));
+    widget->setGeometry(x, y, w, h);
+    return widget;
+}
+
+// The number texts (all ASCII) as Qt strings.
+inline QString Latin1(const std::string& text) { return QString::fromLatin1(text.data(), qsizetype(text.size())); }
+inline QString Fixed(double value, int precision, int digits) { return Latin1(FormatFixed(value, precision, digits)); }
+inline QString General(double value) { return Latin1(FormatGeneral(value)); }
+
+}  // namespace aurivel::toolkit
