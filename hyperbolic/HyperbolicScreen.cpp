@@ -117,24 +117,10 @@ TrackBar* MakeSlider(QWidget* parent, const char* name, const QString& caption, 
     return slider;
 }
 
+// A matrix grid in the Lorentz screen's look, named for a screen reader.
 StringGrid* MakeMatrixGrid(QWidget* parent, const char* name, int x, int y, int decimals, const QString& accessibleName)
 {
-    auto* grid = Place(new StringGrid(2, 2, parent), name, x, y, 190, 84);
-    grid->setColumnWidth(92);
-    grid->setMargin(3);
-    grid->setHeaderHeight(26);
-    grid->setRowHeight(26);
-    QFont cellFont = grid->font();
-    cellFont.setPixelSize(14);
-    cellFont.setBold(true);
-    grid->setCellFont(cellFont);
-    grid->setTextColor(DarkOliveGreen);
-    QFont titleFont = grid->font();
-    titleFont.setBold(true);
-    grid->setTitleFont(titleFont);
-    grid->setTitleColor(Brown);
-    grid->setColumnDecimals(0, decimals);
-    grid->setColumnDecimals(1, decimals);
+    StringGrid* grid = aurivel::toolkit::MakeMatrixGrid(parent, name, x, y, decimals, 92);
     grid->setAccessibleName(accessibleName);
     return grid;
 }

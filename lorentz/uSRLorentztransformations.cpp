@@ -49,6 +49,7 @@ using aurivel::toolkit::Fixed;
 using aurivel::toolkit::General;
 using aurivel::toolkit::Latin1;
 using aurivel::toolkit::Look;
+using aurivel::toolkit::MakeMatrixGrid;
 using aurivel::toolkit::Place;
 
 const QString DocumentPath =
@@ -82,27 +83,6 @@ QLineEdit* MakeEdit(QWidget* parent, const char* name, int x, int y, int w, int 
     edit->setContentsMargins(0, 0, 0, 0);
     ApplyLook(edit, look);
     return edit;
-}
-
-StringGrid* MakeMatrixGrid(QWidget* parent, const char* name, int x, int y, int decimals)
-{
-    auto* grid = Place(new StringGrid(2, 2, parent), name, x, y, 190, 84);
-    grid->setColumnWidth(90);
-    grid->setMargin(3);
-    grid->setHeaderHeight(26);
-    grid->setRowHeight(26);
-    QFont cellFont = grid->font();
-    cellFont.setPixelSize(14);
-    cellFont.setBold(true);
-    grid->setCellFont(cellFont);
-    grid->setTextColor(DarkOliveGreen);
-    QFont titleFont = grid->font();
-    titleFont.setBold(true);
-    grid->setTitleFont(titleFont);
-    grid->setTitleColor(Brown);
-    grid->setColumnDecimals(0, decimals);
-    grid->setColumnDecimals(1, decimals);
-    return grid;
 }
 
 // Draws the segment a-b with the canvas's pen, leaving out what lies beyond

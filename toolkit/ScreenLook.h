@@ -1,9 +1,12 @@
 // The small helpers the diagram screens build their controls with: a
 // control's look (bold, colour, underline, slant, size), placing a control
-// by name and geometry, and the program's number texts as Qt strings.
+// by name and geometry, the matrix grids, and the program's number texts as
+// Qt strings.
 #pragma once
 
 #include "text/NumberText.h"
+#include "toolkit/Colours.h"
+#include "toolkit/StringGrid.h"
 
 #include <QColor>
 #include <QFont>
@@ -48,6 +51,31 @@ T* Place(T* widget, const char* name, int x, int y, int w, int h)
     widget->setObjectName(QLatin1String(name));
     widget->setGeometry(x, y, w, h);
     return widget;
+}
+
+// A 2 x 2 matrix grid in the look of the Lorentz matrices: bold dark olive
+// green cells at 14 pixels under bold brown column titles, `decimals` in
+// both columns.
+inline StringGrid* MakeMatrixGrid(QWidget* parent, const char* name, int x, int y, int decimals,
+                                  int columnWidth = 90)
+{
+    auto* grid = Place(new StringGrid(2, 2, parent), name, x, y, 190, 84);
+    grid->setColumnWidth(columnWidth);
+    grid->setMargin(3);
+    grid->setHeaderHeight(26);
+    grid->setRowHeight(26);
+    QFont cellFont = grid->font();
+    cellFont.setPixelSize(14);
+    cellFont.setBold(true);
+    grid->setCellFont(cellFont);
+    grid->setTextColor(colours::DarkOliveGreen);
+    QFont titleFont = grid->font();
+    titleFont.setBold(true);
+    grid->setTitleFont(titleFont);
+    grid->setTitleColor(colours::Brown);
+    grid->setColumnDecimals(0, decimals);
+    grid->setColumnDecimals(1, decimals);
+    return grid;
 }
 
 // The number texts (all ASCII) as Qt strings.
