@@ -3,10 +3,12 @@
 // one 60 Hz frame of time and the waves view repainted) and a speed slider
 // step (every readout rewritten, the fronts restarted, the whole frame
 // repainted). Each is reported as the median over its steps and as a share
-// of one 60 Hz frame (16.7 ms), beside its aim (0.10 and 0.06 of a frame).
+// of one 60 Hz frame (16.7 ms), beside its aim (0.10 and 0.06 of a frame)
+// and the floor of a repaint of the waves view (see StepTiming.h).
 // A third figure is the process's CPU time over 5 s of a running event loop
 // with the animation paused, which should be nothing.
 // Run with QT_QPA_PLATFORM=offscreen.
+#include "bench/StepTiming.h"
 #include "doppler/DopplerScreen.h"
 #include "toolkit/TrackBar.h"
 
@@ -16,85 +18,66 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <ctime>
-#include <vector>
 
 namespace {
 
-constexpr double FrameMilliseconds = 1000.0 / 60.0;
-
-void Report(benchmark::State& state, std::vector<double>& stepMilliseconds, double aimShare)
-{
-    std::sort(stepMilliseconds.begin(), stepMilliseconds.end());
-    const double median = stepMilliseconds[stepMilliseconds.size() / 2];
-    state.counters["median_ms"] = median;
-    state.counters["share_of_60Hz_frame"] = median / FrameMilliseconds;
-    state.counters["aim_share"] = aimShare;
-}
+using aurivel::bench::MeasureFloor;
+using aurivel::bench::PaintPending;
+using aurivel::bench::StepTimes;
 
 struct ShownScreen {
     ShownScreen()
     {
         screen.resize(1280, 752);
         screen.show();
-        QApplication::processEvents();
+        PaintPending();
         // The benchmark drives the ticks itself.
         screen.pause();
         view = screen.findChild<QWidget*>(QStringLiteral("wavesView"));
         slider = screen.findChild<aurivel::toolkit::TrackBar*>(QStringLiteral("dopplerSpeedSlider"));
-        screen.repaint();
+        PaintPending();
     }
     aurivel::doppler::DopplerScreen screen{nullptr};
     QWidget* view = nullptr;
     aurivel::toolkit::TrackBar* slider = nullptr;
 };
 
-double Elapsed(std::chrono::steady_clock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
 void BM_DopplerAnimationTick(benchmark::State& state)
 {
     ShownScreen shown;
-    std::vector<double> steps;
-    steps.reserve(size_t(state.max_iterations));
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        shown.screen.advanceAnimation(1.0 / 60.0);
-        shown.view->repaint();
-        const double took = Elapsed(start);
-        steps.push_back(took);
-        state.SetIterationTime(took / 1000.0);
+        const StepTimes floor = MeasureFloor({shown.view});
+        StepTimes steps;
+        for (int i = 0; i < 600; ++i)
+            steps.time([&] {
+                shown.screen.advanceAnimation(1.0 / 60.0);
+                shown.view->repaint();
+            });
+        aurivel::bench::Report(state, steps, floor, 0.10);
     }
-    Report(state, steps, 0.10);
 }
-BENCHMARK(BM_DopplerAnimationTick)->UseManualTime()->Iterations(600)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DopplerAnimationTick)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_DopplerSliderStep(benchmark::State& state)
 {
     ShownScreen shown;
-    std::vector<double> steps;
-    steps.reserve(size_t(state.max_iterations));
-    int i = 0;
     for (auto _ : state) {
-        // Walk the speed back and forth across its range in 0.01 steps.
-        const int k = i % 396;
-        const double value = (k < 198 ? -0.99 + 0.01 * k : 0.99 - 0.01 * (k - 198));
-        ++i;
-        const auto start = std::chrono::steady_clock::now();
-        shown.slider->setValue(value);
-        // Paints what the step marked for repainting, as the event loop does.
-        QApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
-        const double took = Elapsed(start);
-        steps.push_back(took);
-        state.SetIterationTime(took / 1000.0);
+        const StepTimes floor = MeasureFloor({shown.view});
+        StepTimes steps;
+        for (int i = 0; i < 400; ++i) {
+            // Walk the speed back and forth across its range in 0.01 steps.
+            const int k = i % 396;
+            const double value = (k < 198 ? -0.99 + 0.01 * k : 0.99 - 0.01 * (k - 198));
+            steps.time([&] {
+                shown.slider->setValue(value);
+                PaintPending();
+            });
+        }
+        aurivel::bench::Report(state, steps, floor, 0.06);
     }
-    Report(state, steps, 0.06);
 }
-BENCHMARK(BM_DopplerSliderStep)->UseManualTime()->Iterations(400)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DopplerSliderStep)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // CPU time of the whole process over 5 s of event loop with the screen
 // shown and paused.

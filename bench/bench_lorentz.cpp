@@ -1,48 +1,41 @@
 // Cost of one step of the Lorentz screen's two interactions at the designed
 // window size (a 1280 x 752 frame, 688 x 688 plot): a drag step of P
-// (tracking handler, frame update and the plot's repaint) and a slider step
-// (velocity handler, frame update and repaint), each also with the
-// hyperbolae and the S' projection lines shown. Each is reported as the
-// median over its steps and as a share of one 60 Hz frame (16.7 ms).
+// (tracking handler, frame update and painting what changed) and a slider
+// step (velocity handler, frame update and painting), each also with the
+// hyperbolae and the S' projection lines shown, beside the floor of a
+// repaint of the plot (see StepTiming.h). Aim: a drag step at most 4 floors
+// and 0.06 of a 60 Hz frame, a slider step at most 0.06 of a frame.
 // Run with QT_QPA_PLATFORM=offscreen.
+#include "bench/StepTiming.h"
 #include "lorentz/uSRLorentztransformations.h"
 #include "toolkit/PlotGrid.h"
 #include "toolkit/SelectionPoint.h"
 #include "toolkit/TrackBar.h"
 
-#include <QApplication>
 #include <QToolButton>
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
-#include <vector>
-
 namespace {
 
-constexpr double FrameMilliseconds = 1000.0 / 60.0;
+using aurivel::bench::MeasureFloor;
+using aurivel::bench::PaintPending;
+using aurivel::bench::StepTimes;
 
-void Report(benchmark::State& state, std::vector<double>& stepMilliseconds)
-{
-    std::sort(stepMilliseconds.begin(), stepMilliseconds.end());
-    const double median = stepMilliseconds[stepMilliseconds.size() / 2];
-    state.counters["median_ms"] = median;
-    state.counters["share_of_60Hz_frame_%"] = 100.0 * median / FrameMilliseconds;
-}
+constexpr int Steps = 400;
 
 struct ShownFrame {
-    explicit ShownFrame(bool guides = false)
+    explicit ShownFrame(bool guides)
     {
         frame.resize(1280, 752);
         frame.show();
-        QApplication::processEvents();
+        PaintPending();
         plot = frame.findChild<aurivel::toolkit::PlotGrid*>(QStringLiteral("PlotGrid1"));
         p = frame.findChild<aurivel::toolkit::SelectionPoint*>(QStringLiteral("SP1"));
         slider = frame.findChild<aurivel::toolkit::TrackBar*>(QStringLiteral("TrackBar3"));
         for (const char* toggle : {"hyperbolaeToggle", "projectionLinesToggle"})
             frame.findChild<QToolButton*>(QLatin1String(toggle))->setChecked(guides);
-        plot->repaint();
+        PaintPending();
     }
     TFrameLorentztransformations frame{nullptr};
     aurivel::toolkit::PlotGrid* plot = nullptr;
@@ -53,52 +46,48 @@ struct ShownFrame {
 void DragSteps(benchmark::State& state, bool guides)
 {
     ShownFrame shown(guides);
-    std::vector<double> steps;
-    steps.reserve(size_t(state.max_iterations));
-    int i = 0;
     for (auto _ : state) {
-        // Sweep P across the upper half of the plot, one pixel per step.
-        float x = float(100 + (i % 480));
-        float y = float(150 + (i / 480) % 100);
-        ++i;
-        const auto start = std::chrono::steady_clock::now();
-        shown.frame.SP1Track(shown.p, x, y);
-        shown.p->setPosition(x, y);
-        shown.plot->repaint();
-        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-        steps.push_back(took.count());
-        state.SetIterationTime(took.count() / 1000.0);
+        const StepTimes floor = MeasureFloor({shown.plot});
+        StepTimes steps;
+        for (int i = 0; i < Steps; ++i) {
+            // Sweep P across the upper half of the plot, one pixel per step,
+            // as the plot does for a pointer move.
+            const float x = float(100 + (i % 480));
+            const float y = float(150 + (i / 480) % 100);
+            steps.time([&] {
+                shown.p->setPosition(shown.p->offerTrack(x, y));
+                PaintPending();
+            });
+        }
+        aurivel::bench::Report(state, steps, floor, 0.06);
     }
-    Report(state, steps);
 }
 void BM_LorentzDragStep(benchmark::State& state) { DragSteps(state, false); }
 void BM_LorentzDragStepWithGuides(benchmark::State& state) { DragSteps(state, true); }
-BENCHMARK(BM_LorentzDragStepWithGuides)->UseManualTime()->Iterations(400)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_LorentzDragStep)->UseManualTime()->Iterations(400)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LorentzDragStep)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LorentzDragStepWithGuides)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void SliderSteps(benchmark::State& state, bool guides)
 {
     ShownFrame shown(guides);
-    std::vector<double> steps;
-    steps.reserve(size_t(state.max_iterations));
-    int i = 0;
     for (auto _ : state) {
-        // Walk the slider back and forth across its range in 0.01 steps.
-        const int k = i % 396;
-        const double value = (k < 198 ? -0.99 + 0.01 * k : 0.99 - 0.01 * (k - 198));
-        ++i;
-        const auto start = std::chrono::steady_clock::now();
-        shown.slider->setValue(value);
-        shown.plot->repaint();
-        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-        steps.push_back(took.count());
-        state.SetIterationTime(took.count() / 1000.0);
+        const StepTimes floor = MeasureFloor({shown.plot});
+        StepTimes steps;
+        for (int i = 0; i < Steps; ++i) {
+            // Walk the slider back and forth across its range in 0.01 steps.
+            const int k = i % 396;
+            const double value = (k < 198 ? -0.99 + 0.01 * k : 0.99 - 0.01 * (k - 198));
+            steps.time([&] {
+                shown.slider->setValue(value);
+                PaintPending();
+            });
+        }
+        aurivel::bench::Report(state, steps, floor, 0.06);
     }
-    Report(state, steps);
 }
 void BM_LorentzSliderStep(benchmark::State& state) { SliderSteps(state, false); }
 void BM_LorentzSliderStepWithGuides(benchmark::State& state) { SliderSteps(state, true); }
-BENCHMARK(BM_LorentzSliderStepWithGuides)->UseManualTime()->Iterations(400)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_LorentzSliderStep)->UseManualTime()->Iterations(400)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LorentzSliderStep)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LorentzSliderStepWithGuides)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

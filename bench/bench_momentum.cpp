@@ -1,82 +1,65 @@
 // The momentum screen's reactions, each timed as the median of 60 runs and
-// printed as a share of one 60 Hz frame (16.7 ms), in wall-clock time and in
-// the thread's processor time (the latter is what counts on a busy machine).
+// printed as a share of one 60 Hz frame (16.7 ms) and as a multiple of the
+// floor of a repaint of the chart on show (see StepTiming.h), in wall-clock
+// and in processor time (the latter is what counts on a busy machine).
 // With drawing, a run ends when the screen is drawn as the event loop would
 // draw it: the queued chart replot is carried out and the changed parts of
 // the frame are painted, at the designed window size (frame 1280 x 752).
+// Aims: an object selection with repaint at most 0.25 of a frame, a slider
+// step at most 0.06.
+#include "bench/StepTiming.h"
 #include "momentum/uSRRelativisticMomentum.h"
+#include "toolkit/Chart.h"
 #include "toolkit/TrackBar.h"
 
 #include <QAbstractButton>
-#include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
 
-#include <time.h>
-
-#include <algorithm>
-#include <chrono>
 #include <functional>
 #include <memory>
-#include <vector>
 
 namespace {
 
+using aurivel::bench::MeasureFloor;
+using aurivel::bench::PaintPending;
+using aurivel::bench::StepTimes;
+
 constexpr int Runs = 60;
-constexpr double FrameMs = 1000.0 / 60.0;
 
 std::unique_ptr<TFrameRelativisticMomentum> openScreen()
 {
     auto frame = std::make_unique<TFrameRelativisticMomentum>(nullptr);
     frame->resize(1280, 752);
     frame->show();
-    QCoreApplication::processEvents();
-    frame->repaint();
+    PaintPending();
     return frame;
 }
 
-void drawNow(TFrameRelativisticMomentum&)
+// The chart on show: the floor of every step here is a repaint of its area.
+QWidget* shownChart(TFrameRelativisticMomentum& frame)
 {
-    QCoreApplication::processEvents();  // the chart's queued replot
-    QCoreApplication::processEvents();  // painting what changed
+    for (auto* chart : frame.findChildren<aurivel::toolkit::Chart*>())
+        if (chart->isVisible())
+            return chart;
+    return &frame;
 }
 
-double threadMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
-
-double median(std::vector<double> v)
-{
-    std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
-    return v[v.size() / 2];
-}
-
-// Runs `step(i)` Runs times and reports the median.
-void measure(benchmark::State& state, TFrameRelativisticMomentum& frame, bool draw,
+// Runs `step(i)` Runs times, painting after each when `draw`, and reports
+// the medians beside the floor and the aim.
+void measure(benchmark::State& state, TFrameRelativisticMomentum& frame, bool draw, double aimShare,
              const std::function<void(int)>& step)
 {
     for (auto _ : state) {
-        std::vector<double> wall, cpu;
-        wall.reserve(Runs);
-        cpu.reserve(Runs);
-        for (int i = 0; i < Runs; ++i) {
-            const auto start = std::chrono::steady_clock::now();
-            const double cpuStart = threadMs();
-            step(i);
-            if (draw)
-                drawNow(frame);
-            cpu.push_back(threadMs() - cpuStart);
-            wall.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-        }
-        const double wallMedian = median(wall);
-        const double cpuMedian = median(cpu);
-        state.counters["wall_ms"] = wallMedian;
-        state.counters["wall_frames"] = wallMedian / FrameMs;
-        state.counters["cpu_ms"] = cpuMedian;
-        state.counters["cpu_frames"] = cpuMedian / FrameMs;
+        const StepTimes floor = MeasureFloor({shownChart(frame)});
+        StepTimes steps;
+        for (int i = 0; i < Runs; ++i)
+            steps.time([&] {
+                step(i);
+                if (draw)
+                    PaintPending();
+            });
+        aurivel::bench::Report(state, steps, floor, aimShare);
     }
 }
 
@@ -91,13 +74,13 @@ void BM_ObjectSelectionWithRepaint(benchmark::State& state)
     auto frame = openScreen();
     QAbstractButton* electron = find(*frame, "RadioButton2");
     QAbstractButton* proton = find(*frame, "RadioButton3");
-    measure(state, *frame, true, [&](int i) { (i % 2 ? electron : proton)->click(); });
+    measure(state, *frame, true, 0.25, [&](int i) { (i % 2 ? electron : proton)->click(); });
 }
 
 void BM_FullFrameRepaint(benchmark::State& state)
 {
     auto frame = openScreen();
-    measure(state, *frame, false, [&](int) { frame->repaint(); });
+    measure(state, *frame, false, 0.0, [&](int) { frame->repaint(); });
 }
 
 void BM_GraphSwitchWithRepaint(benchmark::State& state)
@@ -105,7 +88,7 @@ void BM_GraphSwitchWithRepaint(benchmark::State& state)
     auto frame = openScreen();
     QAbstractButton* momentum = find(*frame, "RadioButton8");
     QAbstractButton* energy = find(*frame, "RadioButton9");
-    measure(state, *frame, true, [&](int i) { (i % 2 ? momentum : energy)->click(); });
+    measure(state, *frame, true, 0.0, [&](int i) { (i % 2 ? momentum : energy)->click(); });
 }
 
 void BM_SpeedSliderStep(benchmark::State& state)
@@ -113,17 +96,17 @@ void BM_SpeedSliderStep(benchmark::State& state)
     auto frame = openScreen();
     auto* slider = find<aurivel::toolkit::TrackBar>(*frame, "TrackBar3");
     const bool draw = state.range(0) != 0;
-    measure(state, *frame, draw, [&](int i) { slider->setValue(i % 2 ? 0.5 : 0.51); });
+    measure(state, *frame, draw, 0.06, [&](int i) { slider->setValue(i % 2 ? 0.5 : 0.51); });
 }
 
 void BM_FrequencySliderStep(benchmark::State& state)
 {
     auto frame = openScreen();
     find(*frame, "RadioButton7")->click();
-    drawNow(*frame);
+    PaintPending();
     auto* slider = find<aurivel::toolkit::TrackBar>(*frame, "TrackBar1");
     const bool draw = state.range(0) != 0;
-    measure(state, *frame, draw, [&](int i) { slider->setValue(i % 2 ? 1200 : 1201); });
+    measure(state, *frame, draw, 0.06, [&](int i) { slider->setValue(i % 2 ? 1200 : 1201); });
 }
 
 }  // namespace
