@@ -1,6 +1,7 @@
 #include "doppler/DopplerScreen.h"
 
 #include "text/NumberText.h"
+#include "toolkit/GroupBox.h"
 #include "toolkit/Chart.h"
 #include "toolkit/Colours.h"
 #include "toolkit/ExplanationPanel.h"
@@ -78,7 +79,7 @@ void setTextColour(QWidget* widget, const QColor& colour)
 
 QGroupBox* groupBox(QWidget* parent, const char* name, QRect geometry, const QString& caption)
 {
-    auto* box = new QGroupBox(caption, parent);
+    auto* box = new aurivel::toolkit::GroupBox(caption, parent);
     box->setObjectName(QLatin1String(name));
     box->setGeometry(geometry);
     box->setFont(screenFont(parent, true));

@@ -1,6 +1,7 @@
 #include "hyperbolic/HyperbolicScreen.h"
 
 #include "text/NumberText.h"
+#include "toolkit/GroupBox.h"
 #include "toolkit/Colours.h"
 #include "toolkit/ExplanationPanel.h"
 #include "toolkit/PlotGrid.h"
@@ -62,7 +63,7 @@ void Show(QLineEdit* field, const QString& text)
 
 QGroupBox* MakeGroupBox(QWidget* parent, const char* name, const QString& caption, int y, int h)
 {
-    auto* box = Place(new QGroupBox(caption, parent), name, 5, y, 430, h);
+    auto* box = Place(new aurivel::toolkit::GroupBox(caption, parent), name, 5, y, 430, h);
     ApplyLook(box, {true, DarkOliveGreen});
     return box;
 }

@@ -1,4 +1,5 @@
 #include "lorentz/uSRLorentztransformations.h"
+#include "toolkit/GroupBox.h"
 #include "toolkit/Colours.h"
 
 #include "text/NumberText.h"
@@ -9,6 +10,7 @@
 #include "toolkit/PlotLine.h"
 #include "toolkit/ScreenHistory.h"
 #include "toolkit/SelectionPoint.h"
+#include "toolkit/StrokeRegion.h"
 #include "toolkit/Accessibility.h"
 #include "toolkit/ScreenLook.h"
 #include "toolkit/SpeedButton.h"
@@ -57,7 +59,7 @@ const QString DocumentPath =
 
 QGroupBox* MakeGroupBox(QWidget* parent, const char* name, const QString& caption, int x, int y, int w, int h)
 {
-    auto* box = Place(new QGroupBox(caption, parent), name, x, y, w, h);
+    auto* box = Place(new aurivel::toolkit::GroupBox(caption, parent), name, x, y, w, h);
     ApplyLook(box, {true, DarkOliveGreen});
     return box;
 }
@@ -617,9 +619,20 @@ void TFrameLorentztransformations::UpdateLorentzFrame()
     writeInterval(s.P.X - s.Q.X, s.P.Ct - s.Q.Ct, s.PPrime.X - s.QPrime.X, s.PPrime.Ct - s.QPrime.Ct, Edit43, Edit44,
                   Label17);
 
+    aurivel::toolkit::StrokeRegion guides;
+    addGuides(guides);  // as they were
     PlaceDiagram();
     rebuildGuides();
-    PlotGrid1->update();
+    const std::array<double, 4> axes{m_state.Beta, double(PlotGrid1->width()), double(PlotGrid1->height()),
+                                     PlotGrid1->frequency()};
+    if (axes != m_axesDrawnFor) {
+        m_axesDrawnFor = axes;
+        PlotGrid1->update();
+    } else {
+        addGuides(guides);  // as they are now
+        if (!guides.isEmpty())
+            PlotGrid1->update(guides.region());
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -971,6 +984,18 @@ void TFrameLorentztransformations::drawGuides(QPainter* canvas) const
                 canvas->drawLine(line);
     }
     canvas->restore();
+}
+
+void TFrameLorentztransformations::addGuides(aurivel::toolkit::StrokeRegion& region) const
+{
+    // As drawGuides strokes them: hyperbolae 1.5 px, projection lines 1 px.
+    for (int i = 0; i < 2; ++i) {
+        for (const QPolygonF& curve : m_hyperbolae[i])
+            region.add(curve, 1.5);
+        for (const QLineF& line : m_projections[i])
+            if (!line.isNull())
+                region.add(line, 1.0);
+    }
 }
 
 aurivel::toolkit::ViewPicture TFrameLorentztransformations::diagramPicture() const

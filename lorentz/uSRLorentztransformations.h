@@ -19,6 +19,8 @@
 #include <QPointF>
 #include <QPolygonF>
 
+#include <array>
+
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -31,6 +33,7 @@ class PlotLabel;
 class PlotLine;
 class SelectionPoint;
 class SpeedButton;
+class StrokeRegion;
 class ScreenHistory;
 class StringGrid;
 class TrackBar;
@@ -109,6 +112,7 @@ private:
     QString takeCoordinate(int event, bool time, const QString& text);
     void rebuildGuides();
     void drawGuides(QPainter* canvas) const;
+    void addGuides(aurivel::toolkit::StrokeRegion& region) const;
     QList<double> settings() const;
     void writeSettings(const QList<double>& settings);
     void writeInterval(double dx, double dct, double dxPrime, double dctPrime, QLineEdit* restField,
@@ -122,6 +126,10 @@ private:
     QList<QPolygonF> m_hyperbolae[2];
     bool m_lightLike[2] = {false, false};  // the hyperbola is the light lines
     QLineF m_projections[2][2];
+    // What the S' axes were last drawn in full for: the velocity, the plot's
+    // size and grid. A step that leaves them as they are repaints only the
+    // guides that moved; handles and labels repaint their own places.
+    std::array<double, 4> m_axesDrawnFor{};
 
     // Teaching tools.
     QToolButton* HyperbolaeToggle = nullptr;

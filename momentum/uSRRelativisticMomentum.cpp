@@ -1,4 +1,5 @@
 #include "momentum/uSRRelativisticMomentum.h"
+#include "toolkit/GroupBox.h"
 #include "toolkit/Colours.h"
 
 #include "text/NumberText.h"
@@ -70,7 +71,7 @@ void setTextColour(QWidget* widget, const QColor& colour)
 
 QGroupBox* groupBox(QWidget* parent, const char* name, QRect geometry, const QString& caption)
 {
-    auto* box = new QGroupBox(caption, parent);
+    auto* box = new aurivel::toolkit::GroupBox(caption, parent);
     box->setObjectName(QString::fromLatin1(name));
     box->setGeometry(geometry);
     box->setFont(designFont(12, true, true));

@@ -9,6 +9,7 @@
 #include "toolkit/SelectionPoint.h"
 #include "toolkit/TrackBar.h"
 #include "toolkit/ViewExport.h"
+#include "tests/support/ShownPixels.h"
 #include "tests/support/UndoModel.h"
 
 #include <QApplication>
@@ -174,6 +175,8 @@ private slots:
     void copiedImageAndValues();
     void diagramContextMenu();
     void closedWhileTyping();
+    void stepsLeaveNothingStale_data();
+    void stepsLeaveNothingStale();
 };
 
 // P starts at (ct 1, x -2), s² = 3; Q at (ct 2, x -1), s² = -3.
@@ -630,6 +633,51 @@ void LorentzToolsTest::closedWhileTyping()
     QVERIFY(!field->isReadOnly());
     screen.frame.reset();
     QVERIFY(!QApplication::focusWidget());
+}
+
+// A step repaints only what it changed (the guides that moved, the handle
+// and its label); what the plot shows after a series of steps is what a
+// full repaint shows.
+void LorentzToolsTest::stepsLeaveNothingStale_data()
+{
+    QTest::addColumn<bool>("guides");
+    QTest::addColumn<QString>("handle");
+    QTest::addColumn<QPoint>("step");  // pixels per pointer move, or a slider step
+    QTest::newRow("P dragged") << false << "SP1" << QPoint(7, -5);
+    QTest::newRow("P dragged, guides shown") << true << "SP1" << QPoint(7, -5);
+    QTest::newRow("Q dragged across O, guides shown") << true << "SP3" << QPoint(9, 21);
+    QTest::newRow("P onto the light line, guides shown") << true << "SP1" << QPoint(9, -9);
+    QTest::newRow("slider, guides shown") << true << "TrackBar3" << QPoint(6, 0);
+}
+
+void LorentzToolsTest::stepsLeaveNothingStale()
+{
+    QFETCH(bool, guides);
+    QFETCH(QString, handle);
+    QFETCH(QPoint, step);
+    Screen screen;
+    screen.get<QToolButton>("hyperbolaeToggle")->setChecked(guides);
+    screen.get<QToolButton>("projectionLinesToggle")->setChecked(guides);
+    PlotGrid* plot = screen.plot();
+    if (handle == "TrackBar3") {
+        for (int i = 0; i < 12; ++i) {
+            screen.slide(20 + i * step.x());
+            QApplication::processEvents();
+        }
+    } else {
+        auto* point = screen.get<SelectionPoint>(handle.toLatin1().constData());
+        QPoint at = point->position().toPoint();
+        QTest::mousePress(plot, Qt::LeftButton, Qt::NoModifier, at);
+        for (int i = 0; i < 12; ++i) {
+            at += step;
+            QTest::mouseMove(plot, at);
+            QApplication::processEvents();
+        }
+        QTest::mouseRelease(plot, Qt::LeftButton, Qt::NoModifier, at);
+    }
+    const QImage shown = aurivel::testing::ShownPixels(plot, plot->rect());
+    const QImage fresh = aurivel::testing::FreshPixels(plot, plot->rect());
+    QCOMPARE(aurivel::testing::DifferentPixels(shown, fresh), 0);
 }
 
 QTEST_MAIN(LorentzToolsTest)
