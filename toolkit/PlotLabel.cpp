@@ -105,6 +105,9 @@ void PlotLabel::measure()
     const QFontMetricsF metrics(font());
     m_textWidth = metrics.horizontalAdvance(m_text);
     m_textHeight = metrics.height();
+    m_laidOut = QStaticText(m_text);
+    m_laidOut.setTextFormat(Qt::PlainText);
+    m_laidOut.prepare(QTransform(), font());
 }
 
 void PlotLabel::relayout()
@@ -152,8 +155,21 @@ void PlotLabel::paintEvent(QPaintEvent*)
     painter.setFont(font());
     painter.translate(m_paintBox.topLeft());
     painter.rotate(m_rotation);
+    // Placed in the box as drawText would place a single line, by the
+    // font's advance and height, unclipped.
     const QRectF box(-m_box.width() / 2.0, -m_box.height() / 2.0, m_box.width(), m_box.height());
-    painter.drawText(box, int(m_alignment) | Qt::TextDontClip | Qt::TextSingleLine, m_text);
+    const QSizeF text(m_textWidth, m_textHeight);
+    double x = box.left();
+    if (m_alignment & Qt::AlignRight)
+        x = box.right() - text.width();
+    else if (m_alignment & Qt::AlignHCenter)
+        x = box.left() + (box.width() - text.width()) / 2.0;
+    double y = box.top();
+    if (m_alignment & Qt::AlignBottom)
+        y = box.bottom() - text.height();
+    else if (m_alignment & Qt::AlignVCenter)
+        y = box.top() + (box.height() - text.height()) / 2.0;
+    painter.drawStaticText(QPointF(x, y), m_laidOut);
 }
 
 }  // namespace aurivel::toolkit

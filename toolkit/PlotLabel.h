@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QPointF>
 #include <QSizeF>
+#include <QStaticText>
 #include <QWidget>
 
 namespace aurivel::toolkit {
@@ -88,6 +89,9 @@ private:
     QPoint m_origin{0, 0};
     double m_textWidth = 0.0;
     double m_textHeight = 0.0;
+    // The text laid out once per text and font: labels move and repaint
+    // on every step of a drag or a slider, their texts seldom change.
+    QStaticText m_laidOut;
 };
 
 }  // namespace aurivel::toolkit
