@@ -6,6 +6,7 @@
 #include "toolkit/ExplanationPanel.h"
 #include "toolkit/PlotGrid.h"
 #include "toolkit/SelectionPoint.h"
+#include "toolkit/StrokeRegion.h"
 #include "toolkit/SpeedButton.h"
 #include "toolkit/ScreenLook.h"
 #include "toolkit/StringGrid.h"
@@ -495,10 +496,31 @@ void HyperbolicScreen::UpdateHyperbolicFrame()
     const std::optional<double> angle = hyp::HyperbolicAngle(m_event);
     Show(m_eventAngleValue, angle ? Fixed(*angle, 5, 4) : DashText);
 
+    const QRegion marksBefore = eventMarks();
     m_eventOrbit = hyp::BoostOrbit(m_event, diagramBounds(), 96);
     m_eventHandle->setPosition(toPlot(m_event.X, m_event.Ct));
-    m_boostDiagram->update();
-    m_rotationDiagram->update();
+    const std::array<double, 4> drawnFor{phi, phi2, double(m_boostDiagram->width()),
+                                         double(m_rotationDiagram->width())};
+    if (drawnFor != m_drawnFor) {
+        m_drawnFor = drawnFor;
+        m_boostDiagram->update();
+        m_rotationDiagram->update();
+    } else {
+        m_boostDiagram->update(marksBefore | eventMarks());
+    }
+}
+
+QRegion HyperbolicScreen::eventMarks() const
+{
+    aurivel::toolkit::StrokeRegion orbit;
+    QPolygonF line;
+    for (const SpacetimeEvent& e : m_eventOrbit)
+        line.append(toPlot(e.X, e.Ct));
+    orbit.add(line, 1.0);
+    // The letter, drawn from its baseline 8 px right of and above E's centre.
+    const QRectF letter = QRectF(m_eventHandle->position() + QPointF(8.0, -8.0), QSizeF(0.0, 0.0))
+                              .adjusted(-2.0, -24.0, 24.0, 8.0);
+    return orbit.region() | letter.toAlignedRect();
 }
 
 void HyperbolicScreen::MatrixDrawColumnCell(QObject*, QPainter* canvas, int, const QRectF& bounds, int,

@@ -12,7 +12,9 @@
 
 #include <QPixmap>
 #include <QPointF>
+#include <QRegion>
 
+#include <array>
 #include <vector>
 
 class QCheckBox;
@@ -73,6 +75,8 @@ private:
     void paintRotationDiagram(QPainter& canvas);
     double unitPixels() const;
     aurivel::hyperbolic::DiagramBounds diagramBounds() const;
+    // What E adds to the boost diagram: its hyperbola and its letter.
+    QRegion eventMarks() const;
 
     double m_rapidity = 0.5;
     double m_secondRapidity = 0.0;
@@ -83,6 +87,10 @@ private:
     double m_startRapidity = 0.5;
     bool m_moveWithBoost = false;
     std::vector<aurivel::lorentz::SpacetimeEvent> m_eventOrbit;
+    // The rapidities and the diagram size the diagrams were last drawn in
+    // full for: a step that leaves them (a move of E) repaints only E's
+    // marks on the boost diagram and leaves the rotation alone.
+    std::array<double, 4> m_drawnFor{};
     // The grid with the invariant hyperbolae and light lines, drawn once per
     // plot size; the rotation's plane likewise.
     QPixmap m_hyperbolae;

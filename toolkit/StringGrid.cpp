@@ -33,7 +33,7 @@ QString StringGrid::cells(int column, int row) const
 
 void StringGrid::setCells(int column, int row, const QString& text)
 {
-    if (!valid(column, row))
+    if (!valid(column, row) || m_cells.at(column * m_rows + row) == text)
         return;
     m_cells[column * m_rows + row] = text;
     update(cellBounds(column, row).toAlignedRect());
@@ -59,7 +59,7 @@ QString StringGrid::columnTitle(int column) const
 
 void StringGrid::setColumnTitle(int column, const QString& title)
 {
-    if (column < 0 || column >= m_columns)
+    if (column < 0 || column >= m_columns || m_titles.at(column) == title)
         return;
     m_titles[column] = title;
     update();

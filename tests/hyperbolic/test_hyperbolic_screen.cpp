@@ -10,6 +10,7 @@
 #include "toolkit/SelectionPoint.h"
 #include "toolkit/StringGrid.h"
 #include "toolkit/TrackBar.h"
+#include "tests/support/ShownPixels.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -114,6 +115,8 @@ private slots:
     void resizingGivesTheSquareDiagramsTheRoom_data();
     void resizingGivesTheSquareDiagramsTheRoom();
     void documentButtonTogglesTheExplanation();
+    void stepsLeaveNothingStale_data();
+    void stepsLeaveNothingStale();
 };
 
 void HyperbolicScreenTest::init()
@@ -484,6 +487,43 @@ void HyperbolicScreenTest::documentButtonTogglesTheExplanation()
     QVERIFY(panel->isVisible());
     QTest::mouseClick(button, Qt::LeftButton);
     QVERIFY(!panel->isVisible());
+}
+
+// A move of E repaints only its hyperbola and letter: after a series of
+// steps both diagrams show what a full repaint shows.
+void HyperbolicScreenTest::stepsLeaveNothingStale_data()
+{
+    QTest::addColumn<QPointF>("from");  // diagram units
+    QTest::addColumn<QPointF>("step");
+    QTest::addColumn<double>("rapidity");  // a slider move after the drag, or none (0)
+    QTest::newRow("E along the time axis") << QPointF(0.3, 1.5) << QPointF(0.07, 0.05) << 0.0;
+    QTest::newRow("E across the light line") << QPointF(1.2, 0.8) << QPointF(-0.02, 0.06) << 0.0;
+    QTest::newRow("E through the origin") << QPointF(-0.5, -0.4) << QPointF(0.09, 0.07) << 0.0;
+    QTest::newRow("E, then the rapidity") << QPointF(2.0, 0.5) << QPointF(-0.1, 0.02) << -1.3;
+}
+
+void HyperbolicScreenTest::stepsLeaveNothingStale()
+{
+    QFETCH(QPointF, from);
+    QFETCH(QPointF, step);
+    QFETCH(double, rapidity);
+    Screen screen;
+    screen.dragE(from.x(), from.y());
+    QPointF at = screen.handle()->position();
+    screen.send(QEvent::MouseButtonPress, at, Qt::LeftButton);
+    for (int i = 0; i < 12; ++i) {
+        from += step;
+        screen.send(QEvent::MouseMove, screen.frame->toPlot(from.x(), from.y()), Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+    screen.send(QEvent::MouseButtonRelease, screen.frame->toPlot(from.x(), from.y()), Qt::NoButton);
+    if (rapidity != 0.0)
+        screen.slider()->setValue(rapidity);
+    for (QWidget* diagram : {static_cast<QWidget*>(screen.plot()), screen.get<QWidget>("rotationDiagram")}) {
+        const QImage shown = aurivel::testing::ShownPixels(diagram, diagram->rect());
+        const QImage fresh = aurivel::testing::FreshPixels(diagram, diagram->rect());
+        QCOMPARE(aurivel::testing::DifferentPixels(shown, fresh), 0);
+    }
 }
 
 QTEST_MAIN(HyperbolicScreenTest)
