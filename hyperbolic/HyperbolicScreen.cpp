@@ -512,7 +512,7 @@ void HyperbolicScreen::UpdateHyperbolicFrame()
 
 QRegion HyperbolicScreen::eventMarks() const
 {
-    aurivel::toolkit::StrokeRegion orbit;
+    aurivel::toolkit::StrokeRegion orbit(m_boostDiagram->rect());
     QPolygonF line;
     for (const SpacetimeEvent& e : m_eventOrbit)
         line.append(toPlot(e.X, e.Ct));

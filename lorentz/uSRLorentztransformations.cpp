@@ -619,7 +619,7 @@ void TFrameLorentztransformations::UpdateLorentzFrame()
     writeInterval(s.P.X - s.Q.X, s.P.Ct - s.Q.Ct, s.PPrime.X - s.QPrime.X, s.PPrime.Ct - s.QPrime.Ct, Edit43, Edit44,
                   Label17);
 
-    aurivel::toolkit::StrokeRegion guides;
+    aurivel::toolkit::StrokeRegion guides(PlotGrid1->rect());
     addGuides(guides);  // as they were
     PlaceDiagram();
     rebuildGuides();

@@ -1,6 +1,5 @@
 #include "toolkit/StrokeRegion.h"
 
-#include <QRect>
 #include <QVector>
 
 #include <algorithm>
@@ -8,37 +7,66 @@
 
 namespace aurivel::toolkit {
 
-namespace {
-
-// Tiles far outside any plot are not kept, so that a line running off to a
-// huge coordinate costs no more than one across the plot.
-constexpr int TileLimit = 4096;
-
-int TileOf(double pixel)
+StrokeRegion::StrokeRegion(QRect area)
+    : m_area(area.normalized()),
+      m_columns((m_area.width() + TileSize - 1) / TileSize),
+      m_rows((m_area.height() + TileSize - 1) / TileSize),
+      m_tiles(size_t(m_columns) * size_t(m_rows), 0)
 {
-    return int(std::clamp(std::floor(pixel / StrokeRegion::TileSize), double(-TileLimit), double(TileLimit)));
 }
-
-}  // namespace
 
 void StrokeRegion::addSegment(QPointF a, QPointF b, double reach)
 {
-    const double length = QLineF(a, b).length();
-    if (!std::isfinite(length))
+    if (m_tiles.empty() || !std::isfinite(QLineF(a, b).length()))
         return;
-    // Pieces of at most half a tile, so that each piece's box touches at
-    // most a few tiles beside the ones the stroke passes through.
-    const int pieces = std::max(1, int(std::ceil(length / (TileSize / 2.0))));
+    // Only the part within reach of the area matters: cut the segment to
+    // the area grown by the reach (parametric clipping), so that a line
+    // running to a far coordinate costs no more than one across the plot.
+    const QRectF room = QRectF(m_area).adjusted(-reach - 1.0, -reach - 1.0, reach + 1.0, reach + 1.0);
+    double enter = 0.0;
+    double leave = 1.0;
+    const QPointF d = b - a;
+    const auto cut = [&](double towards, double distance) {  // keeps a + t d where t * towards <= distance
+        if (towards == 0.0)
+            return distance >= 0.0;
+        const double t = distance / towards;
+        if (towards < 0.0)
+            enter = std::max(enter, t);
+        else
+            leave = std::min(leave, t);
+        return enter <= leave;
+    };
+    if (!cut(-d.x(), a.x() - room.left()) || !cut(d.x(), room.right() - a.x()) || !cut(-d.y(), a.y() - room.top()) ||
+        !cut(d.y(), room.bottom() - a.y()))
+        return;
+    const QPointF start = a + d * enter;
+    b = a + d * leave;
+    a = start;
+    const double length = QLineF(a, b).length();
+    // The tile of a pixel coordinate, clamped to the area's tiles (a part
+    // outside the area is dropped below).
+    const auto column = [&](double x) {
+        return int(std::clamp(std::floor((x - m_area.left()) / TileSize), -1.0, double(m_columns)));
+    };
+    const auto row = [&](double y) {
+        return int(std::clamp(std::floor((y - m_area.top()) / TileSize), -1.0, double(m_rows)));
+    };
+    // Pieces of at most a tile, so that each piece's box touches at most a
+    // few tiles beside the ones the stroke passes through.
+    const int pieces = std::max(1, int(std::ceil(length / TileSize)));
     for (int i = 0; i < pieces; ++i) {
         const QPointF from = a + (b - a) * (double(i) / pieces);
         const QPointF to = a + (b - a) * (double(i + 1) / pieces);
-        const int left = TileOf(std::min(from.x(), to.x()) - reach);
-        const int right = TileOf(std::max(from.x(), to.x()) + reach);
-        const int top = TileOf(std::min(from.y(), to.y()) - reach);
-        const int bottom = TileOf(std::max(from.y(), to.y()) + reach);
-        for (int row = top; row <= bottom; ++row)
-            for (int column = left; column <= right; ++column)
-                m_tiles.emplace_back(row, column);
+        const int left = std::max(0, column(std::min(from.x(), to.x()) - reach));
+        const int right = std::min(m_columns - 1, column(std::max(from.x(), to.x()) + reach));
+        const int top = std::max(0, row(std::min(from.y(), to.y()) - reach));
+        const int bottom = std::min(m_rows - 1, row(std::max(from.y(), to.y()) + reach));
+        for (int r = top; r <= bottom; ++r)
+            for (int c = left; c <= right; ++c) {
+                unsigned char& tile = m_tiles[size_t(r) * size_t(m_columns) + size_t(c)];
+                m_count += tile == 0;
+                tile = 1;
+            }
     }
 }
 
@@ -58,20 +86,22 @@ void StrokeRegion::add(const QLineF& line, double width)
 
 QRegion StrokeRegion::region() const
 {
-    std::vector<std::pair<int, int>> tiles = m_tiles;
-    std::sort(tiles.begin(), tiles.end());
-    tiles.erase(std::unique(tiles.begin(), tiles.end()), tiles.end());
     // Runs of neighbouring tiles in a row, rows top to bottom and runs left
     // to right: the banded form QRegion keeps, so it is taken as it is.
     QVector<QRect> runs;
-    for (size_t i = 0; i < tiles.size();) {
-        const int row = tiles[i].first;
-        const int first = tiles[i].second;
-        int last = first;
-        ++i;
-        while (i < tiles.size() && tiles[i].first == row && tiles[i].second == last + 1)
-            last = tiles[i++].second;
-        runs.append(QRect(first * TileSize, row * TileSize, (last - first + 1) * TileSize, TileSize));
+    for (int r = 0; r < m_rows; ++r) {
+        const unsigned char* tiles = m_tiles.data() + size_t(r) * size_t(m_columns);
+        for (int c = 0; c < m_columns;) {
+            if (!tiles[c]) {
+                ++c;
+                continue;
+            }
+            const int first = c;
+            while (c < m_columns && tiles[c])
+                ++c;
+            runs.append(QRect(m_area.left() + first * TileSize, m_area.top() + r * TileSize,
+                              (c - first) * TileSize, TileSize));
+        }
     }
     QRegion region;
     region.setRects(runs.constData(), int(runs.size()));
