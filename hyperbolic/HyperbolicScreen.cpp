@@ -6,6 +6,7 @@
 #include "toolkit/ExplanationPanel.h"
 #include "toolkit/PlotGrid.h"
 #include "toolkit/SelectionPoint.h"
+#include "toolkit/StaticLabels.h"
 #include "toolkit/StrokeRegion.h"
 #include "toolkit/SpeedButton.h"
 #include "toolkit/ScreenLook.h"
@@ -626,25 +627,25 @@ void HyperbolicScreen::BoostDiagramPaint(QObject*, QPainter* canvas, const QRect
                 canvas->drawEllipse(toPlot(mark.X, mark.Ct), 3.5, 3.5);
         canvas->setBrush(Qt::NoBrush);
         const double end = reach * 0.9;
-        canvas->drawText(toPlot(b * end, end) + QPointF(6.0, 0.0), QStringLiteral("ct") + prime);
-        canvas->drawText(toPlot(end, b * end) + QPointF(-6.0, -8.0), QStringLiteral("x") + prime);
+        m_labels.draw(*canvas, toPlot(b * end, end) + QPointF(6.0, 0.0), QStringLiteral("ct") + prime);
+        m_labels.draw(*canvas, toPlot(end, b * end) + QPointF(-6.0, -8.0), QStringLiteral("x") + prime);
     };
     axes(phiSum, SecondFrameColour, QStringLiteral("″"));
     axes(phi, Crimson, QStringLiteral("′"));
 
     canvas->setPen(Pen(Navy, 1.0));
-    canvas->drawText(toPlot(0.0, reach * 0.94) + QPointF(6.0, 0.0), QStringLiteral("ct"));
-    canvas->drawText(toPlot(reach * 0.94, 0.0) + QPointF(-4.0, 16.0), QStringLiteral("x"));
+    m_labels.draw(*canvas, toPlot(0.0, reach * 0.94) + QPointF(6.0, 0.0), QStringLiteral("ct"));
+    m_labels.draw(*canvas, toPlot(reach * 0.94, 0.0) + QPointF(-4.0, 16.0), QStringLiteral("x"));
     canvas->setFont(font());
     const SpacetimeEvent middle = hyp::HyperbolicSectorArc(phi / 2.0, 1).back();
     if (phi != 0.0)
-        canvas->drawText(toPlot(middle.X * 0.55, middle.Ct * 0.55) + QPointF(phi > 0.0 ? 2.0 : -32.0, 0.0),
+        m_labels.draw(*canvas, toPlot(middle.X * 0.55, middle.Ct * 0.55) + QPointF(phi > 0.0 ? 2.0 : -32.0, 0.0),
                          QStringLiteral("φ/2"));
 
     canvas->setPen(Pen(EventColour, 1.0));
     labelFont.setItalic(false);
     canvas->setFont(labelFont);
-    canvas->drawText(m_eventHandle->position() + QPointF(8.0, -8.0), QStringLiteral("E"));
+    m_labels.draw(*canvas, m_eventHandle->position() + QPointF(8.0, -8.0), QStringLiteral("E"));
 }
 
 void HyperbolicScreen::paintRotationDiagram(QPainter& canvas)
@@ -701,12 +702,12 @@ void HyperbolicScreen::paintRotationDiagram(QPainter& canvas)
     labelFont.setItalic(true);
     labelFont.setBold(true);
     canvas.setFont(labelFont);
-    canvas.drawText(at(1.25 * c, 1.25 * s) + QPointF(4.0, -4.0), QStringLiteral("x′"));
-    canvas.drawText(at(-1.25 * s, 1.25 * c) + QPointF(4.0, -4.0), QStringLiteral("y′"));
+    m_labels.draw(canvas, at(1.25 * c, 1.25 * s) + QPointF(4.0, -4.0), QStringLiteral("x′"));
+    m_labels.draw(canvas, at(-1.25 * s, 1.25 * c) + QPointF(4.0, -4.0), QStringLiteral("y′"));
     canvas.setPen(Pen(Navy, 1.0));
     canvas.setFont(font());
     if (theta != 0.0)
-        canvas.drawText(at(0.5 * std::cos(theta / 2.0), 0.5 * std::sin(theta / 2.0)) + QPointF(-10.0, 4.0),
+        m_labels.draw(canvas, at(0.5 * std::cos(theta / 2.0), 0.5 * std::sin(theta / 2.0)) + QPointF(-10.0, 4.0),
                         QStringLiteral("θ/2"));
 
     canvas.setPen(Pen(EventColour, 1.0));

@@ -9,6 +9,7 @@
 
 #include "hyperbolic/Rapidity.h"
 #include "toolkit/SimulationFrame.h"
+#include "toolkit/StaticLabels.h"
 
 #include <QPixmap>
 #include <QPointF>
@@ -95,6 +96,7 @@ private:
     // plot size; the rotation's plane likewise.
     QPixmap m_hyperbolae;
     QPixmap m_plane;
+    aurivel::toolkit::StaticLabels m_labels;
 
     aurivel::toolkit::SpeedButton* m_documentButton = nullptr;
     aurivel::toolkit::ExplanationPanel* m_explanation = nullptr;
