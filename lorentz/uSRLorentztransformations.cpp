@@ -619,20 +619,41 @@ void TFrameLorentztransformations::UpdateLorentzFrame()
     writeInterval(s.P.X - s.Q.X, s.P.Ct - s.Q.Ct, s.PPrime.X - s.QPrime.X, s.PPrime.Ct - s.QPrime.Ct, Edit43, Edit44,
                   Label17);
 
-    aurivel::toolkit::StrokeRegion guides(PlotGrid1->rect());
-    addGuides(guides);  // as they were
+    // What the paint handler draws over the grid that a step can move: the
+    // S' axes and grid lines (with β) and the guides (with β, P and Q).
+    // Those of before and after are repainted; handles and labels repaint
+    // their own places.
+    const bool betaChanged = m_state.Beta != m_axesDrawnFor[0];
+    aurivel::toolkit::StrokeRegion changed(PlotGrid1->rect());
+    const GuideLines guidesBefore = guideLines();
+    if (betaChanged)
+        addMovingAxes(changed);
     PlaceDiagram();
     rebuildGuides();
-    const std::array<double, 4> axes{m_state.Beta, double(PlotGrid1->width()), double(PlotGrid1->height()),
-                                     PlotGrid1->frequency()};
-    if (axes != m_axesDrawnFor) {
-        m_axesDrawnFor = axes;
+    const std::array<double, 4> drawnFor{m_state.Beta, double(PlotGrid1->width()), double(PlotGrid1->height()),
+                                         PlotGrid1->frequency()};
+    if (drawnFor[1] != m_axesDrawnFor[1] || drawnFor[2] != m_axesDrawnFor[2] || drawnFor[3] != m_axesDrawnFor[3]) {
         PlotGrid1->update();
     } else {
-        addGuides(guides);  // as they are now
-        if (!guides.isEmpty())
-            PlotGrid1->update(guides.region());
+        addChangedGuides(changed, guidesBefore);
+        if (betaChanged)
+            addMovingAxes(changed);
+        if (!changed.isEmpty())
+            PlotGrid1->update(changed.region());
     }
+    m_axesDrawnFor = drawnFor;
+}
+
+void TFrameLorentztransformations::addMovingAxes(aurivel::toolkit::StrokeRegion& region) const
+{
+    // As PlotGrid1Paint draws them, all 1 px wide.
+    const QPointF origin = SelectionPointOx->position();
+    region.add(QLineF(SPT1Eq0->position(), origin), 1.0);
+    region.add(QLineF(SPX1Eq0->position(), origin), 1.0);
+    region.add(QLineF(SPX1Eq1->position(), xPrimeLine1Foot()), 1.0);
+    region.add(QLineF(SPX1Eq2->position(), xPrimeLine2Foot()), 1.0);
+    region.add(QLineF(SPT1Eq1->position(), tPrimeLine1Foot()), 1.0);
+    region.add(QLineF(SPT1Eq2->position(), tPrimeLine2Foot()), 1.0);
 }
 
 // ---------------------------------------------------------------------------
@@ -686,6 +707,10 @@ void TFrameLorentztransformations::PlaceDiagram(const LorentzState& st, double W
     m_xFoot1[1] = float(oy - double(float(s * B[1][0])) * F);
     m_xFoot2[0] = float(ox + double(float(2 * s * B[0][0])) * F);
     m_xFoot2[1] = float(oy - double(float(2 * s * B[1][0])) * F);
+    m_tFoot1[0] = float(ox + double(float(B[0][1])) * F);
+    m_tFoot1[1] = float(oy - double(float(B[1][1])) * F);
+    m_tFoot2[0] = float(ox + double(float(2 * B[0][1])) * F);
+    m_tFoot2[1] = float(oy - double(float(2 * B[1][1])) * F);
 
     put(Label19, ox, oy - H / 2 + 50);
     put(Label20, ox + W / 3, oy - 18);
@@ -733,10 +758,6 @@ void TFrameLorentztransformations::PlotGrid1Paint(QObject*, QPainter* canvas, co
     DrawVisiblePart(canvas, SPX1Eq1->position(), xPrimeLine1Foot(), visible);
     DrawVisiblePart(canvas, SPX1Eq2->position(), xPrimeLine2Foot(), visible);
 
-    m_tFoot1[0] = float(ox + double(float(B[0][1])) * F);
-    m_tFoot1[1] = float(oy - double(float(B[1][1])) * F);
-    m_tFoot2[0] = float(ox + double(float(2 * B[0][1])) * F);
-    m_tFoot2[1] = float(oy - double(float(2 * B[1][1])) * F);
     DrawVisiblePart(canvas, SPT1Eq1->position(), tPrimeLine1Foot(), visible);
     DrawVisiblePart(canvas, SPT1Eq2->position(), tPrimeLine2Foot(), visible);
 
@@ -986,16 +1007,32 @@ void TFrameLorentztransformations::drawGuides(QPainter* canvas) const
     canvas->restore();
 }
 
-void TFrameLorentztransformations::addGuides(aurivel::toolkit::StrokeRegion& region) const
+TFrameLorentztransformations::GuideLines TFrameLorentztransformations::guideLines() const
+{
+    GuideLines lines;
+    for (int i = 0; i < 2; ++i) {
+        lines.hyperbolae[i] = m_hyperbolae[i];
+        lines.lightLike[i] = m_lightLike[i];
+        lines.projections[i][0] = m_projections[i][0];
+        lines.projections[i][1] = m_projections[i][1];
+    }
+    return lines;
+}
+
+void TFrameLorentztransformations::addChangedGuides(aurivel::toolkit::StrokeRegion& region,
+                                                    const GuideLines& before) const
 {
     // As drawGuides strokes them: hyperbolae 1.5 px, projection lines 1 px.
-    for (int i = 0; i < 2; ++i) {
-        for (const QPolygonF& curve : m_hyperbolae[i])
-            region.add(curve, 1.5);
-        for (const QLineF& line : m_projections[i])
-            if (!line.isNull())
-                region.add(line, 1.0);
-    }
+    const GuideLines now = guideLines();
+    for (const GuideLines* lines : {&before, &now})
+        for (int i = 0; i < 2; ++i) {
+            if (before.hyperbolae[i] != now.hyperbolae[i] || before.lightLike[i] != now.lightLike[i])
+                for (const QPolygonF& curve : lines->hyperbolae[i])
+                    region.add(curve, 1.5);
+            for (int k = 0; k < 2; ++k)
+                if (before.projections[i][k] != now.projections[i][k] && !lines->projections[i][k].isNull())
+                    region.add(lines->projections[i][k], 1.0);
+        }
 }
 
 aurivel::toolkit::ViewPicture TFrameLorentztransformations::diagramPicture() const

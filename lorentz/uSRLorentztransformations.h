@@ -112,7 +112,15 @@ private:
     QString takeCoordinate(int event, bool time, const QString& text);
     void rebuildGuides();
     void drawGuides(QPainter* canvas) const;
-    void addGuides(aurivel::toolkit::StrokeRegion& region) const;
+    // The guides as drawn, to tell which of them a step moved.
+    struct GuideLines {
+        QList<QPolygonF> hyperbolae[2];
+        bool lightLike[2] = {false, false};
+        QLineF projections[2][2];
+    };
+    GuideLines guideLines() const;
+    void addChangedGuides(aurivel::toolkit::StrokeRegion& region, const GuideLines& before) const;
+    void addMovingAxes(aurivel::toolkit::StrokeRegion& region) const;
     QList<double> settings() const;
     void writeSettings(const QList<double>& settings);
     void writeInterval(double dx, double dct, double dxPrime, double dctPrime, QLineEdit* restField,
@@ -126,9 +134,9 @@ private:
     QList<QPolygonF> m_hyperbolae[2];
     bool m_lightLike[2] = {false, false};  // the hyperbola is the light lines
     QLineF m_projections[2][2];
-    // What the S' axes were last drawn in full for: the velocity, the plot's
-    // size and grid. A step that leaves them as they are repaints only the
-    // guides that moved; handles and labels repaint their own places.
+    // What the plot was last drawn for: the velocity, the plot's size and
+    // its grid. A step that keeps the size and grid repaints only the lines
+    // that moved.
     std::array<double, 4> m_axesDrawnFor{};
 
     // Teaching tools.

@@ -635,9 +635,9 @@ void LorentzToolsTest::closedWhileTyping()
     QVERIFY(!QApplication::focusWidget());
 }
 
-// A step repaints only what it changed (the guides that moved, the handle
-// and its label); what the plot shows after a series of steps is what a
-// full repaint shows.
+// A step repaints only what it changed (the S' axes and guides that moved,
+// the handles and labels); what the plot shows after a series of steps is
+// what a full repaint shows.
 void LorentzToolsTest::stepsLeaveNothingStale_data()
 {
     QTest::addColumn<bool>("guides");
@@ -647,6 +647,7 @@ void LorentzToolsTest::stepsLeaveNothingStale_data()
     QTest::newRow("P dragged, guides shown") << true << "SP1" << QPoint(7, -5);
     QTest::newRow("Q dragged across O, guides shown") << true << "SP3" << QPoint(9, 21);
     QTest::newRow("P onto the light line, guides shown") << true << "SP1" << QPoint(9, -9);
+    QTest::newRow("slider") << false << "TrackBar3" << QPoint(9, 0);
     QTest::newRow("slider, guides shown") << true << "TrackBar3" << QPoint(6, 0);
 }
 
