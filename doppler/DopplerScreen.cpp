@@ -113,10 +113,10 @@ QLineEdit* valueBox(QWidget* parent, const char* name, QRect geometry, const QSt
     edit->setFont(screenFont(parent));
     edit->setTextMargins(0, 0, 0, 0);
     edit->setAccessibleName(accessible);
-    // A box fills its own rectangle: a changed value repaints the box alone,
-    // not the group beneath it.
+    // A box fills its own rectangle (corners included, in the window's
+    // colour): a changed value repaints the box alone, not the group
+    // beneath it.
     edit->setAutoFillBackground(true);
-    edit->setAttribute(Qt::WA_OpaquePaintEvent);
     setTextColour(edit, colour);
     QPalette palette = edit->palette();
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})

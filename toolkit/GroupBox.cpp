@@ -13,19 +13,10 @@ void GroupBox::paintEvent(QPaintEvent* event)
 {
     QStyleOptionGroupBox option;
     initStyleOption(&option);
-    // Everything the style's drawing depends on.
     const qreal ratio = devicePixelRatioF();
-    const QString key = QStringLiteral("%1|%2x%3@%4|%5|%6|%7|%8|%9")
-                            .arg(option.text)
-                            .arg(width())
-                            .arg(height())
-                            .arg(ratio)
-                            .arg(font().key())
-                            .arg(palette().cacheKey())
-                            .arg(int(option.state))
-                            .arg(int(option.subControls))
-                            .arg(quintptr(style()));
-    if (key != m_pictureKey || m_picture.isNull()) {
+    const Drawn drawn{option.text, size(), ratio, font(), palette().cacheKey(), int(option.state),
+                      int(option.subControls), style()};
+    if (!(drawn == m_drawn) || m_picture.isNull()) {
         m_picture = QPixmap(size() * ratio);
         m_picture.setDevicePixelRatio(ratio);
         m_picture.fill(Qt::transparent);
@@ -35,7 +26,7 @@ void GroupBox::paintEvent(QPaintEvent* event)
         painter.setPen(QPen(palette().brush(foregroundRole()), 1.0));
         painter.setBackground(palette().brush(backgroundRole()));
         painter.drawComplexControl(QStyle::CC_GroupBox, option);
-        m_pictureKey = key;
+        m_drawn = drawn;
     }
     QPainter painter(this);
     painter.setClipRegion(event->region());

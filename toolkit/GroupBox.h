@@ -5,8 +5,12 @@
 // the style would lay out the title again every time.
 #pragma once
 
+#include <QFont>
 #include <QGroupBox>
 #include <QPixmap>
+#include <QSize>
+#include <QString>
+#include <QStyle>
 
 namespace aurivel::toolkit {
 
@@ -20,8 +24,20 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // Everything the style's drawing of the box depends on.
+    struct Drawn {
+        QString title;
+        QSize size;
+        qreal ratio = 0.0;
+        QFont font;
+        qint64 palette = 0;
+        int state = 0;
+        int subControls = 0;
+        const QStyle* style = nullptr;
+        bool operator==(const Drawn&) const = default;
+    };
     QPixmap m_picture;
-    QString m_pictureKey;
+    Drawn m_drawn;
 };
 
 }  // namespace aurivel::toolkit

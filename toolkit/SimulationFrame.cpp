@@ -1,4 +1,6 @@
 #include "toolkit/SimulationFrame.h"
+
+#include "toolkit/PanelCache.h"
 #include "toolkit/SpeedButton.h"
 #include "toolkit/TextFit.h"
 #include "toolkit/Translation.h"
@@ -41,6 +43,7 @@ SpeedButton* SimulationFrame::makeDocumentButton(QPoint designedPosition, const 
 void SimulationFrame::finishTexts()
 {
     TranslateTexts(this);
+    CachePanels(this);
     FitAllTexts(this);
 }
 
