@@ -635,10 +635,15 @@ void TFrameLorentztransformations::UpdateLorentzFrame()
     if (drawnFor[1] != m_axesDrawnFor[1] || drawnFor[2] != m_axesDrawnFor[2] || drawnFor[3] != m_axesDrawnFor[3]) {
         PlotGrid1->update();
     } else {
-        addChangedGuides(changed, guidesBefore);
+        const bool hyperbolaMoved = addChangedGuides(changed, guidesBefore);
         if (betaChanged)
             addMovingAxes(changed);
-        if (!changed.isEmpty())
+        // A moved hyperbola is repainted with the whole plot: its thick
+        // antialiased stroke clipped to many small tiles costs more than
+        // the plain repaint (benchmark).
+        if (hyperbolaMoved)
+            PlotGrid1->update();
+        else if (!changed.isEmpty())
             PlotGrid1->update(changed.region());
     }
     m_axesDrawnFor = drawnFor;
@@ -1019,20 +1024,24 @@ TFrameLorentztransformations::GuideLines TFrameLorentztransformations::guideLine
     return lines;
 }
 
-void TFrameLorentztransformations::addChangedGuides(aurivel::toolkit::StrokeRegion& region,
+bool TFrameLorentztransformations::addChangedGuides(aurivel::toolkit::StrokeRegion& region,
                                                     const GuideLines& before) const
 {
     // As drawGuides strokes them: hyperbolae 1.5 px, projection lines 1 px.
     const GuideLines now = guideLines();
+    bool hyperbolaMoved = false;
     for (const GuideLines* lines : {&before, &now})
         for (int i = 0; i < 2; ++i) {
-            if (before.hyperbolae[i] != now.hyperbolae[i] || before.lightLike[i] != now.lightLike[i])
+            if (before.hyperbolae[i] != now.hyperbolae[i] || before.lightLike[i] != now.lightLike[i]) {
+                hyperbolaMoved = true;
                 for (const QPolygonF& curve : lines->hyperbolae[i])
                     region.add(curve, 1.5);
+            }
             for (int k = 0; k < 2; ++k)
                 if (before.projections[i][k] != now.projections[i][k] && !lines->projections[i][k].isNull())
                     region.add(lines->projections[i][k], 1.0);
         }
+    return hyperbolaMoved;
 }
 
 aurivel::toolkit::ViewPicture TFrameLorentztransformations::diagramPicture() const

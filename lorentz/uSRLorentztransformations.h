@@ -119,7 +119,8 @@ private:
         QLineF projections[2][2];
     };
     GuideLines guideLines() const;
-    void addChangedGuides(aurivel::toolkit::StrokeRegion& region, const GuideLines& before) const;
+    // Adds the guides a step moved; true when a hyperbola was among them.
+    bool addChangedGuides(aurivel::toolkit::StrokeRegion& region, const GuideLines& before) const;
     void addMovingAxes(aurivel::toolkit::StrokeRegion& region) const;
     QList<double> settings() const;
     void writeSettings(const QList<double>& settings);
