@@ -89,6 +89,15 @@ Dir towardsLight()
     return normalised(Dir{-shine.x, -shine.y, -shine.z});
 }
 
+// std::lround for x >= 0, inline: the sphere's first picture rounds each
+// of its samples' channels, and the call was a fifth of its time. Taking
+// the whole part off is exact, so halves round up exactly as lround does.
+int roundHalfUp(double x)
+{
+    const auto whole = static_cast<long>(x);
+    return static_cast<int>(x - static_cast<double>(whole) >= 0.5 ? whole + 1 : whole);
+}
+
 // Lambert plus Phong specular; `n` and `toViewer` are unit vectors.
 QRgb shade(const Material& m, Dir n, Dir toViewer, double alpha = 1.0)
 {
@@ -98,13 +107,18 @@ QRgb shade(const Material& m, Dir n, Dir toViewer, double alpha = 1.0)
     if (lambert > 0.0) {
         const double k = 2.0 * dot(n, toLight);
         const Dir reflected{k * n.x - toLight.x, k * n.y - toLight.y, k * n.z - toLight.z};
-        spec = std::pow(std::max(0.0, dot(reflected, toViewer)), Shininess);
+        // Below 0.25 the highlight (under 1e-18) is less than half a unit in
+        // the last place of the ambient part it is added to, so it changes
+        // nothing: the power, the costliest step, is left out there.
+        const double towardsViewer = dot(reflected, toViewer);
+        if (towardsViewer >= 0.25)
+            spec = std::pow(towardsViewer, Shininess);
     }
     auto channel = [&](double diffuse) {
         const double v = Ambient + diffuse * lambert + Specular * spec;
-        return static_cast<int>(std::lround(std::clamp(v, 0.0, 1.0) * 255.0 * alpha));
+        return roundHalfUp(std::clamp(v, 0.0, 1.0) * 255.0 * alpha);
     };
-    return qRgba(channel(m.r), channel(m.g), channel(m.b), static_cast<int>(std::lround(255.0 * alpha)));
+    return qRgba(channel(m.r), channel(m.g), channel(m.b), roundHalfUp(255.0 * alpha));
 }
 
 // One pass of a box blur along rows (stride 1) or columns.
@@ -309,22 +323,41 @@ QPointF LogoViewport::project(const Vec3& v, QPointF centre) const
 void LogoViewport::renderSphere(QSize pixels, qreal dpr)
 {
     // Ray-traced once per size with 3 x 3 samples per pixel: the sphere's
-    // look does not change as it turns, its material being uniform.
+    // look does not change as it turns, its material being uniform. The
+    // first frame waits for it, so rays that clearly miss are not traced: a
+    // ray through (u, v, 1) meets the sphere where u² + v² <= k; the margin
+    // keeps every ray near the edge traced as before.
     m_sphereImage = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
     m_sphereImage.fill(Qt::transparent);
     const double cx = pixels.width() / 2.0;
     const double cy = pixels.height() / 2.0;
     const double f = m_scale * dpr;
     constexpr int n = 3;
-    QRect covered;
+    const double k = SphereRadius * SphereRadius / (CameraDistance * CameraDistance - SphereRadius * SphereRadius);
+    const double clearlyMissed = k * (1.0 + 1e-6);
+    const int width = pixels.width();
+    std::vector<double> us(std::size_t(width) * n);
+    for (int px = 0; px < width; ++px)
+        for (int sx = 0; sx < n; ++sx)
+            us[std::size_t(px) * n + sx] = (px + (sx + 0.5) / n - cx) / f;
+    struct Sum {
+        double r, g, b, a;
+    };
+    std::vector<Sum> sums(static_cast<std::size_t>(width));
+    int left = width, right = -1, top = pixels.height(), bottom = -1;
     for (int py = 0; py < pixels.height(); ++py) {
-        auto* line = reinterpret_cast<QRgb*>(m_sphereImage.scanLine(py));
-        for (int px = 0; px < pixels.width(); ++px) {
-            double r = 0, g = 0, b = 0, a = 0;
-            for (int sy = 0; sy < n; ++sy)
+        std::fill(sums.begin(), sums.end(), Sum{0, 0, 0, 0});
+        bool rowHit = false;
+        for (int sy = 0; sy < n; ++sy) {
+            const double v = (py + (sy + 0.5) / n - cy) / f + m_centreY;
+            if (v * v > clearlyMissed)
+                continue;
+            for (int px = 0; px < width; ++px) {
+                Sum& sum = sums[std::size_t(px)];
                 for (int sx = 0; sx < n; ++sx) {
-                    const double u = (px + (sx + 0.5) / n - cx) / f;
-                    const double v = (py + (sy + 0.5) / n - cy) / f + m_centreY;
+                    const double u = us[std::size_t(px) * n + sx];
+                    if (u * u + v * v > clearlyMissed)
+                        continue;
                     const Dir d = normalised(Dir{u, v, 1.0});
                     const double bHalf = -CameraDistance * d.z;
                     const double disc = bHalf * bHalf - (CameraDistance * CameraDistance - SphereRadius * SphereRadius);
@@ -334,22 +367,32 @@ void LogoViewport::renderSphere(QSize pixels, qreal dpr)
                     const Dir hit{t * d.x, t * d.y, -CameraDistance + t * d.z};
                     const QRgb c = shade(Tomato, Dir{hit.x / SphereRadius, hit.y / SphereRadius, hit.z / SphereRadius},
                                          Dir{-d.x, -d.y, -d.z});
-                    r += qRed(c);
-                    g += qGreen(c);
-                    b += qBlue(c);
-                    a += 255;
+                    sum.r += qRed(c);
+                    sum.g += qGreen(c);
+                    sum.b += qBlue(c);
+                    sum.a += 255;
+                    rowHit = true;
                 }
-            if (a > 0) {
+            }
+        }
+        if (!rowHit)
+            continue;
+        auto* line = reinterpret_cast<QRgb*>(m_sphereImage.scanLine(py));
+        for (int px = 0; px < width; ++px) {
+            const Sum& sum = sums[std::size_t(px)];
+            if (sum.a > 0) {
                 constexpr double samples = n * n;
-                covered = covered.united(QRect(px, py, 1, 1));
-                line[px] = qRgba(int(std::lround(r / samples)), int(std::lround(g / samples)),
-                                 int(std::lround(b / samples)), int(std::lround(a / samples)));
+                left = std::min(left, px);
+                right = std::max(right, px);
+                top = std::min(top, py);
+                bottom = std::max(bottom, py);
+                line[px] = qRgba(roundHalfUp(sum.r / samples), roundHalfUp(sum.g / samples),
+                                 roundHalfUp(sum.b / samples), roundHalfUp(sum.a / samples));
             }
         }
     }
     // Only the covered part is kept, so each frame blends no more than that.
-    if (covered.isEmpty())
-        covered = QRect(0, 0, 1, 1);
+    const QRect covered = right >= left ? QRect(QPoint(left, top), QPoint(right, bottom)) : QRect(0, 0, 1, 1);
     m_sphereImage = m_sphereImage.copy(covered);
     m_sphereImage.setDevicePixelRatio(dpr);
     m_sphereOrigin = QPointF(covered.topLeft()) / dpr;

@@ -1,5 +1,6 @@
-// The home screen's logo: the cost of one frame of its animation, drawn
-// whole, and of one step as the shown home screen repaints it.
+// The home screen's logo: the cost of its first frame, of one frame of its
+// animation drawn whole, and of one step as the shown home screen repaints
+// it.
 #include "app/LogoViewport.h"
 #include "app/Unit1.h"
 
@@ -25,6 +26,18 @@ static void BM_LogoFrame(benchmark::State& state)
     state.SetLabel(withGlow ? "scene and glow" : "scene only");
 }
 BENCHMARK(BM_LogoFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The logo's first frame, which the program's first frame waits for: the
+// word's outlines, the camera's fit and the shaded sphere, then the scene.
+static void BM_LogoFirstFrame(benchmark::State& state)
+{
+    for (auto _ : state) {
+        aurivel::LogoViewport logo;
+        logo.animation()->stop();
+        benchmark::DoNotOptimize(logo.renderScene(QSize(305, 229), 0.0));
+    }
+}
+BENCHMARK(BM_LogoFirstFrame)->Unit(benchmark::kMillisecond);
 
 // One step of the running logo on the shown home screen, as the event loop
 // carries it out: the angle advances 2 degrees and the window repaints what
