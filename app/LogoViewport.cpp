@@ -320,18 +320,18 @@ QPointF LogoViewport::project(const Vec3& v, QPointF centre) const
     return QPointF(centre.x() + m_scale * v.x / w, centre.y() + m_scale * (v.y / w - m_centreY));
 }
 
-void LogoViewport::renderSphere(QSize pixels, qreal dpr)
+LogoViewport::Sphere LogoViewport::traceSphere(QSize pixels, qreal dpr, double scale, double centreY)
 {
     // Ray-traced once per size with 3 x 3 samples per pixel: the sphere's
     // look does not change as it turns, its material being uniform. The
     // first frame waits for it, so rays that clearly miss are not traced: a
     // ray through (u, v, 1) meets the sphere where u² + v² <= k; the margin
     // keeps every ray near the edge traced as before.
-    m_sphereImage = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-    m_sphereImage.fill(Qt::transparent);
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
     const double cx = pixels.width() / 2.0;
     const double cy = pixels.height() / 2.0;
-    const double f = m_scale * dpr;
+    const double f = scale * dpr;
     constexpr int n = 3;
     const double k = SphereRadius * SphereRadius / (CameraDistance * CameraDistance - SphereRadius * SphereRadius);
     const double clearlyMissed = k * (1.0 + 1e-6);
@@ -349,7 +349,7 @@ void LogoViewport::renderSphere(QSize pixels, qreal dpr)
         std::fill(sums.begin(), sums.end(), Sum{0, 0, 0, 0});
         bool rowHit = false;
         for (int sy = 0; sy < n; ++sy) {
-            const double v = (py + (sy + 0.5) / n - cy) / f + m_centreY;
+            const double v = (py + (sy + 0.5) / n - cy) / f + centreY;
             if (v * v > clearlyMissed)
                 continue;
             for (int px = 0; px < width; ++px) {
@@ -377,7 +377,7 @@ void LogoViewport::renderSphere(QSize pixels, qreal dpr)
         }
         if (!rowHit)
             continue;
-        auto* line = reinterpret_cast<QRgb*>(m_sphereImage.scanLine(py));
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(py));
         for (int px = 0; px < width; ++px) {
             const Sum& sum = sums[std::size_t(px)];
             if (sum.a > 0) {
@@ -393,9 +393,41 @@ void LogoViewport::renderSphere(QSize pixels, qreal dpr)
     }
     // Only the covered part is kept, so each frame blends no more than that.
     const QRect covered = right >= left ? QRect(QPoint(left, top), QPoint(right, bottom)) : QRect(0, 0, 1, 1);
-    m_sphereImage = m_sphereImage.copy(covered);
-    m_sphereImage.setDevicePixelRatio(dpr);
-    m_sphereOrigin = QPointF(covered.topLeft()) / dpr;
+    Sphere sphere{image.copy(covered), QPointF(covered.topLeft()) / dpr};
+    sphere.image.setDevicePixelRatio(dpr);
+    return sphere;
+}
+
+void LogoViewport::prepareFirstFrame()
+{
+    const qreal dpr = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * dpr).toSize();
+    if (pixels.isEmpty() || m_sphereAhead.valid() || (m_sphereFor == size() && m_sphereDpr == dpr))
+        return;
+    fitTo(size());
+    m_sphereAheadFor = size();
+    m_sphereAheadDpr = dpr;
+    m_sphereAhead = std::async(std::launch::async, &LogoViewport::traceSphere, pixels, dpr, m_scale, m_centreY);
+}
+
+void LogoViewport::useSphere(QSize size, qreal dpr)
+{
+    if (m_sphereFor == size && m_sphereDpr == dpr)
+        return;
+    Sphere sphere;
+    if (m_sphereAhead.valid()) {
+        sphere = m_sphereAhead.get();  // waits for the rest of it, if any
+        if (m_sphereAheadFor != size || m_sphereAheadDpr != dpr)
+            sphere = Sphere();
+    }
+    if (sphere.image.isNull()) {
+        fitTo(size);
+        sphere = traceSphere((QSizeF(size) * dpr).toSize(), dpr, m_scale, m_centreY);
+    }
+    m_sphereImage = sphere.image;
+    m_sphereOrigin = sphere.origin;
+    m_sphereFor = size;
+    m_sphereDpr = dpr;
 }
 
 void LogoViewport::fitTo(QSize size)
@@ -502,11 +534,7 @@ void LogoViewport::renderLayers(const Scene& scene, qreal dpr, QRect area, bool 
 {
     const QSize size = scene.size;
     const QSize pixels = (QSizeF(size) * dpr).toSize();
-    if (m_sphereFor != size || m_sphereDpr != dpr) {
-        renderSphere(pixels, dpr);
-        m_sphereFor = size;
-        m_sphereDpr = dpr;
-    }
+    useSphere(size, dpr);
     if (!m_frameDrawn || m_frame.size() != pixels || m_frameFor != size || m_frameDpr != dpr) {
         m_frame = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
         m_glowDrawn = false;

@@ -21,6 +21,7 @@
 #include <QVector>
 #include <QWidget>
 
+#include <future>
 #include <vector>
 
 class QSequentialAnimationGroup;
@@ -45,6 +46,11 @@ public:
     // Draws the scene at the given rotation into an image of the given size
     // on a transparent background, with or without the glow around it.
     QImage renderScene(QSize size, double degrees, qreal devicePixelRatio = 1.0, bool withGlow = true);
+
+    // Starts shading the sphere for the logo's present size on a second
+    // thread, so that the first frame, which needs it, finds it (nearly)
+    // done: the rest of the window is built and shown meanwhile.
+    void prepareFirstFrame();
 
     // Count of repaints so far (for measurements).
     quint64 paintCount() const { return m_paintCount; }
@@ -91,7 +97,12 @@ private:
     // The part of the picture that differs between the drawn frame and
     // `scene`: where the word was or is, with its glow.
     QRect changedArea(const Scene& scene, qreal dpr) const;
-    void renderSphere(QSize pixels, qreal dpr);
+    struct Sphere {
+        QImage image;    // the covered part only
+        QPointF origin;  // where it goes, device-independent pixels
+    };
+    static Sphere traceSphere(QSize pixels, qreal dpr, double scale, double centreY);
+    void useSphere(QSize size, qreal dpr);
     // Redraws `area` of the scene in m_frame and, if asked, of its glow in
     // m_glow; the rest of both stays as drawn before.
     void renderLayers(const Scene& scene, qreal dpr, QRect area, bool withGlow);
@@ -118,6 +129,9 @@ private:
     QPointF m_sphereOrigin;   // where that image goes
     QSize m_sphereFor;
     qreal m_sphereDpr = 0.0;
+    std::future<Sphere> m_sphereAhead;  // started by prepareFirstFrame
+    QSize m_sphereAheadFor;
+    qreal m_sphereAheadDpr = 0.0;
     Scene m_scene;            // the last one projected
     QImage m_frame;
     QImage m_glow;

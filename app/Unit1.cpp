@@ -164,6 +164,7 @@ void TForm1::buildDesign()
     Viewport3D1 = new aurivel::LogoViewport(Rectangle1);
     Viewport3D1->setObjectName(QStringLiteral("Viewport3D1"));
     Viewport3D1->resize(305, 229);
+    Viewport3D1->prepareFirstFrame();
 
     ListBox2 = new aurivel::ListBox(Rectangle1);
     ListBox2->setObjectName(QStringLiteral("ListBox2"));

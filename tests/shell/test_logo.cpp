@@ -136,6 +136,26 @@ private slots:
         QCOMPARE(a, c);
     }
 
+    // The sphere shaded ahead, on a second thread, is the one drawn at once;
+    // one shaded for another size is not used.
+    void sphereShadedAheadDrawsTheSamePicture_data()
+    {
+        QTest::addColumn<QSize>("prepared");
+        QTest::addColumn<QSize>("drawn");
+        QTest::newRow("designed size") << QSize(305, 229) << QSize(305, 229);
+        QTest::newRow("resized before the first frame") << QSize(305, 229) << QSize(400, 300);
+    }
+    void sphereShadedAheadDrawsTheSamePicture()
+    {
+        QFETCH(QSize, prepared);
+        QFETCH(QSize, drawn);
+        aurivel::LogoViewport ahead;
+        ahead.resize(prepared);
+        ahead.prepareFirstFrame();
+        aurivel::LogoViewport atOnce;
+        QCOMPARE(ahead.renderScene(drawn, 30.0), atOnce.renderScene(drawn, 30.0));
+    }
+
     void showsInWidgetGrab()
     {
         TForm1 form;
