@@ -80,6 +80,17 @@ ScaledWindow* ShowAtScale(QWidget* window, double factor, const QByteArray& geom
     return view;
 }
 
+QWidget* ShownWindow(const QWidget* widget)
+{
+    QWidget* window = widget->window();
+    if (const QGraphicsProxyWidget* proxy = window->graphicsProxyWidget()) {
+        const QList<QGraphicsView*> views = proxy->scene() ? proxy->scene()->views() : QList<QGraphicsView*>();
+        if (!views.isEmpty())
+            return views.first()->window();
+    }
+    return window;
+}
+
 ScaledWindow::ScaledWindow(QWidget* window, double factor) : m_window(window), m_factor(factor)
 {
     setObjectName(QStringLiteral("ScaledWindow"));
@@ -123,6 +134,17 @@ bool ScaledWindow::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_window && event->type() == QEvent::WindowTitleChange)
         setWindowTitle(m_window->windowTitle());
     return QGraphicsView::eventFilter(watched, event);
+}
+
+void ScaledWindow::changeEvent(QEvent* event)
+{
+    QGraphicsView::changeEvent(event);
+    // Minimised or restored: the window inside hears of it as if it were
+    // its own (its home screen's logo stops turning while minimised).
+    if (event->type() == QEvent::WindowStateChange) {
+        QWindowStateChangeEvent passed(static_cast<QWindowStateChangeEvent*>(event)->oldState());
+        QCoreApplication::sendEvent(m_window, &passed);
+    }
 }
 
 void ScaledWindow::closeEvent(QCloseEvent* event)

@@ -47,6 +47,10 @@ double ApplyStartScale(std::optional<double> requested);
 class ScaledWindow;
 ScaledWindow* ShowAtScale(QWidget* window, double factor, const QByteArray& geometry = {}, bool fullScreen = false);
 
+// The window on screen that shows `widget`: its own window, or the scaled
+// view that window is shown in.
+QWidget* ShownWindow(const QWidget* widget);
+
 // The main window shown smaller than designed: a frameless view of the
 // window, scaled by a factor below 1, passing input through to it. Resizing
 // the view resizes the window inside, at the same factor.
@@ -66,6 +70,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

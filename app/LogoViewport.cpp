@@ -1,11 +1,12 @@
 #include "app/LogoViewport.h"
+#include "app/DisplayScale.h"
 #include "toolkit/DesignFont.h"
 
 #include <QEasingCurve>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QPainterPath>
+#include <QPaintEvent>
 #include <QPropertyAnimation>
 #include <QSequentialAnimationGroup>
 
@@ -49,6 +50,19 @@ constexpr QRgb GlowColour = 0xFFD700;
 constexpr double GlowOpacity = 0.9;
 constexpr int GlowRadius = 3;  // box blur radius, three passes (softness 0.4)
 
+// The glow's box blur radius in half-resolution pixels.
+int glowBlurRadius(qreal dpr) { return std::max(1, int(std::lround(GlowRadius * dpr / 2))); }
+
+// How far the glow reaches beyond what casts it, in device pixels: the
+// halving, two blur passes each way and the bilinear enlargement.
+int glowReach(qreal dpr) { return 4 * glowBlurRadius(dpr) + 4; }
+
+// The device pixels a rectangle of device-independent pixels covers.
+QRect toPixels(QRect area, qreal dpr)
+{
+    return QRectF(area.x() * dpr, area.y() * dpr, area.width() * dpr, area.height() * dpr).toAlignedRect();
+}
+
 double radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
 
 struct Dir {
@@ -75,6 +89,15 @@ Dir towardsLight()
     return normalised(Dir{-shine.x, -shine.y, -shine.z});
 }
 
+// std::lround for x >= 0, inline: the sphere's first picture rounds each
+// of its samples' channels, and the call was a fifth of its time. Taking
+// the whole part off is exact, so halves round up exactly as lround does.
+int roundHalfUp(double x)
+{
+    const auto whole = static_cast<long>(x);
+    return static_cast<int>(x - static_cast<double>(whole) >= 0.5 ? whole + 1 : whole);
+}
+
 // Lambert plus Phong specular; `n` and `toViewer` are unit vectors.
 QRgb shade(const Material& m, Dir n, Dir toViewer, double alpha = 1.0)
 {
@@ -84,13 +107,18 @@ QRgb shade(const Material& m, Dir n, Dir toViewer, double alpha = 1.0)
     if (lambert > 0.0) {
         const double k = 2.0 * dot(n, toLight);
         const Dir reflected{k * n.x - toLight.x, k * n.y - toLight.y, k * n.z - toLight.z};
-        spec = std::pow(std::max(0.0, dot(reflected, toViewer)), Shininess);
+        // Below 0.25 the highlight (under 1e-18) is less than half a unit in
+        // the last place of the ambient part it is added to, so it changes
+        // nothing: the power, the costliest step, is left out there.
+        const double towardsViewer = dot(reflected, toViewer);
+        if (towardsViewer >= 0.25)
+            spec = std::pow(towardsViewer, Shininess);
     }
     auto channel = [&](double diffuse) {
         const double v = Ambient + diffuse * lambert + Specular * spec;
-        return static_cast<int>(std::lround(std::clamp(v, 0.0, 1.0) * 255.0 * alpha));
+        return roundHalfUp(std::clamp(v, 0.0, 1.0) * 255.0 * alpha);
     };
-    return qRgba(channel(m.r), channel(m.g), channel(m.b), static_cast<int>(std::lround(255.0 * alpha)));
+    return qRgba(channel(m.r), channel(m.g), channel(m.b), roundHalfUp(255.0 * alpha));
 }
 
 // One pass of a box blur along rows (stride 1) or columns.
@@ -146,10 +174,60 @@ LogoViewport::LogoViewport(QWidget* parent) : QWidget(parent)
 void LogoViewport::setAngle(double degrees)
 {
     m_angle = degrees;
+    if (!isVisible())
+        return;
     // The animation advances about 60 times a second; the picture follows
-    // at about 30, which looks as smooth and costs half.
-    if (isVisible() && m_sinceRepaint.elapsed() >= RepaintIntervalMs) {
-        m_sinceRepaint.restart();
+    // at most 30 times, which looks as smooth and costs half, and only once
+    // the sphere's rim has moved a pixel: near the ends of each half turn,
+    // where the turn slows down and reverses, fewer pictures show the same
+    // motion. An angle set by hand shows at once.
+    if (m_animation->state() == QAbstractAnimation::Running) {
+        if (m_sinceRepaint.elapsed() < RepaintIntervalMs)
+            return;
+        fitTo(size());
+        const double rimPixels = m_scale * SphereRadius / CameraDistance;
+        if (std::abs(radians(degrees - m_requestedDegrees)) * rimPixels < 1.0)
+            return;
+    }
+    m_sinceRepaint.restart();
+    m_requestedDegrees = degrees;
+    update(changedArea(sceneAt(size(), degrees), devicePixelRatioF()));
+}
+
+void LogoViewport::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Minimising changes the state of the window the user sees; a scaled
+    // view passes its changes on to the window inside it.
+    if (m_watchedWindow != window()) {
+        if (m_watchedWindow)
+            m_watchedWindow->removeEventFilter(this);
+        m_watchedWindow = window();
+        m_watchedWindow->installEventFilter(this);
+    }
+    followVisibility();
+}
+
+void LogoViewport::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    followVisibility();
+}
+
+bool LogoViewport::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_watchedWindow && event->type() == QEvent::WindowStateChange)
+        followVisibility();
+    return QWidget::eventFilter(watched, event);
+}
+
+void LogoViewport::followVisibility()
+{
+    const bool seen = isVisible() && !(ShownWindow(this)->windowState() & Qt::WindowMinimized);
+    if (!seen && m_animation->state() == QAbstractAnimation::Running) {
+        m_animation->pause();
+    } else if (seen && m_animation->state() == QAbstractAnimation::Paused) {
+        m_animation->resume();
         update();
     }
 }
@@ -242,25 +320,44 @@ QPointF LogoViewport::project(const Vec3& v, QPointF centre) const
     return QPointF(centre.x() + m_scale * v.x / w, centre.y() + m_scale * (v.y / w - m_centreY));
 }
 
-void LogoViewport::renderSphere(QSize pixels, qreal dpr)
+LogoViewport::Sphere LogoViewport::traceSphere(QSize pixels, qreal dpr, double scale, double centreY)
 {
     // Ray-traced once per size with 3 x 3 samples per pixel: the sphere's
-    // look does not change as it turns, its material being uniform.
-    m_sphereImage = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-    m_sphereImage.fill(Qt::transparent);
+    // look does not change as it turns, its material being uniform. The
+    // first frame waits for it, so rays that clearly miss are not traced: a
+    // ray through (u, v, 1) meets the sphere where u² + v² <= k; the margin
+    // keeps every ray near the edge traced as before.
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
     const double cx = pixels.width() / 2.0;
     const double cy = pixels.height() / 2.0;
-    const double f = m_scale * dpr;
+    const double f = scale * dpr;
     constexpr int n = 3;
-    QRect covered;
+    const double k = SphereRadius * SphereRadius / (CameraDistance * CameraDistance - SphereRadius * SphereRadius);
+    const double clearlyMissed = k * (1.0 + 1e-6);
+    const int width = pixels.width();
+    std::vector<double> us(std::size_t(width) * n);
+    for (int px = 0; px < width; ++px)
+        for (int sx = 0; sx < n; ++sx)
+            us[std::size_t(px) * n + sx] = (px + (sx + 0.5) / n - cx) / f;
+    struct Sum {
+        double r, g, b, a;
+    };
+    std::vector<Sum> sums(static_cast<std::size_t>(width));
+    int left = width, right = -1, top = pixels.height(), bottom = -1;
     for (int py = 0; py < pixels.height(); ++py) {
-        auto* line = reinterpret_cast<QRgb*>(m_sphereImage.scanLine(py));
-        for (int px = 0; px < pixels.width(); ++px) {
-            double r = 0, g = 0, b = 0, a = 0;
-            for (int sy = 0; sy < n; ++sy)
+        std::fill(sums.begin(), sums.end(), Sum{0, 0, 0, 0});
+        bool rowHit = false;
+        for (int sy = 0; sy < n; ++sy) {
+            const double v = (py + (sy + 0.5) / n - cy) / f + centreY;
+            if (v * v > clearlyMissed)
+                continue;
+            for (int px = 0; px < width; ++px) {
+                Sum& sum = sums[std::size_t(px)];
                 for (int sx = 0; sx < n; ++sx) {
-                    const double u = (px + (sx + 0.5) / n - cx) / f;
-                    const double v = (py + (sy + 0.5) / n - cy) / f + m_centreY;
+                    const double u = us[std::size_t(px) * n + sx];
+                    if (u * u + v * v > clearlyMissed)
+                        continue;
                     const Dir d = normalised(Dir{u, v, 1.0});
                     const double bHalf = -CameraDistance * d.z;
                     const double disc = bHalf * bHalf - (CameraDistance * CameraDistance - SphereRadius * SphereRadius);
@@ -270,45 +367,86 @@ void LogoViewport::renderSphere(QSize pixels, qreal dpr)
                     const Dir hit{t * d.x, t * d.y, -CameraDistance + t * d.z};
                     const QRgb c = shade(Tomato, Dir{hit.x / SphereRadius, hit.y / SphereRadius, hit.z / SphereRadius},
                                          Dir{-d.x, -d.y, -d.z});
-                    r += qRed(c);
-                    g += qGreen(c);
-                    b += qBlue(c);
-                    a += 255;
+                    sum.r += qRed(c);
+                    sum.g += qGreen(c);
+                    sum.b += qBlue(c);
+                    sum.a += 255;
+                    rowHit = true;
                 }
-            if (a > 0) {
+            }
+        }
+        if (!rowHit)
+            continue;
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(py));
+        for (int px = 0; px < width; ++px) {
+            const Sum& sum = sums[std::size_t(px)];
+            if (sum.a > 0) {
                 constexpr double samples = n * n;
-                covered = covered.united(QRect(px, py, 1, 1));
-                line[px] = qRgba(int(std::lround(r / samples)), int(std::lround(g / samples)),
-                                 int(std::lround(b / samples)), int(std::lround(a / samples)));
+                left = std::min(left, px);
+                right = std::max(right, px);
+                top = std::min(top, py);
+                bottom = std::max(bottom, py);
+                line[px] = qRgba(roundHalfUp(sum.r / samples), roundHalfUp(sum.g / samples),
+                                 roundHalfUp(sum.b / samples), roundHalfUp(sum.a / samples));
             }
         }
     }
     // Only the covered part is kept, so each frame blends no more than that.
-    if (covered.isEmpty())
-        covered = QRect(0, 0, 1, 1);
-    m_sphereImage = m_sphereImage.copy(covered);
-    m_sphereImage.setDevicePixelRatio(dpr);
-    m_sphereOrigin = QPointF(covered.topLeft()) / dpr;
+    const QRect covered = right >= left ? QRect(QPoint(left, top), QPoint(right, bottom)) : QRect(0, 0, 1, 1);
+    Sphere sphere{image.copy(covered), QPointF(covered.topLeft()) / dpr};
+    sphere.image.setDevicePixelRatio(dpr);
+    return sphere;
 }
 
-bool LogoViewport::renderLayers(QSize size, double degrees, qreal dpr, bool withGlow)
+void LogoViewport::prepareFirstFrame()
 {
-    const QSize pixels = (QSizeF(size) * dpr).toSize();
-    if (pixels.isEmpty())
-        return false;
+    const qreal dpr = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * dpr).toSize();
+    if (pixels.isEmpty() || m_sphereAhead.valid() || (m_sphereFor == size() && m_sphereDpr == dpr))
+        return;
+    fitTo(size());
+    m_sphereAheadFor = size();
+    m_sphereAheadDpr = dpr;
+    m_sphereAhead = std::async(std::launch::async, &LogoViewport::traceSphere, pixels, dpr, m_scale, m_centreY);
+}
+
+void LogoViewport::useSphere(QSize size, qreal dpr)
+{
+    if (m_sphereFor == size && m_sphereDpr == dpr)
+        return;
+    Sphere sphere;
+    if (m_sphereAhead.valid()) {
+        sphere = m_sphereAhead.get();  // waits for the rest of it, if any
+        if (m_sphereAheadFor != size || m_sphereAheadDpr != dpr)
+            sphere = Sphere();
+    }
+    if (sphere.image.isNull()) {
+        fitTo(size);
+        sphere = traceSphere((QSizeF(size) * dpr).toSize(), dpr, m_scale, m_centreY);
+    }
+    m_sphereImage = sphere.image;
+    m_sphereOrigin = sphere.origin;
+    m_sphereFor = size;
+    m_sphereDpr = dpr;
+}
+
+void LogoViewport::fitTo(QSize size)
+{
     const double halfW = size.width() / 2.0 - GlowMargin;
     const double halfH = size.height() / 2.0 - GlowMargin;
     m_scale = std::max(1.0, std::min(halfW / m_extentX, halfH / m_spanY));
-    if (m_sphereFor != size || m_sphereDpr != dpr) {
-        renderSphere(pixels, dpr);
-        m_sphereFor = size;
-        m_sphereDpr = dpr;
-    }
+}
 
-    if (m_frame.size() != pixels)
-        m_frame = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-    m_frame.fill(Qt::transparent);
-    m_frame.setDevicePixelRatio(dpr);
+const LogoViewport::Scene& LogoViewport::sceneAt(QSize size, double degrees)
+{
+    // Kept: a step projects the word once to know where to repaint, and
+    // the repaint draws the same projection.
+    if (!m_scene.letters.empty() && m_scene.size == size && m_scene.degrees == degrees)
+        return m_scene;
+    fitTo(size);
+    m_scene.size = size;
+    m_scene.degrees = degrees;
+    m_scene.letters.clear();
 
     const double a = radians(degrees);
     const double cosA = std::cos(a);
@@ -328,18 +466,14 @@ bool LogoViewport::renderLayers(QSize size, double degrees, qreal dpr, bool with
     };
     const Dir frontNormal = direction(QPointF(0, 0), -1.0);
 
-    struct Quad {
-        QPointF corners[4];
-        double depth;
-        QRgb colour;
+    double left = size.width(), top = size.height(), right = 0.0, bottom = 0.0;
+    auto cover = [&](QPointF p) {
+        left = std::min(left, p.x());
+        right = std::max(right, p.x());
+        top = std::min(top, p.y());
+        bottom = std::max(bottom, p.y());
     };
-    struct LetterPicture {
-        double depth;
-        std::vector<Quad> sides;
-        QPainterPath cap;
-        QRgb capColour;
-    };
-    std::vector<LetterPicture> pictures;
+    std::vector<LetterPicture>& pictures = m_scene.letters;
     pictures.reserve(m_letters.size());
     for (const Letter& letter : m_letters) {
         LetterPicture pic;
@@ -360,6 +494,8 @@ bool LogoViewport::renderLayers(QSize size, double degrees, qreal dpr, bool with
                 back[i] = textToWorld(outline[i], TextDepth / 2, cosA, sinA);
                 frontPx[i] = project(front[i], centre);
                 backPx[i] = project(back[i], centre);
+                cover(frontPx[i]);
+                cover(backPx[i]);
             }
             pic.cap.addPolygon(frontVisible ? frontPx : backPx);
             pic.cap.closeSubpath();
@@ -380,15 +516,46 @@ bool LogoViewport::renderLayers(QSize size, double degrees, qreal dpr, bool with
     }
     std::sort(pictures.begin(), pictures.end(),
               [](const LetterPicture& l, const LetterPicture& r) { return l.depth > r.depth; });
+    // Half the sides' pen and a pixel of antialiasing around the outlines.
+    m_scene.bounds = right >= left ? QRectF(QPointF(left, top), QPointF(right, bottom)).adjusted(-2, -2, 2, 2) : QRectF();
+    return m_scene;
+}
+
+QRect LogoViewport::changedArea(const Scene& scene, qreal dpr) const
+{
+    const QRect whole(QPoint(0, 0), scene.size);
+    if (!m_frameDrawn || !m_glowDrawn || m_frameFor != scene.size || m_frameDpr != dpr)
+        return whole;
+    const int reach = int(std::ceil(glowReach(dpr) / dpr));
+    return m_frameBounds.united(scene.bounds).toAlignedRect().adjusted(-reach, -reach, reach, reach) & whole;
+}
+
+void LogoViewport::renderLayers(const Scene& scene, qreal dpr, QRect area, bool withGlow)
+{
+    const QSize size = scene.size;
+    const QSize pixels = (QSizeF(size) * dpr).toSize();
+    useSphere(size, dpr);
+    if (!m_frameDrawn || m_frame.size() != pixels || m_frameFor != size || m_frameDpr != dpr) {
+        m_frame = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        m_glowDrawn = false;
+        area = QRect(QPoint(0, 0), size);
+    }
+    m_frame.setDevicePixelRatio(dpr);
+    const QRect pixelArea = toPixels(area, dpr) & m_frame.rect();
 
     QPainter painter(&m_frame);
+    painter.setClipRect(QRectF(pixelArea.x() / dpr, pixelArea.y() / dpr, pixelArea.width() / dpr,
+                               pixelArea.height() / dpr));
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.fillRect(area, Qt::transparent);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter.setRenderHint(QPainter::Antialiasing);
     bool sphereDrawn = false;
     auto drawSphere = [&] {
         painter.drawImage(m_sphereOrigin, m_sphereImage);
         sphereDrawn = true;
     };
-    for (const LetterPicture& pic : pictures) {
+    for (const LetterPicture& pic : scene.letters) {
         if (!sphereDrawn && pic.depth < CameraDistance)
             drawSphere();
         for (const Quad& q : pic.sides) {
@@ -403,38 +570,64 @@ bool LogoViewport::renderLayers(QSize size, double degrees, qreal dpr, bool with
     if (!sphereDrawn)
         drawSphere();
     painter.end();
-    if (withGlow)
-        renderGlow(pixels, dpr);
-    return true;
+
+    m_frameDrawn = true;
+    m_frameDegrees = scene.degrees;
+    m_frameFor = size;
+    m_frameDpr = dpr;
+    m_frameBounds = scene.bounds;
+    if (withGlow) {
+        if (!m_glowDrawn || m_glow.size() != pixels) {
+            m_glow = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+            renderGlow(m_frame.rect());
+        } else {
+            renderGlow(pixelArea);
+        }
+        m_glow.setDevicePixelRatio(dpr);
+        m_glowDrawn = true;
+    } else {
+        m_glowDrawn = false;
+    }
 }
 
-void LogoViewport::renderGlow(QSize pixels, qreal dpr)
+void LogoViewport::renderGlow(QRect area)
 {
     // The gold glow: the scene's coverage, halved in resolution, blurred
     // (two box passes each way, close to a Gaussian), then brought back to
     // full size, doubled in strength and coloured gold at 90 % opacity.
-    const int w = pixels.width();
-    const int h = pixels.height();
+    // Only `area` (device pixels) is redrawn. The blur works on a window of
+    // the halved grid around it, wide enough that the window's edges, where
+    // the blur sees nothing beyond, leave the cells `area` reads as they
+    // would be over the whole picture.
+    const qreal dpr = m_frame.devicePixelRatio();
+    const int w = m_frame.width();
+    const int h = m_frame.height();
     const int hw = (w + 1) / 2;
     const int hh = (h + 1) / 2;
-    m_alpha.assign(std::size_t(hw) * hh, 0);
+    const int radius = glowBlurRadius(dpr);
+    const int margin = 2 * radius + 2;
+    const int hx0 = std::max(0, area.left() / 2 - margin);
+    const int hy0 = std::max(0, area.top() / 2 - margin);
+    const int hx1 = std::min(hw, area.right() / 2 + margin + 1);
+    const int hy1 = std::min(hh, area.bottom() / 2 + margin + 1);
+    const int ww = hx1 - hx0;
+    const int wh = hy1 - hy0;
+    if (ww <= 0 || wh <= 0)
+        return;
+    m_alpha.assign(std::size_t(ww) * wh, 0);
     m_blurTmp.resize(m_alpha.size());
-    for (int y = 0; y < h; ++y) {
+    for (int y = 2 * hy0; y < std::min(h, 2 * hy1); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(m_frame.constScanLine(y));
-        int* half = m_alpha.data() + std::size_t(y / 2) * hw;
-        for (int x = 0; x < w; ++x)
+        int* half = m_alpha.data() + std::size_t(y / 2 - hy0) * ww - hx0;
+        for (int x = 2 * hx0; x < std::min(w, 2 * hx1); ++x)
             half[x / 2] += qAlpha(line[x]);
     }
     for (int& a : m_alpha)
         a /= 4;
-    const int radius = std::max(1, int(std::lround(GlowRadius * dpr / 2)));
     for (int pass = 0; pass < 2; ++pass) {
-        boxBlur(m_alpha, m_blurTmp, hw, hh, radius, true);
-        boxBlur(m_alpha, m_blurTmp, hw, hh, radius, false);
+        boxBlur(m_alpha, m_blurTmp, ww, wh, radius, true);
+        boxBlur(m_alpha, m_blurTmp, ww, wh, radius, false);
     }
-    if (m_glow.size() != pixels)
-        m_glow = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-    m_glow.setDevicePixelRatio(dpr);
     // Gold, premultiplied, for each blurred coverage value.
     static const std::array<QRgb, 256> shades = [] {
         std::array<QRgb, 256> t{};
@@ -446,15 +639,15 @@ void LogoViewport::renderGlow(QSize pixels, qreal dpr)
     }();
     // Bilinear enlargement in fixed point (8 fraction bits): full pixel x
     // samples the half grid at (x - 0.5) / 2.
-    for (int y = 0; y < h; ++y) {
+    for (int y = area.top(); y <= area.bottom(); ++y) {
         const int sy = std::max(0, (y * 2 - 1) * 64);  // (y - 0.5) / 2 in 1/256
         const int y0 = std::min(hh - 1, sy >> 8);
         const int y1 = std::min(hh - 1, y0 + 1);
         const int fy = sy & 255;
-        const int* r0 = m_alpha.data() + std::size_t(y0) * hw;
-        const int* r1 = m_alpha.data() + std::size_t(y1) * hw;
+        const int* r0 = m_alpha.data() + std::size_t(y0 - hy0) * ww - hx0;
+        const int* r1 = m_alpha.data() + std::size_t(y1 - hy0) * ww - hx0;
         auto* line = reinterpret_cast<QRgb*>(m_glow.scanLine(y));
-        for (int x = 0; x < w; ++x) {
+        for (int x = area.left(); x <= area.right(); ++x) {
             const int sx = std::max(0, (x * 2 - 1) * 64);
             const int x0 = std::min(hw - 1, sx >> 8);
             const int x1 = std::min(hw - 1, x0 + 1);
@@ -468,8 +661,9 @@ void LogoViewport::renderGlow(QSize pixels, qreal dpr)
 
 QImage LogoViewport::renderScene(QSize size, double degrees, qreal dpr, bool withGlow)
 {
-    if (!renderLayers(size, degrees, dpr, withGlow))
+    if ((QSizeF(size) * dpr).toSize().isEmpty())
         return QImage();
+    renderLayers(sceneAt(size, degrees), dpr, QRect(QPoint(0, 0), size), withGlow);
     QImage result(m_frame.size(), QImage::Format_ARGB32_Premultiplied);
     result.setDevicePixelRatio(dpr);
     result.fill(Qt::transparent);
@@ -483,8 +677,17 @@ QImage LogoViewport::renderScene(QSize size, double degrees, qreal dpr, bool wit
 void LogoViewport::paintEvent(QPaintEvent*)
 {
     ++m_paintCount;
-    if (!renderLayers(size(), m_angle, devicePixelRatioF(), true))
+    const qreal dpr = devicePixelRatioF();
+    if ((QSizeF(size()) * dpr).toSize().isEmpty())
         return;
+    // The frame is brought up to the angle where it differs; what Qt asks
+    // to repaint besides (an exposed part) is drawn from it as it stands.
+    const bool current = m_frameDrawn && m_glowDrawn && m_frameDegrees == m_angle && m_frameFor == size()
+                         && m_frameDpr == dpr;
+    if (!current) {
+        const Scene& scene = sceneAt(size(), m_angle);
+        renderLayers(scene, dpr, changedArea(scene, dpr), true);
+    }
     QPainter painter(this);
     painter.drawImage(QPointF(0, 0), m_glow);
     painter.drawImage(QPointF(0, 0), m_frame);

@@ -1,5 +1,6 @@
 #include "app/Unit1.h"
 #include "app/AboutDialog.h"
+#include "app/DisplayScale.h"
 #include "toolkit/Accessibility.h"
 #include "toolkit/Colours.h"
 #include "toolkit/DesignFont.h"
@@ -17,9 +18,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
-#include <QGraphicsProxyWidget>
-#include <QGraphicsScene>
-#include <QGraphicsView>
 #include <QLocale>
 #include <QResizeEvent>
 #include <QScrollBar>
@@ -166,6 +164,7 @@ void TForm1::buildDesign()
     Viewport3D1 = new aurivel::LogoViewport(Rectangle1);
     Viewport3D1->setObjectName(QStringLiteral("Viewport3D1"));
     Viewport3D1->resize(305, 229);
+    Viewport3D1->prepareFirstFrame();
 
     ListBox2 = new aurivel::ListBox(Rectangle1);
     ListBox2->setObjectName(QStringLiteral("ListBox2"));
@@ -321,15 +320,7 @@ void TForm1::installKeys()
     }
 }
 
-QWidget* TForm1::shownWindow() const
-{
-    if (const QGraphicsProxyWidget* proxy = graphicsProxyWidget()) {
-        const QList<QGraphicsView*> views = proxy->scene() ? proxy->scene()->views() : QList<QGraphicsView*>();
-        if (!views.isEmpty())
-            return views.first()->window();
-    }
-    return const_cast<TForm1*>(this);
-}
+QWidget* TForm1::shownWindow() const { return aurivel::ShownWindow(this); }
 
 void TForm1::ShowDocument()
 {

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QEventLoop>
 #include <QFile>
 #include <QObject>
 #include <QTimer>
@@ -14,7 +15,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <cstring>
 #include <functional>
+
+#include <sys/resource.h>
 
 namespace startup {
 
@@ -80,6 +84,41 @@ private:
     std::function<void(double, double)> m_done;
     bool m_seen = false;
 };
+
+// CPU time (user and system) the process has used so far, in milliseconds.
+inline double processCpuMs()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+// The seconds of idle event loop to measure when the probe was started with
+// "--idle-cpu S", or 0.
+inline int idleSecondsAsked(int argc, char** argv)
+{
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], "--idle-cpu") == 0)
+            return std::atoi(argv[i + 1]);
+    return 0;
+}
+
+// Runs the event loop for `seconds` with the window left alone (after one
+// second to settle) and prints the process's CPU time over that span as a
+// share of one core, in per cent.
+inline void printIdleCpu(int seconds)
+{
+    QEventLoop settle;
+    QTimer::singleShot(1000, &settle, &QEventLoop::quit);
+    settle.exec();
+    const double before = processCpuMs();
+    QEventLoop idle;
+    QTimer::singleShot(seconds * 1000, &idle, &QEventLoop::quit);
+    idle.exec();
+    std::printf("idle-cpu-percent %.2f\n", 100.0 * (processCpuMs() - before) / (seconds * 1000.0));
+    std::fflush(stdout);
+}
 
 inline void printFrame(double firstPaint, double frameDone)
 {

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Builds the start-up probes and prints the start-up figure: median time from
 # process start to the first painted frame of the main window beside that of
-# an empty 1280 x 800 Qt window, on Xvfb, and the peak resident memory.
+# an empty 1280 x 800 Qt window, on Xvfb, the peak resident memory, and the
+# CPU time each window takes when left alone for S seconds (the home screen's
+# animated logo).
 #
 #   AURIVEL_BUILD_DIR  build directory (default build)
-#   bench/startup/run.sh [--runs N]
+#   bench/startup/run.sh [--runs N] [--idle S]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 dir=${AURIVEL_BUILD_DIR:-build}

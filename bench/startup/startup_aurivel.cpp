@@ -1,6 +1,8 @@
 // Starts the program's main window the way the program does and reports the
 // time to its first painted frame; then opens each simulation once (each
-// painted) and reports the peak resident memory.
+// painted) and reports the peak resident memory. With "--idle-cpu S" it
+// first leaves the home screen alone for S seconds and reports the CPU time
+// its animated logo takes.
 #include "FirstFrame.h"
 
 #include "app/Application.h"
@@ -34,9 +36,12 @@ int main(int argc, char** argv)
     aurivel::Application app(argc, argv);
     TForm1 window;
     Form1 = &window;
-    startup::FirstFrameProbe probe(&window, [&window](double firstPaint, double frameDone) {
+    const int idleSeconds = startup::idleSecondsAsked(argc, argv);
+    startup::FirstFrameProbe probe(&window, [&window, idleSeconds](double firstPaint, double frameDone) {
         startup::printFrame(firstPaint, frameDone);
         std::printf("peak-rss-kib %ld\n", startup::peakResidentKiB());
+        if (idleSeconds > 0)
+            startup::printIdleCpu(idleSeconds);
         openEachSimulation(&window);
         std::fflush(stdout);
         QApplication::quit();

@@ -1,9 +1,12 @@
-// Runs the two start-up probes alternately, N times each (default 10),
-// passing each a CLOCK_MONOTONIC launch timestamp taken just before it is
-// started, and prints the median time to the first painted frame of both,
-// their ratio and the peak resident memory figures.
+// Runs the start-up probes in turn, N times each (default 10), passing each a
+// CLOCK_MONOTONIC launch timestamp taken just before it is started, and
+// prints the median time to the first painted frame of each, its ratio to
+// the last probe's (the yardstick, an empty Qt window) and the peak resident
+// memory figures. Then starts each probe once more and prints the CPU time
+// it takes over S seconds (default 10) of idle event loop after its first
+// frame, as a share of one core; --idle 0 leaves that out.
 //
-//   aurivel_startup_runner [--runs N] <program probe> <minimal probe>
+//   aurivel_startup_runner [--runs N] [--idle S] <probe>... <minimal probe>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -31,7 +34,7 @@ long long monotonicNs()
 using Figures = std::map<std::string, double>;
 
 // Starts `program`, returns the "name value" lines it printed.
-bool runOnce(const char* program, Figures& out)
+bool runOnce(const char* program, Figures& out, int idleSeconds = 0)
 {
     int fds[2];
     if (pipe(fds) != 0)
@@ -50,7 +53,13 @@ bool runOnce(const char* program, Figures& out)
     for (auto& e : env)
         envp.push_back(e.data());
     envp.push_back(nullptr);
-    char* argv[] = {const_cast<char*>(program), nullptr};
+    std::string idleOption = "--idle-cpu";
+    std::string idleValue = std::to_string(idleSeconds);
+    char* argv[] = {const_cast<char*>(program), nullptr, nullptr, nullptr};
+    if (idleSeconds > 0) {
+        argv[1] = idleOption.data();
+        argv[2] = idleValue.data();
+    }
 
     pid_t pid;
     env.back() = "AURIVEL_LAUNCH_NS=" + std::to_string(monotonicNs());
@@ -96,23 +105,46 @@ double median(std::vector<double> v)
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
+// A short name for a probe: its file name, or the two known ones by role.
+std::string nameOf(const std::string& path)
+{
+    const std::string file = path.substr(path.find_last_of('/') + 1);
+    if (file == "aurivel_startup_probe")
+        return "Aurivel main window";
+    if (file == "aurivel_startup_minimal")
+        return "minimal Qt window";
+    return path;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     int runs = 10;
+    int idleSeconds = 10;
     int arg = 1;
-    if (arg + 1 < argc && std::strcmp(argv[arg], "--runs") == 0) {
-        runs = std::max(1, std::atoi(argv[arg + 1]));
+    while (arg + 1 < argc && argv[arg][0] == '-') {
+        if (std::strcmp(argv[arg], "--runs") == 0)
+            runs = std::max(1, std::atoi(argv[arg + 1]));
+        else if (std::strcmp(argv[arg], "--idle") == 0)
+            idleSeconds = std::max(0, std::atoi(argv[arg + 1]));
+        else
+            break;
         arg += 2;
     }
-    if (argc - arg != 2) {
-        std::fprintf(stderr, "usage: %s [--runs N] <program probe> <minimal probe>\n", argv[0]);
+    if (argc - arg < 2) {
+        std::fprintf(stderr, "usage: %s [--runs N] [--idle S] <probe>... <minimal probe>\n", argv[0]);
         return 2;
     }
-    const char* programs[2] = {argv[arg], argv[arg + 1]};
-    const char* names[2] = {"Aurivel main window", "minimal Qt window"};
-    std::map<std::string, std::vector<double>> figures[2];
+    const std::vector<const char*> programs(argv + arg, argv + argc);
+    const size_t count = programs.size();
+    std::vector<std::string> names;
+    for (const char* p : programs)
+        names.push_back(nameOf(p));
+    size_t width = 22;
+    for (const std::string& n : names)
+        width = std::max(width, n.size());
+    std::vector<std::map<std::string, std::vector<double>>> figures(count);
 
     // One unmeasured start each fills the file cache.
     for (const char* p : programs) {
@@ -121,7 +153,7 @@ int main(int argc, char** argv)
             return 1;
     }
     for (int i = 0; i < runs; ++i) {
-        for (int k = 0; k < 2; ++k) {
+        for (size_t k = 0; k < count; ++k) {
             Figures f;
             if (!runOnce(programs[k], f))
                 return 1;
@@ -131,19 +163,32 @@ int main(int argc, char** argv)
     }
 
     std::printf("Start-up, median of %d runs (process start to first painted frame):\n", runs);
-    double frame[2] = {0, 0};
-    for (int k = 0; k < 2; ++k) {
-        frame[k] = median(figures[k]["first-frame-ms"]);
-        std::printf("  %-22s first paint %8.1f ms, first frame %8.1f ms (min %.1f, max %.1f)\n", names[k],
-                    median(figures[k]["first-paint-ms"]), frame[k],
-                    *std::min_element(figures[k]["first-frame-ms"].begin(), figures[k]["first-frame-ms"].end()),
-                    *std::max_element(figures[k]["first-frame-ms"].begin(), figures[k]["first-frame-ms"].end()));
+    std::vector<double> frame(count);
+    for (size_t k = 0; k < count; ++k) {
+        const std::vector<double>& frames = figures[k]["first-frame-ms"];
+        frame[k] = median(frames);
+        std::printf("  %-*s first paint %8.1f ms, first frame %8.1f ms (min %.1f, max %.1f)\n", int(width),
+                    names[k].c_str(), median(figures[k]["first-paint-ms"]), frame[k],
+                    *std::min_element(frames.begin(), frames.end()), *std::max_element(frames.begin(), frames.end()));
     }
-    std::printf("  ratio %.2f (aim: at most 1.5)\n", frame[0] / frame[1]);
+    for (size_t k = 0; k + 1 < count; ++k)
+        std::printf("  ratio %.2f (aim: at most 1.5)%s%s\n", frame[k] / frame[count - 1], count > 2 ? " for " : "",
+                    count > 2 ? names[k].c_str() : "");
     std::printf("Peak resident memory (VmHWM, median):\n");
-    for (int k = 0; k < 2; ++k)
+    for (size_t k = 0; k < count; ++k)
         for (auto& [key, values] : figures[k])
             if (key.rfind("peak-rss-kib", 0) == 0)
-                std::printf("  %-22s %-45s %8.1f MiB\n", names[k], key.c_str(), median(values) / 1024);
+                std::printf("  %-*s %-45s %8.1f MiB\n", int(width), names[k].c_str(), key.c_str(), median(values) / 1024);
+
+    if (idleSeconds > 0) {
+        std::printf("CPU time over %d s left alone after the first frame (share of one core; aim for the main "
+                    "window: at most 5 %%):\n", idleSeconds);
+        for (size_t k = 0; k < count; ++k) {
+            Figures f;
+            if (!runOnce(programs[k], f, idleSeconds))
+                return 1;
+            std::printf("  %-*s %6.2f %%\n", int(width), names[k].c_str(), f["idle-cpu-percent"]);
+        }
+    }
     return 0;
 }

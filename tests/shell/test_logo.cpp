@@ -3,7 +3,9 @@
 #include "app/Unit1.h"
 
 #include <QEasingCurve>
+#include <QPaintEvent>
 #include <QPropertyAnimation>
+#include <QScreen>
 #include <QSequentialAnimationGroup>
 #include <QtTest>
 
@@ -24,6 +26,27 @@ int count(const QImage& image, bool (*pred)(QRgb))
         for (int x = 0; x < image.width(); ++x)
             n += pred(image.pixel(x, y)) ? 1 : 0;
     return n;
+}
+
+// The rectangles a widget is asked to repaint.
+class PaintRecorder : public QObject {
+public:
+    explicit PaintRecorder(QWidget* widget) { widget->installEventFilter(this); }
+    QList<QRect> rects;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            rects.append(static_cast<QPaintEvent*>(event)->rect());
+        return false;
+    }
+};
+
+// What the window shows now, as drawn into its backing store.
+QImage shownOnScreen(QWidget* window)
+{
+    return window->screen()->grabWindow(window->winId()).toImage().convertToFormat(QImage::Format_ARGB32);
 }
 
 }  // namespace
@@ -113,6 +136,26 @@ private slots:
         QCOMPARE(a, c);
     }
 
+    // The sphere shaded ahead, on a second thread, is the one drawn at once;
+    // one shaded for another size is not used.
+    void sphereShadedAheadDrawsTheSamePicture_data()
+    {
+        QTest::addColumn<QSize>("prepared");
+        QTest::addColumn<QSize>("drawn");
+        QTest::newRow("designed size") << QSize(305, 229) << QSize(305, 229);
+        QTest::newRow("resized before the first frame") << QSize(305, 229) << QSize(400, 300);
+    }
+    void sphereShadedAheadDrawsTheSamePicture()
+    {
+        QFETCH(QSize, prepared);
+        QFETCH(QSize, drawn);
+        aurivel::LogoViewport ahead;
+        ahead.resize(prepared);
+        ahead.prepareFirstFrame();
+        aurivel::LogoViewport atOnce;
+        QCOMPARE(ahead.renderScene(drawn, 30.0), atOnce.renderScene(drawn, 30.0));
+    }
+
     void showsInWidgetGrab()
     {
         TForm1 form;
@@ -128,6 +171,50 @@ private slots:
         QCOMPARE(qAlpha(shot.pixel(0, 0)), 0);
         QCOMPARE(qAlpha(shot.pixel(304, 228)), 0);
         QVERIFY(form.Viewport3D1->paintCount() > 0);
+    }
+
+    // A step repaints only where the word and its glow were or are, and the
+    // window then shows the whole picture at the new angle, as a window
+    // drawn afresh at that angle shows it.
+    void stepRepaintsPartOfTheLogoAndLeavesItWhole_data()
+    {
+        QTest::addColumn<double>("from");
+        QTest::addColumn<double>("to");
+        QTest::newRow("small step") << 30.0 << 33.0;
+        QTest::newRow("large step") << 0.0 << 120.0;
+        QTest::newRow("behind the sphere") << 170.0 << 190.0;
+        QTest::newRow("out of the overshoot") << -12.0 << 4.0;
+        QTest::newRow("back to the start") << 355.0 << 0.0;
+    }
+    void stepRepaintsPartOfTheLogoAndLeavesItWhole()
+    {
+        QFETCH(double, from);
+        QFETCH(double, to);
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        aurivel::LogoViewport* logo = form.Viewport3D1;
+        logo->animation()->pause();
+        logo->setAngle(from);
+        QTRY_COMPARE(logo->paintCount() > 0, true);
+        const quint64 before = logo->paintCount();
+        PaintRecorder recorder(logo);
+        logo->setAngle(to);
+        QTRY_VERIFY(logo->paintCount() > before);
+        QCOMPARE(recorder.rects.size(), 1);
+        const QRect repainted = recorder.rects.front();
+        QVERIFY(logo->rect().contains(repainted));
+        QVERIFY2(repainted != logo->rect(), qPrintable(QStringLiteral("%1 x %2").arg(repainted.width()).arg(repainted.height())));
+        const QRect logoInWindow(logo->mapTo(&form, QPoint(0, 0)), logo->size());
+        const QImage stepped = shownOnScreen(&form).copy(logoInWindow);
+
+        TForm1 fresh;
+        fresh.Viewport3D1->animation()->pause();
+        fresh.Viewport3D1->setAngle(to);
+        fresh.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+        QTRY_VERIFY(fresh.Viewport3D1->paintCount() > 0);
+        QCOMPARE(shownOnScreen(&fresh).copy(logoInWindow), stepped);
     }
 };
 

@@ -1,10 +1,12 @@
 // The main window: design, navigation between the home screen and the
 // simulations, the information panel and its links, and resizing.
 #include "Settings.h"
+#include "app/DisplayScale.h"
 #include "app/Unit1.h"
 #include "toolkit/DocumentOpener.h"
 
 #include <QPlainTextEdit>
+#include <QSequentialAnimationGroup>
 #include <QScrollBar>
 #include <QToolTip>
 #include <QtTest>
@@ -506,6 +508,57 @@ private slots:
         form.reset();
         QVERIFY(frame.isNull());
         QVERIFY(Form1 == nullptr);
+    }
+
+    // The home screen's logo turns, and repaints, only while it can be seen.
+    void logoRestsWhileASimulationCoversIt_data()
+    {
+        QTest::addColumn<QString>("open");
+        QTest::newRow("Lorentz") << "ListBoxItem23Click";
+        QTest::newRow("momentum") << "ListBoxItem24Click";
+        QTest::newRow("Doppler") << "ListBoxItem8Click";
+        QTest::newRow("hyperbolic") << "ListBoxItem28Click";
+    }
+    void logoRestsWhileASimulationCoversIt()
+    {
+        QFETCH(QString, open);
+        aurivel::LogoViewport* logo = form->Viewport3D1;
+        QCOMPARE(logo->animation()->state(), QAbstractAnimation::Running);
+        QVERIFY(QMetaObject::invokeMethod(form.get(), open.toLatin1().constData()));
+        QCOMPARE(logo->animation()->state(), QAbstractAnimation::Paused);
+        const quint64 painted = logo->paintCount();
+        QTest::qWait(100);
+        QCOMPARE(logo->paintCount(), painted);
+
+        click(form->SpeedButton2);
+        QCOMPARE(logo->animation()->state(), QAbstractAnimation::Running);
+        QTRY_VERIFY(logo->paintCount() > painted);
+    }
+
+    void logoRestsWhileTheWindowIsMinimised_data()
+    {
+        QTest::addColumn<double>("scale");
+        QTest::newRow("own window") << 1.0;
+        QTest::newRow("scaled view") << 0.75;
+    }
+    void logoRestsWhileTheWindowIsMinimised()
+    {
+        QFETCH(double, scale);
+        form = std::make_unique<TForm1>();
+        std::unique_ptr<aurivel::ScaledWindow> view;
+        QWidget* shown = form.get();
+        if (scale < 1.0) {
+            view = std::make_unique<aurivel::ScaledWindow>(form.get(), scale);
+            shown = view.get();
+        }
+        shown->show();
+        QVERIFY(QTest::qWaitForWindowExposed(shown));
+        QAbstractAnimation* turn = form->Viewport3D1->animation();
+        QCOMPARE(turn->state(), QAbstractAnimation::Running);
+        shown->showMinimized();
+        QCOMPARE(turn->state(), QAbstractAnimation::Paused);
+        shown->showNormal();
+        QCOMPARE(turn->state(), QAbstractAnimation::Running);
     }
 
     void handlersAreSlots_data()
