@@ -741,10 +741,6 @@ void TFrameLorentztransformations::PlaceDiagram(const LorentzState& st, double W
 
 void TFrameLorentztransformations::PlotGrid1Paint(QObject*, QPainter* canvas, const QRectF&)
 {
-    const double ox = SelectionPointOx->positionX();
-    const double oy = SelectionPointOx->positionY();
-    const double F = PlotGrid1->frequency();
-    const auto& B = m_state.Backward.M;
     const QPointF origin = SelectionPointOx->position();
 
     QPen pen(Crimson);
@@ -762,7 +758,6 @@ void TFrameLorentztransformations::PlotGrid1Paint(QObject*, QPainter* canvas, co
     const QRectF visible = QRectF(PlotGrid1->rect()).adjusted(-2.0, -2.0, 2.0, 2.0);
     DrawVisiblePart(canvas, SPX1Eq1->position(), xPrimeLine1Foot(), visible);
     DrawVisiblePart(canvas, SPX1Eq2->position(), xPrimeLine2Foot(), visible);
-
     DrawVisiblePart(canvas, SPT1Eq1->position(), tPrimeLine1Foot(), visible);
     DrawVisiblePart(canvas, SPT1Eq2->position(), tPrimeLine2Foot(), visible);
 

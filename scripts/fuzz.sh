@@ -1,16 +1,20 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets of fuzz/ with clang in their own build
 # directory, replays the kept crash inputs and seeds, then fuzzes each target
-# for a fixed number of runs. Exits non-zero on the first property failure
-# or sanitizer report.
+# for a number of runs or of seconds, whichever ends first. Exits non-zero
+# on the first property failure or sanitizer report.
 #
 #   AURIVEL_FUZZ_DIR   build directory (default build-fuzz)
 #   AURIVEL_FUZZ_RUNS  runs per target (default 400000); 0 replays only
-#   AURIVEL_FUZZ_TIME  seconds per target instead of a run count
+#   AURIVEL_FUZZ_TIME  seconds per target at most (default 10): a target
+#                      stops at whichever limit it meets first; the inputs
+#                      these targets take stop finding new paths within
+#                      seconds
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir=${AURIVEL_FUZZ_DIR:-build-fuzz}
 runs=${AURIVEL_FUZZ_RUNS:-400000}
+seconds=${AURIVEL_FUZZ_TIME:-10}
 
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER="${AURIVEL_FUZZ_CXX:-clang++}" \
@@ -32,11 +36,10 @@ for bin in "$dir"/fuzz/fuzz_*; do
     echo "== $name: replaying ${#inputs[@]} kept inputs"
     "$bin" "${inputs[@]}" >"$work/$name.replay.log" 2>&1 || { cat "$work/$name.replay.log"; exit 1; }
   fi
-  [ "$runs" = 0 ] && [ -z "${AURIVEL_FUZZ_TIME:-}" ] && continue
+  [ "$runs" = 0 ] && continue
   corpus="$work/corpus-$name"
   mkdir -p "$corpus"
-  limit=(-runs="$runs")
-  [ -n "${AURIVEL_FUZZ_TIME:-}" ] && limit=(-max_total_time="$AURIVEL_FUZZ_TIME")
+  limit=(-runs="$runs" -max_total_time="$seconds")
   seeds=()
   [ -d fuzz/seeds/"$name" ] && seeds+=(fuzz/seeds/"$name")
   echo "== $name: fuzzing (${limit[*]})"

@@ -15,7 +15,7 @@ packages=(
   xvfb xauth xdotool fonts-dejavu-core fonts-liberation2
 )
 if [ "${AURIVEL_TEST_DEPS:-0}" = 1 ]; then
-  packages+=(clang libclang-rt-14-dev locales imagemagick libx11-dev
+  packages+=(clang libclang-rt-14-dev lld locales imagemagick libx11-dev
     appstream desktop-file-utils dpkg-dev lintian)
 fi
 

@@ -17,8 +17,10 @@ cmake --build "$dir" -j2
 
 # Full unwinding at every allocation: Qt's libraries have no frame pointers,
 # and without it leak reports stop at their first frame, too short for the
-# suppressions (and for reading).
-export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:check_initialization_order=1:strict_init_order=1:fast_unwind_on_malloc=0"
+# suppressions (and for reading). Unwinding is most of the run's time, and
+# grows with the depth kept: eight frames reach every suppressed frame and
+# name the allocation's caller well enough to read.
+export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:check_initialization_order=1:strict_init_order=1:fast_unwind_on_malloc=0:malloc_context_size=8"
 export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:report_error_type=1"
 export AURIVEL_SOAK_SCALE=${AURIVEL_SOAK_SCALE:-0.1}

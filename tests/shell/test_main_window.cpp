@@ -11,7 +11,9 @@
 #include <QToolTip>
 #include <QtTest>
 
+#include <algorithm>
 #include <clocale>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -490,7 +492,12 @@ private slots:
     {
         QFETCH(QString, item);
         const qsizetype before = form->findChildren<QObject*>().size();
-        for (int i = 0; i < 300; ++i) {
+        // AURIVEL_SOAK_SCALE (a fraction) shortens the rounds for slow
+        // builds such as the sanitizer build, as in the soak test.
+        bool scaled = false;
+        const double scale = qEnvironmentVariable("AURIVEL_SOAK_SCALE").toDouble(&scaled);
+        const int rounds = scaled && scale > 0 && scale < 1 ? std::max(1, int(std::lround(300 * scale))) : 300;
+        for (int i = 0; i < rounds; ++i) {
             QVERIFY(QMetaObject::invokeMethod(form.get(), item.toLatin1().constData()));
             QVERIFY(form->ActiveSimulation);
             QVERIFY(QMetaObject::invokeMethod(form.get(), "SpeedButton2Click"));

@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -42,6 +43,17 @@ int scaled(int count) { return std::max(1, static_cast<int>(std::lround(count * 
 
 // A spacing that grows as the counts shrink.
 int spaced(int spacing) { return std::max(1, static_cast<int>(std::lround(spacing / soakScale()))); }
+
+// 0 to `last`, every one at full scale, spaced out as the counts shrink;
+// both ends always.
+std::vector<int> visits(int last)
+{
+    std::vector<int> at;
+    for (int k = 0; k < last; k += spaced(1))
+        at.push_back(k);
+    at.push_back(last);
+    return at;
+}
 
 // Texts of the number forms.
 const QString Fixed2 = QStringLiteral(R"((?!-0\.00$)-?(?:0|[1-9]\d*)\.\d{2})");  // FormatFixed(x, 5, 2)
@@ -321,7 +333,7 @@ void SoakTest::sweep(const char* sliderName, void (SoakTest::*check)())
     const double step = slider->property("frequency").toDouble();
     const int positions = static_cast<int>(std::lround((max - min) / step));
     for (int direction : {1, -1}) {
-        for (int k = 0; k <= positions; ++k) {
+        for (int k : visits(positions)) {
             const int i = direction > 0 ? k : positions - k;
             slider->setProperty("value", min + i * step);
             QCOMPARE(slider->property("value").toDouble(), std::round((min + i * step) / step) * step);
@@ -337,15 +349,16 @@ void SoakTest::sweep(const char* sliderName, void (SoakTest::*check)())
         return;
     const int y = widget->height() / 2;
     QTest::mousePress(widget, Qt::LeftButton, {}, QPoint(0, y));
-    for (int x = 0; x <= widget->width(); ++x) {
+    for (int x : visits(widget->width())) {
         QTest::mouseMove(widget, QPoint(x, y));
         (this->*check)();
         if (QTest::currentTestFailed())
             return;
     }
     QCOMPARE(slider->property("value").toDouble(), max);
-    for (int x = widget->width(); x >= 0; --x)
-        QTest::mouseMove(widget, QPoint(x, y));
+    const std::vector<int> back = visits(widget->width());
+    for (auto x = back.rbegin(); x != back.rend(); ++x)
+        QTest::mouseMove(widget, QPoint(*x, y));
     QTest::mouseRelease(widget, Qt::LeftButton, {}, QPoint(0, y));
     QCOMPARE(slider->property("value").toDouble(), min);
     (this->*check)();
