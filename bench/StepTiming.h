@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <functional>
 #include <initializer_list>
 #include <vector>
@@ -45,6 +46,15 @@ inline double Median(std::vector<double> values)
         return 0.0;
     std::nth_element(values.begin(), values.begin() + std::ptrdiff_t(values.size() / 2), values.end());
     return values[values.size() / 2];
+}
+
+// The i-th value of a slider walked back and forth from `low` to `high` in
+// `step`s (the value shown at each step, as the slider holds it).
+inline double BackAndForth(int i, double low, double high, double step)
+{
+    const int positions = int(std::lround((high - low) / step));
+    const int k = i % (2 * positions);
+    return k < positions ? low + step * k : high - step * (k - positions);
 }
 
 // Paints what is marked for repainting, as the event loop does after a

@@ -66,9 +66,7 @@ void BM_DopplerSliderStep(benchmark::State& state)
         const StepTimes floor = MeasureFloor({shown.view});
         StepTimes steps;
         for (int i = 0; i < 400; ++i) {
-            // Walk the speed back and forth across its range in 0.01 steps.
-            const int k = i % 396;
-            const double value = (k < 198 ? -0.99 + 0.01 * k : 0.99 - 0.01 * (k - 198));
+            const double value = aurivel::bench::BackAndForth(i, -0.99, 0.99, 0.01);
             steps.time([&] {
                 shown.slider->setValue(value);
                 PaintPending();

@@ -66,9 +66,7 @@ void BM_HyperbolicSliderStep(benchmark::State& state)
         const StepTimes floor = shown.floor();
         StepTimes steps;
         for (int i = 0; i < Steps; ++i) {
-            // Walk the rapidity slider back and forth across its range in 0.01 steps.
-            const int k = i % 1060;
-            const double value = k < 530 ? -2.65 + 0.01 * k : 2.65 - 0.01 * (k - 530);
+            const double value = aurivel::bench::BackAndForth(i, -2.65, 2.65, 0.01);
             steps.time([&] {
                 shown.slider->setValue(value);
                 PaintPending();
