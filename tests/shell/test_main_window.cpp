@@ -5,15 +5,15 @@
 #include "app/Unit1.h"
 #include "toolkit/DocumentOpener.h"
 
+#include "tests/support/SoakScale.h"
+
 #include <QPlainTextEdit>
 #include <QSequentialAnimationGroup>
 #include <QScrollBar>
 #include <QToolTip>
 #include <QtTest>
 
-#include <algorithm>
 #include <clocale>
-#include <cmath>
 #include <memory>
 
 namespace {
@@ -492,11 +492,8 @@ private slots:
     {
         QFETCH(QString, item);
         const qsizetype before = form->findChildren<QObject*>().size();
-        // AURIVEL_SOAK_SCALE (a fraction) shortens the rounds for slow
-        // builds such as the sanitizer build, as in the soak test.
-        bool scaled = false;
-        const double scale = qEnvironmentVariable("AURIVEL_SOAK_SCALE").toDouble(&scaled);
-        const int rounds = scaled && scale > 0 && scale < 1 ? std::max(1, int(std::lround(300 * scale))) : 300;
+        // Fewer rounds in slow builds such as the sanitizer build.
+        const int rounds = aurivel::testing::Scaled(300);
         for (int i = 0; i < rounds; ++i) {
             QVERIFY(QMetaObject::invokeMethod(form.get(), item.toLatin1().constData()));
             QVERIFY(form->ActiveSimulation);

@@ -16,6 +16,7 @@
 #include "app/Unit1.h"
 #include "doppler/DopplerShift.h"
 #include "text/NumberText.h"
+#include "tests/support/SoakScale.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -32,17 +33,11 @@
 
 namespace {
 
-double soakScale()
-{
-    bool ok = false;
-    const double scale = qEnvironmentVariable("AURIVEL_SOAK_SCALE").toDouble(&ok);
-    return ok && scale > 0 && scale < 1 ? scale : 1.0;
-}
-
-int scaled(int count) { return std::max(1, static_cast<int>(std::lround(count * soakScale()))); }
+using aurivel::testing::SoakScale;
+int scaled(int count) { return aurivel::testing::Scaled(count); }
 
 // A spacing that grows as the counts shrink.
-int spaced(int spacing) { return std::max(1, static_cast<int>(std::lround(spacing / soakScale()))); }
+int spaced(int spacing) { return std::max(1, static_cast<int>(std::lround(spacing / SoakScale()))); }
 
 // 0 to `last`, every one at full scale, spaced out as the counts shrink;
 // both ends always.
