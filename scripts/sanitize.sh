@@ -4,15 +4,28 @@
 # Any sanitizer report fails the run. Leaks are reported too; the
 # suppressions in scripts/lsan.supp only name system libraries.
 #
+# The build uses clang where the machine has it: it compiles this Debug
+# build with the same AddressSanitizer and UBSan checks in a little over
+# half the time GCC takes, and the code then passes a second compiler's
+# warnings as well (the Release build uses the default compiler).
+#
 #   AURIVEL_ASAN_DIR   build directory (default build-asan)
+#   AURIVEL_ASAN_CXX   compiler (default clang++ where present, else c++)
 #   AURIVEL_SOAK_SCALE fraction of the soak test's counts (default 0.1 here)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir=${AURIVEL_ASAN_DIR:-build-asan}
 root=$(pwd)
+cxx=${AURIVEL_ASAN_CXX:-}
+if [ -z "$cxx" ]; then
+  cxx=c++
+  command -v clang++ >/dev/null && cxx=clang++
+fi
+command -v "$cxx" >/dev/null || { echo "The compiler $cxx is not installed (AURIVEL_ASAN_CXX)." >&2; exit 1; }
+echo "sanitizer build with $cxx"
 
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DAURIVEL_SANITIZE=ON \
-  -DAURIVEL_BUILD_BENCH=OFF >/dev/null
+  -DCMAKE_CXX_COMPILER="$cxx" -DAURIVEL_BUILD_BENCH=OFF >/dev/null
 cmake --build "$dir" -j2
 
 # Full unwinding at every allocation: Qt's libraries have no frame pointers,
