@@ -68,10 +68,10 @@ for bin in "$dir"/fuzz/fuzz_*; do
   while [ "$(jobs -rp | wc -l)" -ge "$at_once" ]; do wait -n || true; done
 done
 wait
+[ ${#names[@]} -gt 0 ] || { echo "no fuzz targets were built in $dir/fuzz" >&2; exit 1; }
 failed=0
 for name in "${names[@]}"; do
   cat "$work/$name.report"
   [ "$(cat "$work/$name.status" 2>/dev/null)" = 0 ] || failed=1
 done
-[ ${#names[@]} -gt 0 ] || { echo "no fuzz targets were built in $dir/fuzz" >&2; exit 1; }
 exit $failed
