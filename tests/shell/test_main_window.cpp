@@ -41,6 +41,16 @@ void click(QWidget* widget)
     QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
 }
 
+// One row for each simulation's menu handler, in the column named.
+void addMenuHandlerRows(const char* column)
+{
+    QTest::addColumn<QString>(column);
+    QTest::newRow("Lorentz") << "ListBoxItem23Click";
+    QTest::newRow("momentum") << "ListBoxItem24Click";
+    QTest::newRow("Doppler") << "ListBoxItem8Click";
+    QTest::newRow("hyperbolic") << "ListBoxItem28Click";
+}
+
 }  // namespace
 
 class MainWindowTest : public QObject {
@@ -482,11 +492,7 @@ private slots:
 
     void openingAndClosingLeavesNoObjectsBehind_data()
     {
-        QTest::addColumn<QString>("item");
-        QTest::newRow("Lorentz") << "ListBoxItem23Click";
-        QTest::newRow("momentum") << "ListBoxItem24Click";
-        QTest::newRow("Doppler") << "ListBoxItem8Click";
-        QTest::newRow("hyperbolic") << "ListBoxItem28Click";
+        addMenuHandlerRows("item");
     }
     void openingAndClosingLeavesNoObjectsBehind()
     {
@@ -517,11 +523,7 @@ private slots:
     // The home screen's logo turns, and repaints, only while it can be seen.
     void logoRestsWhileASimulationCoversIt_data()
     {
-        QTest::addColumn<QString>("open");
-        QTest::newRow("Lorentz") << "ListBoxItem23Click";
-        QTest::newRow("momentum") << "ListBoxItem24Click";
-        QTest::newRow("Doppler") << "ListBoxItem8Click";
-        QTest::newRow("hyperbolic") << "ListBoxItem28Click";
+        addMenuHandlerRows("open");
     }
     void logoRestsWhileASimulationCoversIt()
     {
