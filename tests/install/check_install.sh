@@ -36,6 +36,9 @@ info=$(dpkg-deb --info "$deb")
 for field in "Package: aurivel" "Architecture: amd64" "Section: science" "Maintainer: "; do
   grep -q "^ $field" <<<"$info" || fail "the package has no '$field'"
 done
+for simulation in "Lorentz transformations" "momentum and" "Doppler" "rapidity"; do
+  grep -q "$simulation" <<<"$info" || fail "the package's description does not name '$simulation'"
+done
 grep -E '^ Depends:.*libqt6widgets6.*' <<<"$info" | grep -q libqcustomplot ||
   fail "the package's dependencies lack Qt Widgets or QCustomPlot: $(grep Depends <<<"$info")"
 contents=$(dpkg-deb --contents "$deb" | awk '{ print $6 }')

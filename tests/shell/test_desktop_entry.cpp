@@ -57,3 +57,19 @@ TEST(DesktopIcon, IsScalableSvg)
     EXPECT_NE(svg.find("viewBox=\"0 0 128 128\""), std::string::npos);
     EXPECT_NE(svg.find("</svg>"), std::string::npos);
 }
+
+// Every description of the program a desktop, a software centre or a manual
+// reader shows names every simulation the program has.
+class ProgramDescription : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ProgramDescription, NamesEverySimulation)
+{
+    const std::string text = readFile(std::string(AURIVEL_DATA_DIR) + "/" + GetParam());
+    ASSERT_FALSE(text.empty()) << GetParam();
+    for (const char* simulation : {"Lorentz transformations", "momentum and energy", "Doppler", "rapidity"})
+        EXPECT_NE(text.find(simulation), std::string::npos) << GetParam() << " does not name " << simulation;
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ProgramDescription,
+                         ::testing::Values("org.aurivel.Aurivel.desktop", "org.aurivel.Aurivel.metainfo.xml.in",
+                                           "aurivel.1.in"));
