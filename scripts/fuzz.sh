@@ -43,10 +43,14 @@ fuzz_target() {
   corpus="$work/corpus-$name"
   mkdir -p "$corpus"
   limit=(-runs="$runs" -max_total_time="$seconds")
+  # Number texts are short; a lesson is a JSON text of some length, found
+  # sooner with the format's words in a dictionary.
+  limit+=(-max_len=256)
+  [ -f fuzz/dicts/"$name".dict ] && limit=(-runs="$runs" -max_total_time="$seconds" -max_len=4096 -dict=fuzz/dicts/"$name".dict)
   [ -d fuzz/seeds/"$name" ] && seeds+=(fuzz/seeds/"$name")
   echo "== $name: fuzzing (${limit[*]})"
   start=$(date +%s)
-  if ! "$bin" "${limit[@]}" -seed=1 -max_len=256 -print_final_stats=1 \
+  if ! "$bin" "${limit[@]}" -seed=1 -print_final_stats=1 \
        -artifact_prefix="$work/$name-" "$corpus" "${seeds[@]}" >"$work/$name.log" 2>&1; then
     tail -n 60 "$work/$name.log"
     echo "$name failed; the input is kept as $work/$name-*; copy it to fuzz/regressions/$name/ once understood." >&2
