@@ -240,6 +240,31 @@ void TraceSignal(Scene& scene, const SpacetimeEvent& emission, LightDirection di
 
 }  // namespace
 
+bool SameEvent(const SpacetimeEvent& a, const SpacetimeEvent& b) { return a.Ct == b.Ct && a.X == b.X; }
+
+bool EventDescription::operator==(const EventDescription& other) const
+{
+    return Label == other.Label && SameEvent(At, other.At);
+}
+
+bool BodyDescription::operator==(const BodyDescription& other) const
+{
+    return Label == other.Label && Colour == other.Colour && SameEvent(Start, other.Start) && Beta == other.Beta &&
+           ExistsBeforeStart == other.ExistsBeforeStart && Tick == other.Tick && Flash == other.Flash &&
+           Mirror == other.Mirror && Absorber == other.Absorber && Legs == other.Legs;
+}
+
+bool RodDescription::operator==(const RodDescription& other) const
+{
+    return Label == other.Label && SameEvent(Start, other.Start) && Beta == other.Beta && Length == other.Length;
+}
+
+bool SignalDescription::operator==(const SignalDescription& other) const
+{
+    return SameEvent(From, other.From) && FromBody == other.FromBody && FromProperTime == other.FromProperTime &&
+           Direction == other.Direction;
+}
+
 const char* RefusalText(Refusal reason)
 {
     switch (reason) {
@@ -270,7 +295,9 @@ const char* RefusalText(Refusal reason)
     case Refusal::TooManyTicks:
         return "The clock's ticks or flashes are too close together.";
     case Refusal::UnknownBody:
-        return "The signal's body does not exist.";
+        return "There is no such body.";
+    case Refusal::UnknownRod:
+        return "There is no such rod.";
     case Refusal::NotOnBody:
         return "The body does not exist at that proper time.";
     }
@@ -446,6 +473,33 @@ std::optional<Frame> RestFrameOfBody(const Body& body, double tau, AtTurn side)
 
 Frame RestFrameOfRod(const Rod& rod) { return Frame{rod.Rapidity, rod.Start}; }
 
+Checked<Frame> ResolveFrame(const Scene& scene, const FrameChoice& choice)
+{
+    switch (choice.Kind) {
+    case FrameKind::S:
+        return {Frame{}, {}};
+    case FrameKind::Moving:
+        if (const Refusal r = CheckVelocity(choice.Beta); r != Refusal::None)
+            return {std::nullopt, Refuse(r, "")};
+        return {MovingFrame(std::atanh(choice.Beta)), {}};
+    case FrameKind::RodRest:
+        if (choice.Index < 0 || choice.Index >= static_cast<int>(scene.Rods.size()))
+            return {std::nullopt, Refuse(Refusal::UnknownRod, "")};
+        return {RestFrameOfRod(scene.Rods[choice.Index]), {}};
+    case FrameKind::BodyRest:
+        break;
+    }
+    if (choice.Index < 0 || choice.Index >= static_cast<int>(scene.Bodies.size()))
+        return {std::nullopt, Refuse(Refusal::UnknownBody, "")};
+    const Body& body = scene.Bodies[choice.Index];
+    if (!std::isfinite(choice.ProperTime))
+        return {std::nullopt, Refuse(Refusal::NotFinite, body.Label)};
+    const std::optional<Frame> rest = RestFrameOfBody(body, choice.ProperTime, choice.Side);
+    if (!rest)
+        return {std::nullopt, Refuse(Refusal::NotOnBody, body.Label)};
+    return {*rest, {}};
+}
+
 std::optional<BodyNow> BodyAt(const Body& body, const Frame& view, double T)
 {
     for (const BodyLeg& leg : body.Legs) {
@@ -606,7 +660,10 @@ std::vector<LatticeClock> ClockLattice(const Frame& lattice, const Frame& view, 
     if (!std::isfinite(base) || !(xMin <= xMax))
         return clocks;
     const double kFirst = std::ceil((xMin - base) * ch);
-    const double kLast = std::floor((xMax - base) * ch);
+    const double kLast = std::min(std::floor((xMax - base) * ch), kFirst + MaximumTicks);
+    // Clock indices are ints; a range that far from the lattice's origin has none.
+    if (!(std::abs(kFirst) < 1e9 && std::abs(kLast) < 1e9))
+        return clocks;
     for (double k = kFirst; k <= kLast && static_cast<int>(clocks.size()) < MaximumTicks; k += 1.0) {
         const double x = base + k / ch;
         if (x < xMin || x > xMax)

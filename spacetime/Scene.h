@@ -36,6 +36,7 @@ enum class Refusal {
     NoFlashDirection,
     TooManyTicks,
     UnknownBody,
+    UnknownRod,
     NotOnBody,
 };
 
@@ -65,10 +66,14 @@ Refusal CheckVelocity(double beta);
 // durations, ticks, flash intervals and lengths.
 Refusal CheckPositive(double value, Refusal whenNotPositive);
 
+// Two events are the same when both coordinates are equal.
+bool SameEvent(const SpacetimeEvent& a, const SpacetimeEvent& b);
+
 // The names of the scene's length and time units.
 struct Units {
     std::string Length = "ly";
     std::string Time = "y";
+    bool operator==(const Units&) const = default;
 };
 
 // The rectangle of S the scene is about.
@@ -77,12 +82,14 @@ struct Span {
     double TMax = 10.0;
     double XMin = -5.0;
     double XMax = 5.0;
+    bool operator==(const Span&) const = default;
 };
 
 // A labelled event, in S.
 struct EventDescription {
     std::string Label;
     SpacetimeEvent At;
+    bool operator==(const EventDescription& other) const;
 };
 
 // A leg of a body as typed: an optional instantaneous turn to a new velocity
@@ -92,6 +99,7 @@ struct LegDescription {
     std::optional<double> TurnBeta;
     double Acceleration = 0.0;
     std::optional<double> ProperDuration;
+    bool operator==(const LegDescription&) const = default;
 };
 
 // Light signals a body emits at its proper times k Every, k = 1, 2, ...
@@ -99,6 +107,7 @@ struct FlashDescription {
     double Every = 1.0;
     bool TowardsPositiveX = true;
     bool TowardsNegativeX = true;
+    bool operator==(const FlashDescription&) const = default;
 };
 
 // An observer, a rocket, a planet, a particle or a mirror: its clock reads 0
@@ -115,6 +124,7 @@ struct BodyDescription {
     bool Mirror = false;
     bool Absorber = false;
     std::vector<LegDescription> Legs;
+    bool operator==(const BodyDescription& other) const;
 };
 
 // A rod moving inertially at Beta with proper length Length; Start is an
@@ -124,6 +134,7 @@ struct RodDescription {
     SpacetimeEvent Start;
     double Beta = 0.0;
     double Length = 1.0;
+    bool operator==(const RodDescription& other) const;
 };
 
 // A light signal emitted at the event From, or, when FromBody names a body
@@ -133,6 +144,7 @@ struct SignalDescription {
     int FromBody = -1;
     double FromProperTime = 0.0;
     LightDirection Direction = LightDirection::PositiveX;
+    bool operator==(const SignalDescription& other) const;
 };
 
 // Everything a scene is made of, as a user or a lesson gives it.
@@ -143,6 +155,7 @@ struct SceneDescription {
     std::vector<BodyDescription> Bodies;
     std::vector<RodDescription> Rods;
     std::vector<SignalDescription> Signals;
+    bool operator==(const SceneDescription&) const = default;
 };
 
 // A leg of a solved body, with the body's clock reading at its start.
@@ -258,6 +271,25 @@ std::optional<Frame> RestFrameOfBody(const Body& body, double tau, AtTurn side =
 
 // A rod's rest frame: its rapidity, the origin at its start event.
 Frame RestFrameOfRod(const Rod& rod);
+
+// The frames a scene can be viewed from.
+enum class FrameKind { S, Moving, RodRest, BodyRest };
+
+// A viewing frame as a user chooses it: S; S' moving at Beta with S's
+// origin; the rest frame of rod Index; the rest frame of body Index at its
+// proper time ProperTime (at a turn the side's).
+struct FrameChoice {
+    FrameKind Kind = FrameKind::S;
+    double Beta = 0.0;
+    int Index = -1;
+    double ProperTime = 0.0;
+    AtTurn Side = AtTurn::After;
+    bool operator==(const FrameChoice&) const = default;
+};
+
+// The frame a choice names in the scene, or why it cannot be had: a bad
+// beta, no such rod or body, a proper time at which the body does not exist.
+Checked<Frame> ResolveFrame(const Scene& scene, const FrameChoice& choice);
 
 // A body at the time T of a viewing frame: its event and rapidity in that
 // frame, its velocity tanh(phi - psi) and gamma cosh(phi - psi) there, its

@@ -764,10 +764,6 @@
         <translation>Die Rapidität würde 10 überschreiten (β weniger als 4e-9 unter 1).</translation>
     </message>
     <message>
-        <source>The signal's body does not exist.</source>
-        <translation>Der Körper des Signals existiert nicht.</translation>
-    </message>
-    <message>
         <source>The span must run from a smaller to a larger value in t and in x.</source>
         <translation>Der Bereich muss in t und in x von einem kleineren zu einem größeren Wert reichen.</translation>
     </message>
@@ -782,6 +778,14 @@
     <message>
         <source>The value must be a finite number.</source>
         <translation>Der Wert muss eine endliche Zahl sein.</translation>
+    </message>
+    <message>
+        <source>There is no such body.</source>
+        <translation>Diesen Körper gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>There is no such rod.</source>
+        <translation>Diesen Stab gibt es nicht.</translation>
     </message>
     <message>
         <source>Time-like</source>

@@ -764,10 +764,6 @@
         <translation>De rapiditeit zou groter worden dan 10 (β minder dan 4e-9 onder 1).</translation>
     </message>
     <message>
-        <source>The signal's body does not exist.</source>
-        <translation>Het lichaam van het signaal bestaat niet.</translation>
-    </message>
-    <message>
         <source>The span must run from a smaller to a larger value in t and in x.</source>
         <translation>Het bereik moet in t en in x van een kleinere naar een grotere waarde lopen.</translation>
     </message>
@@ -782,6 +778,14 @@
     <message>
         <source>The value must be a finite number.</source>
         <translation>De waarde moet een eindig getal zijn.</translation>
+    </message>
+    <message>
+        <source>There is no such body.</source>
+        <translation>Dat lichaam bestaat niet.</translation>
+    </message>
+    <message>
+        <source>There is no such rod.</source>
+        <translation>Die staaf bestaat niet.</translation>
     </message>
     <message>
         <source>Time-like</source>

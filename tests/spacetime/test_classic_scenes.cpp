@@ -91,6 +91,19 @@ TEST(ClassicScenes, EveryScenarioIsAValidSceneWithItsTitle)
     EXPECT_EQ(titles.size(), ClassicScenarios.size());
 }
 
+TEST(ClassicScenes, ASceneEqualsItselfAndNoOtherSoThatALessonCanBeComparedWithIt)
+{
+    for (const ClassicScenario a : ClassicScenarios)
+        for (const ClassicScenario b : ClassicScenarios)
+            EXPECT_EQ(ClassicScene(a) == ClassicScene(b), a == b) << ClassicScenarioTitle(a) << ", " << ClassicScenarioTitle(b);
+    SceneDescription twins = ClassicScene(ClassicScenario::TwinParadox);
+    twins.Bodies[1].Legs[1].ProperDuration = 3.01;
+    EXPECT_FALSE(twins == ClassicScene(ClassicScenario::TwinParadox));
+    twins = ClassicScene(ClassicScenario::TwinParadox);
+    twins.Bodies[0].Flash->TowardsNegativeX = false;
+    EXPECT_FALSE(twins == ClassicScene(ClassicScenario::TwinParadox));
+}
+
 TEST(TwinParadox, BenAgesSixYearsAndAdaTenAndEachReceivesTheOthersFlashes)
 {
     const Scene scene = Build(ClassicScenario::TwinParadox);

@@ -137,6 +137,58 @@ TEST(Refusals, TheCheckOfATypedVelocityOrLengthAcceptsWhatTheSceneAccepts)
     EXPECT_EQ(CheckPositive(NaN, Refusal::LengthNotPositive), Refusal::NotFinite);
 }
 
+struct FrameChoiceCase {
+    const char* name;
+    FrameChoice choice;
+    Refusal refusal;
+    double rapidity;
+    double originT, originX;  // NaN: not checked
+};
+
+void PrintTo(const FrameChoiceCase& c, std::ostream* os) { *os << c.name; }
+
+class FrameChoiceTable : public ::testing::TestWithParam<FrameChoiceCase> {};
+
+TEST_P(FrameChoiceTable, NamesAFrameOfTheSceneOrWhyThereIsNone)
+{
+    const FrameChoiceCase& c = GetParam();
+    const Checked<Frame> frame = ResolveFrame(*BuildScene(ValidScene()).Value, c.choice);
+    EXPECT_EQ(frame.Refused.Reason, c.refusal);
+    if (c.refusal != Refusal::None) {
+        EXPECT_FALSE(frame.Value);
+        return;
+    }
+    ASSERT_TRUE(frame.Value);
+    EXPECT_NEAR(frame.Value->Rapidity, c.rapidity, 1e-15);
+    if (!std::isnan(c.originT)) {
+        EXPECT_EQ(frame.Value->Origin.Ct, c.originT);
+        EXPECT_EQ(frame.Value->Origin.X, c.originX);
+    }
+}
+
+// Ben: beta 0.5 from (0, 0), 2 of proper time at alpha 0.3, a turn to -0.5;
+// the rod: beta 0.3 from (0, -2).
+INSTANTIATE_TEST_SUITE_P(
+    Choices, FrameChoiceTable,
+    ::testing::Values(
+        FrameChoiceCase{"S", FrameChoice{}, Refusal::None, 0.0, 0.0, 0.0},
+        FrameChoiceCase{"S' at 0.6", FrameChoice{FrameKind::Moving, 0.6}, Refusal::None, std::log(2.0), 0.0, 0.0},
+        FrameChoiceCase{"S' at 1", FrameChoice{FrameKind::Moving, 1.0}, Refusal::NotSlowerThanLight, 0.0, NaN, NaN},
+        FrameChoiceCase{"the rod's", FrameChoice{FrameKind::RodRest, 0.0, 0}, Refusal::None,
+                        0.5 * std::log(1.3 / 0.7), 0.0, -2.0},
+        FrameChoiceCase{"a second rod's", FrameChoice{FrameKind::RodRest, 0.0, 1}, Refusal::UnknownRod, 0.0, NaN, NaN},
+        FrameChoiceCase{"Ben's at his start", FrameChoice{FrameKind::BodyRest, 0.0, 0, 0.0}, Refusal::None,
+                        0.5 * std::log(3.0), 0.0, 0.0},
+        FrameChoiceCase{"Ben's before the turn", FrameChoice{FrameKind::BodyRest, 0.0, 0, 2.0, AtTurn::Before},
+                        Refusal::None, 0.5 * std::log(3.0) + 0.6, NaN, NaN},
+        FrameChoiceCase{"Ben's after the turn", FrameChoice{FrameKind::BodyRest, 0.0, 0, 2.0, AtTurn::After},
+                        Refusal::None, -0.5 * std::log(3.0), NaN, NaN},
+        FrameChoiceCase{"Ben's before his start", FrameChoice{FrameKind::BodyRest, 0.0, 0, -1.0}, Refusal::NotOnBody,
+                        0.0, NaN, NaN},
+        FrameChoiceCase{"Ben's at NaN", FrameChoice{FrameKind::BodyRest, 0.0, 0, NaN}, Refusal::NotFinite, 0.0, NaN, NaN},
+        FrameChoiceCase{"a second body's", FrameChoice{FrameKind::BodyRest, 0.0, 1, 0.0}, Refusal::UnknownBody, 0.0,
+                        NaN, NaN}));
+
 TEST(Bodies, HaveNoReadingBeforeTheirStartOrAfterTheirLastEventInAnyFrame)
 {
     SceneDescription s;
