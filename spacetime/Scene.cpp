@@ -421,6 +421,17 @@ double LastProperTime(const Body& body)
     return body.Legs.empty() ? 0.0 : body.Legs.back().StartProperTime + body.Legs.back().Path.ProperDuration;
 }
 
+std::vector<double> TurnProperTimes(const Body& body)
+{
+    std::vector<double> turns;
+    for (std::size_t i = 1; i < body.Legs.size(); ++i) {
+        const Leg& before = body.Legs[i - 1].Path;
+        if (RapidityAtProperTime(before, before.ProperDuration) != body.Legs[i].Path.StartRapidity)
+            turns.push_back(body.Legs[i].StartProperTime);
+    }
+    return turns;
+}
+
 std::optional<SpacetimeEvent> BodyEventAt(const Body& body, double tau)
 {
     const BodyLeg* leg = LegAt(body, tau, AtTurn::After);

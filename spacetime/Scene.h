@@ -237,9 +237,9 @@ inline constexpr int MaximumTicks = 10000;
 // Checks a description and solves it, or names the first bad value.
 Checked<Scene> BuildScene(const SceneDescription& description);
 
-// The proper time a leg runs from `start` until the worldline leaves the
+// The proper time a leg runs from its start until the worldline leaves the
 // span: reaches t = TMax, or reaches x = XMax moving towards +x or x = XMin
-// moving towards -x; 0 when it starts outside.
+// moving towards -x; 0 when it starts after TMax.
 double ProperTimeToSpanEdge(const Leg& leg, const Span& span);
 
 // The body's clock readings at its first and its last event.
@@ -249,6 +249,10 @@ double LastProperTime(const Body& body);
 // At an instantaneous turn a proper time has two legs: the one that ends
 // there or the one that starts there.
 enum class AtTurn { Before, After };
+
+// The proper times of the body's instantaneous turns, where its rapidity
+// (and with it its rest frame) jumps, in order.
+std::vector<double> TurnProperTimes(const Body& body);
 
 // The body's event in S at its proper time tau, none where it does not exist.
 std::optional<SpacetimeEvent> BodyEventAt(const Body& body, double tau);

@@ -112,6 +112,8 @@ TEST(TwinParadox, BenAgesSixYearsAndAdaTenAndEachReceivesTheOthersFlashes)
     const Body& benBody = scene.Bodies[ben];
     const SpacetimeEvent home = *BodyEventAt(benBody, LastProperTime(benBody));
     EXPECT_EQ(LastProperTime(benBody), 6.0);
+    EXPECT_EQ(TurnProperTimes(benBody), std::vector<double>{3.0});
+    EXPECT_TRUE(TurnProperTimes(scene.Bodies[ada]).empty());
     EXPECT_NEAR(home.Ct, 10.0, Tight);
     EXPECT_NEAR(home.X, 0.0, Tight);
     EXPECT_NEAR(*ProperTimeOfEventOnBody(scene.Bodies[ada], home), 10.0, Tight);
@@ -162,6 +164,7 @@ TEST(TwinParadoxAtOneG, BenAgesEightYearsAdaAboutFifteenAndHeTurnsAtFivePointEig
     const Body& ada = scene.Bodies[BodyNamed(scene, "Ada")];
     const Body& ben = scene.Bodies[BodyNamed(scene, "Ben")];
     EXPECT_NEAR(LastProperTime(ben), 8.0, Tight);
+    EXPECT_TRUE(TurnProperTimes(ben).empty());  // its pushes change, its velocity never jumps
     const SpacetimeEvent home = *BodyEventAt(ben, 8.0);
     const double adaAges = 4.0 * std::sinh(2.06) / 1.03;
     EXPECT_NEAR(home.Ct, adaAges, Tight * adaAges);

@@ -243,6 +243,7 @@ TEST(Bodies, TurnJustOnceAndTheirRestFrameJumpsThere)
     const double atTurn = 0.5 * std::log(3.0) + 0.6;  // artanh 0.5 + 0.3 * 2
     EXPECT_NEAR(*BodyRapidityAt(ben, 2.0, AtTurn::Before), atTurn, 1e-15);
     EXPECT_NEAR(*BodyRapidityAt(ben, 2.0, AtTurn::After), -0.5 * std::log(3.0), 1e-15);
+    EXPECT_EQ(TurnProperTimes(ben), std::vector<double>{2.0});
     const Frame before = *RestFrameOfBody(ben, 2.0, AtTurn::Before);
     const Frame after = *RestFrameOfBody(ben, 2.0, AtTurn::After);
     EXPECT_EQ(before.Origin.Ct, after.Origin.Ct);
