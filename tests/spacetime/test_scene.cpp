@@ -3,6 +3,8 @@
 // invariance of intervals, proper times and the speed of light under boosts.
 #include "spacetime/Scene.h"
 
+#include "tests/spacetime/GaussLegendre.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -211,6 +213,59 @@ TEST(Bodies, HaveNoReadingBeforeTheirStartOrAfterTheirLastEventInAnyFrame)
     EXPECT_NEAR(BodyAt(body, rest, 1.5)->At.X, 0.0, 1e-14);
     EXPECT_EQ(BodyAt(body, rest, 1.5)->Velocity, 0.0);
     EXPECT_FALSE(BodyAt(body, rest, 2.01));
+}
+
+TEST(Bodies, ReadTheirClocksInAMovingFrameAsTheDefiningIntegralSays)
+{
+    // Before its start at beta -0.3; 1.5 at alpha 0.8; a turn to 0.6 and 2 at
+    // alpha -0.5; then inertial to the edge.
+    SceneDescription s;
+    s.Area = Span{-3.0, 12.0, -20.0, 20.0};
+    BodyDescription d = Described(0.5, 1.0, -0.3, {LegOf(1.5, 0.8), LegOf(2.0, -0.5, 0.6), ToEdge()});
+    d.ExistsBeforeStart = true;
+    s.Bodies = {d};
+    const Body body = BuildScene(s).Value->Bodies[0];
+    const long double phi0 = std::atanh(-0.3L);
+    const long double phi1 = std::atanh(0.6L);
+    const auto rapidity = [&](long double tau) {
+        if (tau < 0.0L)
+            return phi0;
+        if (tau < 1.5L)
+            return phi0 + 0.8L * tau;
+        if (tau < 3.5L)
+            return phi1 - 0.5L * (tau - 1.5L);
+        return phi1 - 1.0L;
+    };
+    // The event at tau: the start plus the integrals of cosh and sinh of the
+    // rapidity, piece by piece between the turns.
+    const reference::GaussLegendre quadrature;
+    const auto eventAt = [&](double tau) {
+        SpacetimeEvent e{0.5, 1.0};
+        const double ends[] = {0.0, 1.5, 3.5, 1e9};
+        for (int i = 0; i < 3; ++i) {
+            const double from = tau < 0.0 ? tau : ends[i];
+            const double to = tau < 0.0 ? 0.0 : std::min(tau, ends[i + 1]);
+            if (to <= from)
+                break;
+            const double sign = tau < 0.0 ? -1.0 : 1.0;
+            e.Ct += sign * quadrature.Integrate([&](long double u) { return std::cosh(rapidity(u)); }, from, to);
+            e.X += sign * quadrature.Integrate([&](long double u) { return std::sinh(rapidity(u)); }, from, to);
+            if (tau < 0.0)
+                break;
+        }
+        return e;
+    };
+    const Frame frame{0.7, SpacetimeEvent{1.0, -1.0}};
+    for (const double tau : {-2.0, -0.5, 0.0, 0.7, 1.49, 2.9, 3.5, 5.0}) {
+        const SpacetimeEvent there = ToFrame(frame, eventAt(tau));
+        const std::optional<BodyNow> now = BodyAt(body, frame, there.Ct);
+        ASSERT_TRUE(now) << tau;
+        EXPECT_NEAR(now->ProperTime, tau, 1e-12 * (1.0 + std::abs(tau)));
+        EXPECT_NEAR(now->At.X, there.X, 1e-12 * (1.0 + std::abs(there.X)));
+        EXPECT_NEAR(now->Rapidity, static_cast<double>(rapidity(tau) - 0.7L), 1e-12);
+    }
+    // Nothing before it enters the span at t = -3.
+    EXPECT_FALSE(BodyAt(body, frame, ToFrame(frame, SpacetimeEvent{-3.01, 1.0 - 3.51 * -0.3}).Ct));
 }
 
 TEST(Bodies, ThatExistBeforeTheirStartReadNegativeTimesBackToTheSpansEdge)
