@@ -197,7 +197,9 @@ struct SignalPiece {
 // How a signal's last piece ends.
 enum class SignalEnd { SpanEdge, Absorbed, ReflectionLimit };
 
-// A light signal's whole path: one piece, then one more after each reflection.
+// A light signal's whole path: one piece, then one more after each
+// reflection. SourceBody is the emitting body (-1 for a signal from an
+// event), SourceProperTime its clock reading at the emission.
 struct Signal {
     int SourceBody = -1;
     double SourceProperTime = 0.0;
