@@ -6,8 +6,6 @@ namespace aurivel::spacetime {
 
 namespace {
 
-using Directions = FlashDescription;
-
 // A leg of `tau` proper time with proper acceleration `alpha`.
 LegDescription LegOf(double tau, double alpha = 0.0) { return LegDescription{std::nullopt, alpha, tau}; }
 
@@ -53,12 +51,12 @@ SceneDescription TwinParadox()
     s.Unit = Units{"ly", "y"};
     s.Area = Span{0.0, 10.5, -1.0, 5.0};
     BodyDescription ada = Inertial("Ada", Blue, {0.0, 0.0}, 0.0);
-    ada.Flash = Directions{1.0, true, true};
+    ada.Flash = FlashDescription{1.0, true, true};
     BodyDescription ben;
     ben.Label = "Ben";
     ben.Colour = Red;
     ben.Beta = 0.8;
-    ben.Flash = Directions{1.0, true, true};
+    ben.Flash = FlashDescription{1.0, true, true};
     ben.Legs = {LegOf(3.0), TurnTo(-0.8, 3.0)};
     s.Bodies = {ada, ben};
     return s;
@@ -147,7 +145,7 @@ SceneDescription RadarAndKFactor()
     s.Unit = Units{"ly", "y"};
     s.Area = Span{0.0, 12.5, -1.0, 8.0};
     BodyDescription ada = Inertial("Ada", Blue, {0.0, 0.0}, 0.0);
-    ada.Flash = Directions{1.0, true, false};
+    ada.Flash = FlashDescription{1.0, true, false};
     BodyDescription bob = Inertial("Bob", Red, {0.0, 0.0}, 0.6);
     bob.Mirror = true;
     s.Bodies = {ada, bob};
