@@ -32,12 +32,20 @@
         <translation>1-kg-Objekt: relativistischer und klassischer Impuls</translation>
     </message>
     <message>
+        <source>A body needs at least one leg.</source>
+        <translation>Ein Körper braucht mindestens einen Abschnitt.</translation>
+    </message>
+    <message>
         <source>About Aurivel</source>
         <translation>Über Aurivel</translation>
     </message>
     <message>
         <source>About Aurivel…</source>
         <translation>Über Aurivel…</translation>
+    </message>
+    <message>
+        <source>Adding velocities</source>
+        <translation>Addition von Geschwindigkeiten</translation>
     </message>
     <message>
         <source>Ahead, across, behind</source>
@@ -110,6 +118,10 @@
     <message>
         <source>Boost: hyperbolic rotation of spacetime through φ</source>
         <translation>Boost: hyperbolische Drehung der Raumzeit um φ</translation>
+    </message>
+    <message>
+        <source>Causality</source>
+        <translation>Kausalität</translation>
     </message>
     <message>
         <source>Charts</source>
@@ -260,6 +272,10 @@
         <translation>Erklärung, wie diese Simulation funktioniert (PDF)</translation>
     </message>
     <message>
+        <source>Flashes need a direction.</source>
+        <translation>Blitze brauchen eine Richtung.</translation>
+    </message>
+    <message>
         <source>Frequency :</source>
         <translation>Frequenz :</translation>
     </message>
@@ -296,6 +312,10 @@
         <translation>Licht (relativistisch)</translation>
     </message>
     <message>
+        <source>Light clock along the motion</source>
+        <translation>Lichtuhr längs der Bewegung</translation>
+    </message>
+    <message>
         <source>Light-like</source>
         <translation>lichtartig</translation>
     </message>
@@ -306,6 +326,10 @@
     <message>
         <source>Light: f/f₀ ahead (rising) and behind (falling)</source>
         <translation>Licht: f/f₀ vorn (steigend) und hinten (fallend)</translation>
+    </message>
+    <message>
+        <source>Lightning and the train</source>
+        <translation>Blitze und der Zug</translation>
     </message>
     <message>
         <source>Lorentz Factor, γ : </source>
@@ -368,6 +392,10 @@
         <translation>Bewegt S′ - Δs′²</translation>
     </message>
     <message>
+        <source>Muons reach the ground</source>
+        <translation>Myonen erreichen den Boden</translation>
+    </message>
+    <message>
         <source>Neutron</source>
         <translation>Neutron</translation>
     </message>
@@ -390,6 +418,10 @@
     <message>
         <source>Observer</source>
         <translation>Beobachter</translation>
+    </message>
+    <message>
+        <source>Only the last leg may run to the edge.</source>
+        <translation>Nur der letzte Abschnitt darf bis zum Rand reichen.</translation>
     </message>
     <message>
         <source>P</source>
@@ -436,6 +468,10 @@
         <translation>Abspielen</translation>
     </message>
     <message>
+        <source>Pole and barn</source>
+        <translation>Stange und Scheune</translation>
+    </message>
+    <message>
         <source>Proton</source>
         <translation>Proton</translation>
     </message>
@@ -462,6 +498,10 @@
     <message>
         <source>R(θ), θ = φ</source>
         <translation>R(θ), θ = φ</translation>
+    </message>
+    <message>
+        <source>Radar and the k-factor</source>
+        <translation>Radar und der k-Faktor</translation>
     </message>
     <message>
         <source>Rapidity of S′ relative to S</source>
@@ -696,6 +736,58 @@
         <translation>Die Sonne: relativistischer und klassischer Impuls</translation>
     </message>
     <message>
+        <source>The body does not exist at that proper time.</source>
+        <translation>Der Körper existiert zu dieser Eigenzeit nicht.</translation>
+    </message>
+    <message>
+        <source>The clock's tick must be greater than 0.</source>
+        <translation>Der Takt der Uhr muss größer als 0 sein.</translation>
+    </message>
+    <message>
+        <source>The clock's ticks or flashes are too close together.</source>
+        <translation>Die Takte oder Blitze der Uhr liegen zu dicht beieinander.</translation>
+    </message>
+    <message>
+        <source>The duration must be greater than 0.</source>
+        <translation>Die Dauer muss größer als 0 sein.</translation>
+    </message>
+    <message>
+        <source>The horizon of an accelerating rocket</source>
+        <translation>Der Horizont einer beschleunigten Rakete</translation>
+    </message>
+    <message>
+        <source>The length must be greater than 0.</source>
+        <translation>Die Länge muss größer als 0 sein.</translation>
+    </message>
+    <message>
+        <source>The rapidity would exceed 10 (β within 4e-9 of 1).</source>
+        <translation>Die Rapidität würde 10 überschreiten (β weniger als 4e-9 unter 1).</translation>
+    </message>
+    <message>
+        <source>The span must run from a smaller to a larger value in t and in x.</source>
+        <translation>Der Bereich muss in t und in x von einem kleineren zu einem größeren Wert reichen.</translation>
+    </message>
+    <message>
+        <source>The speed must be below the speed of light: |β| &lt; 1.</source>
+        <translation>Die Geschwindigkeit muss unter der Lichtgeschwindigkeit liegen: |β| &lt; 1.</translation>
+    </message>
+    <message>
+        <source>The time between flashes must be greater than 0.</source>
+        <translation>Die Zeit zwischen den Blitzen muss größer als 0 sein.</translation>
+    </message>
+    <message>
+        <source>The value must be a finite number.</source>
+        <translation>Der Wert muss eine endliche Zahl sein.</translation>
+    </message>
+    <message>
+        <source>There is no such body.</source>
+        <translation>Diesen Körper gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>There is no such rod.</source>
+        <translation>Diesen Stab gibt es nicht.</translation>
+    </message>
+    <message>
         <source>Time-like</source>
         <translation>zeitartig</translation>
     </message>
@@ -714,6 +806,14 @@
     <message>
         <source>Toggle for show/hide used constants</source>
         <translation>Verwendete Konstanten ein-/ausblenden</translation>
+    </message>
+    <message>
+        <source>Twin paradox</source>
+        <translation>Zwillingsparadoxon</translation>
+    </message>
+    <message>
+        <source>Twin paradox at 1 g</source>
+        <translation>Zwillingsparadoxon bei 1 g</translation>
     </message>
     <message>
         <source>UV</source>

@@ -32,12 +32,20 @@
         <translation>Object van 1 kg: relativistische en klassieke impuls</translation>
     </message>
     <message>
+        <source>A body needs at least one leg.</source>
+        <translation>Een lichaam heeft minstens één traject nodig.</translation>
+    </message>
+    <message>
         <source>About Aurivel</source>
         <translation>Over Aurivel</translation>
     </message>
     <message>
         <source>About Aurivel…</source>
         <translation>Over Aurivel…</translation>
+    </message>
+    <message>
+        <source>Adding velocities</source>
+        <translation>Snelheden optellen</translation>
     </message>
     <message>
         <source>Ahead, across, behind</source>
@@ -110,6 +118,10 @@
     <message>
         <source>Boost: hyperbolic rotation of spacetime through φ</source>
         <translation>Boost: hyperbolische rotatie van de ruimtetijd over φ</translation>
+    </message>
+    <message>
+        <source>Causality</source>
+        <translation>Causaliteit</translation>
     </message>
     <message>
         <source>Charts</source>
@@ -260,6 +272,10 @@
         <translation>Uitleg over hoe deze simulatie werkt (pdf)</translation>
     </message>
     <message>
+        <source>Flashes need a direction.</source>
+        <translation>Flitsen hebben een richting nodig.</translation>
+    </message>
+    <message>
         <source>Frequency :</source>
         <translation>Frequentie :</translation>
     </message>
@@ -296,6 +312,10 @@
         <translation>Licht (relativistisch)</translation>
     </message>
     <message>
+        <source>Light clock along the motion</source>
+        <translation>Lichtklok langs de beweging</translation>
+    </message>
+    <message>
         <source>Light-like</source>
         <translation>lichtachtig</translation>
     </message>
@@ -306,6 +326,10 @@
     <message>
         <source>Light: f/f₀ ahead (rising) and behind (falling)</source>
         <translation>Licht: f/f₀ voor (stijgend) en achter (dalend)</translation>
+    </message>
+    <message>
+        <source>Lightning and the train</source>
+        <translation>Bliksem en de trein</translation>
     </message>
     <message>
         <source>Lorentz Factor, γ : </source>
@@ -368,6 +392,10 @@
         <translation>Bewegend S′ - Δs′²</translation>
     </message>
     <message>
+        <source>Muons reach the ground</source>
+        <translation>Muonen bereiken de grond</translation>
+    </message>
+    <message>
         <source>Neutron</source>
         <translation>Neutron</translation>
     </message>
@@ -390,6 +418,10 @@
     <message>
         <source>Observer</source>
         <translation>Waarnemer</translation>
+    </message>
+    <message>
+        <source>Only the last leg may run to the edge.</source>
+        <translation>Alleen het laatste traject mag tot de rand lopen.</translation>
     </message>
     <message>
         <source>P</source>
@@ -436,6 +468,10 @@
         <translation>Afspelen</translation>
     </message>
     <message>
+        <source>Pole and barn</source>
+        <translation>Staaf en schuur</translation>
+    </message>
+    <message>
         <source>Proton</source>
         <translation>Proton</translation>
     </message>
@@ -462,6 +498,10 @@
     <message>
         <source>R(θ), θ = φ</source>
         <translation>R(θ), θ = φ</translation>
+    </message>
+    <message>
+        <source>Radar and the k-factor</source>
+        <translation>Radar en de k-factor</translation>
     </message>
     <message>
         <source>Rapidity of S′ relative to S</source>
@@ -696,6 +736,58 @@
         <translation>De zon: relativistische en klassieke impuls</translation>
     </message>
     <message>
+        <source>The body does not exist at that proper time.</source>
+        <translation>Het lichaam bestaat op die eigentijd niet.</translation>
+    </message>
+    <message>
+        <source>The clock's tick must be greater than 0.</source>
+        <translation>De tik van de klok moet groter dan 0 zijn.</translation>
+    </message>
+    <message>
+        <source>The clock's ticks or flashes are too close together.</source>
+        <translation>De tikken of flitsen van de klok liggen te dicht op elkaar.</translation>
+    </message>
+    <message>
+        <source>The duration must be greater than 0.</source>
+        <translation>De duur moet groter dan 0 zijn.</translation>
+    </message>
+    <message>
+        <source>The horizon of an accelerating rocket</source>
+        <translation>De horizon van een versnellende raket</translation>
+    </message>
+    <message>
+        <source>The length must be greater than 0.</source>
+        <translation>De lengte moet groter dan 0 zijn.</translation>
+    </message>
+    <message>
+        <source>The rapidity would exceed 10 (β within 4e-9 of 1).</source>
+        <translation>De rapiditeit zou groter worden dan 10 (β minder dan 4e-9 onder 1).</translation>
+    </message>
+    <message>
+        <source>The span must run from a smaller to a larger value in t and in x.</source>
+        <translation>Het bereik moet in t en in x van een kleinere naar een grotere waarde lopen.</translation>
+    </message>
+    <message>
+        <source>The speed must be below the speed of light: |β| &lt; 1.</source>
+        <translation>De snelheid moet onder de lichtsnelheid liggen: |β| &lt; 1.</translation>
+    </message>
+    <message>
+        <source>The time between flashes must be greater than 0.</source>
+        <translation>De tijd tussen de flitsen moet groter dan 0 zijn.</translation>
+    </message>
+    <message>
+        <source>The value must be a finite number.</source>
+        <translation>De waarde moet een eindig getal zijn.</translation>
+    </message>
+    <message>
+        <source>There is no such body.</source>
+        <translation>Dat lichaam bestaat niet.</translation>
+    </message>
+    <message>
+        <source>There is no such rod.</source>
+        <translation>Die staaf bestaat niet.</translation>
+    </message>
+    <message>
         <source>Time-like</source>
         <translation>tijdachtig</translation>
     </message>
@@ -714,6 +806,14 @@
     <message>
         <source>Toggle for show/hide used constants</source>
         <translation>Gebruikte constanten tonen/verbergen</translation>
+    </message>
+    <message>
+        <source>Twin paradox</source>
+        <translation>Tweelingparadox</translation>
+    </message>
+    <message>
+        <source>Twin paradox at 1 g</source>
+        <translation>Tweelingparadox bij 1 g</translation>
     </message>
     <message>
         <source>UV</source>
