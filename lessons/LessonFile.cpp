@@ -348,6 +348,8 @@ bool Reader::stateValue(const StateKey& key, const QJsonValue& value, const QStr
 {
     const QString shown = key.shownName.isEmpty() ? key.name : key.shownName;
     switch (key.kind) {
+    case StateKey::Kind::Any:
+        return true;
     case StateKey::Kind::Boolean:
         return value.isBool() || wrongType(path, value, QStringLiteral("true or false"));
     case StateKey::Kind::Text:

@@ -68,7 +68,9 @@ struct Lesson {
 
 // One key a screen's state may hold.
 struct StateKey {
-    enum class Kind { Number, Boolean, Text, Point };
+    // Any: a value of any type, checked by the screen's own reader of it
+    // (a scene's lists of bodies and signals, say).
+    enum class Kind { Number, Boolean, Text, Point, Any };
     QString name;        // the key in the file
     Kind kind = Kind::Number;
     QString shownName;   // how a message names it ("β"); the key when empty
