@@ -1,9 +1,16 @@
 #include "app/WindowSettings.h"
 #include "app/DisplayScale.h"
 
+#include <QDir>
+#include <QFile>
+#include <QLockFile>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QWidget>
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
 
 namespace aurivel {
 
@@ -12,11 +19,106 @@ const QString GeometryKey = QStringLiteral("window/geometry");
 const QString FullScreenKey = QStringLiteral("window/fullScreen");
 const QString ScaleKey = QStringLiteral("window/scale");
 const QString LanguageKey = QStringLiteral("language");
+
+// How long saving waits for the settings file's lock: long enough for
+// another copy of the program to finish writing, short enough that a lock
+// nobody will release (a folder of that name, a lock left by another
+// machine) does not keep the program alive after its window has closed.
+constexpr int LockWaitMilliseconds = 1000;
+
+// What a file that is not a regular one is, in words.
+QString KindOf(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return QStringLiteral("a folder");
+    if (S_ISFIFO(mode))
+        return QStringLiteral("a FIFO");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return QStringLiteral("a device");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("a socket");
+    return QStringLiteral("not a regular file");
+}
+
+// Empty when the file at `path` may be read and written: a regular file, a
+// link to one, or nothing yet; otherwise why not.
+QString Untrusted(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat own {};
+    if (::lstat(name.constData(), &own) != 0) {
+        if (errno == ENOENT)
+            return QString();
+        return QStringLiteral("%1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+    }
+    if (S_ISREG(own.st_mode))
+        return QString();
+    if (!S_ISLNK(own.st_mode))
+        return QStringLiteral("%1 is %2").arg(path, KindOf(own.st_mode));
+    struct stat target {};
+    if (::stat(name.constData(), &target) != 0)
+        return QStringLiteral("%1 is a link that leads nowhere").arg(path);
+    if (S_ISREG(target.st_mode))
+        return QString();
+    return QStringLiteral("%1 is a link to %2").arg(path, KindOf(target.st_mode));
+}
+
+// QSettings waits for its file's lock without end; the lock is tried here
+// first, for a moment, and given back at once for QSettings to take. A lock
+// that cannot even be made (its folder does not exist yet, or cannot be
+// written) is left to QSettings, which makes the folder or says it cannot.
+QString Unlocked(const QSettings& settings)
+{
+    QLockFile lock(settings.fileName() + QStringLiteral(".lock"));
+    if (!lock.tryLock(LockWaitMilliseconds) && lock.error() == QLockFile::LockFailedError)
+        return QStringLiteral("%1 is locked (%1.lock cannot be taken)").arg(settings.fileName());
+    return QString();
+}
+
+QString Written(QSettings& settings)
+{
+    settings.sync();
+    if (settings.status() == QSettings::AccessError)
+        return QStringLiteral("cannot write %1").arg(settings.fileName());
+    return QString();
+}
 }  // namespace
 
-QString SettingsPath()
+QString SettingsPath(QString* refusal)
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/aurivel/aurivel.conf");
+    // A relative XDG_CONFIG_HOME or HOME is ignored, as the rules say: it
+    // would put the settings wherever the program happens to be started.
+    QString folder = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (!QDir::isAbsolutePath(folder)) {
+        const QString home = qEnvironmentVariable("HOME");
+        if (!QDir::isAbsolutePath(home)) {
+            if (refusal)
+                *refusal = home.isEmpty() ? QStringLiteral("there is no home folder (HOME is not set)")
+                                          : QStringLiteral("there is no home folder (HOME is not an absolute path)");
+            return QString();
+        }
+        folder = home + QStringLiteral("/.config");
+    }
+    return QDir::cleanPath(folder) + QStringLiteral("/aurivel/aurivel.conf");
+}
+
+std::unique_ptr<QSettings> OpenSettingsAt(const QString& path, QString* refusal)
+{
+    const QString untrusted = Untrusted(path);
+    if (!untrusted.isEmpty()) {
+        if (refusal)
+            *refusal = untrusted;
+        return nullptr;
+    }
+    return std::make_unique<QSettings>(path, QSettings::IniFormat);
+}
+
+std::unique_ptr<QSettings> OpenSettings(QString* refusal)
+{
+    const QString path = SettingsPath(refusal);
+    if (path.isEmpty())
+        return nullptr;
+    return OpenSettingsAt(path, refusal);
 }
 
 RememberedWindow ReadRememberedWindow(QSettings& settings)
@@ -35,18 +137,12 @@ RememberedWindow ReadRememberedWindow(QSettings& settings)
     return remembered;
 }
 
-namespace {
-QString Written(QSettings& settings)
-{
-    settings.sync();
-    if (settings.status() == QSettings::AccessError)
-        return QStringLiteral("cannot write %1").arg(settings.fileName());
-    return QString();
-}
-}  // namespace
-
 QString RememberWindow(QSettings& settings, const QWidget* window, std::optional<double> scale)
 {
+    // Nothing is set before the lock is had: QSettings would otherwise try
+    // again, and wait, when it is destroyed.
+    if (const QString locked = Unlocked(settings); !locked.isEmpty())
+        return locked;
     settings.setValue(GeometryKey, window->saveGeometry());
     settings.setValue(FullScreenKey, window->isFullScreen());
     if (scale)
@@ -58,6 +154,8 @@ QString RememberWindow(QSettings& settings, const QWidget* window, std::optional
 
 QString RememberLanguage(QSettings& settings, const QString& language)
 {
+    if (const QString locked = Unlocked(settings); !locked.isEmpty())
+        return locked;
     settings.setValue(LanguageKey, language);
     return Written(settings);
 }
