@@ -19,11 +19,12 @@ QString Echoed(const QString& text)
 {
     QString shown;
     for (const QChar c : text) {
-        if (shown.size() == EchoedLength) {
+        // A character outside the BMP (two UTF-16 units) is kept whole.
+        if (shown.size() >= EchoedLength && !c.isLowSurrogate()) {
             shown += QChar(0x2026);
             break;
         }
-        shown += c.isPrint() || c == QLatin1Char(' ') ? c : QChar(QChar::ReplacementCharacter);
+        shown += c.isPrint() || c.isSurrogate() ? c : QChar(QChar::ReplacementCharacter);
     }
     return shown;
 }

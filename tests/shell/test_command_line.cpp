@@ -57,6 +57,11 @@ private slots:
                                          << "aurivel: Unknown option '" + cut + "'.\n" << QString();
         QTest::newRow("long argument cut") << QStringList{longValue} << 2
                                            << "aurivel: unexpected argument '" + cut + "'\n" << QString();
+        QTest::newRow("long value of characters beyond 16 bits cut between them")
+            << QStringList{"a" + QString::fromUtf8("\xF0\x9D\x9B\xBD").repeated(1000)} << 2
+            << "aurivel: unexpected argument 'a" + QString::fromUtf8("\xF0\x9D\x9B\xBD").repeated(20) + QChar(0x2026)
+                   + "'\n"
+            << QString();
         QTest::newRow("line break in a value") << QStringList{"--language", "de\nrm -rf"} << 2
                                                << "aurivel: --language: 'de\uFFFDrm -rf' is not one of en, de, nl\n"
                                                << QString();
