@@ -47,7 +47,9 @@ QString Untrusted(const QString& path)
     const QByteArray name = QFile::encodeName(path);
     struct stat own {};
     if (::lstat(name.constData(), &own) != 0) {
-        if (errno == ENOENT)
+        // Nothing there (or no folder it could be in): writing makes it, or
+        // says why it cannot.
+        if (errno == ENOENT || errno == ENOTDIR)
             return QString();
         return QStringLiteral("%1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
     }
@@ -73,6 +75,15 @@ QString Unlocked(const QSettings& settings)
     if (!lock.tryLock(LockWaitMilliseconds) && lock.error() == QLockFile::LockFailedError)
         return QStringLiteral("%1 is locked (%1.lock cannot be taken)").arg(settings.fileName());
     return QString();
+}
+
+// Whether the file may be written now: it is checked again before every
+// write, as it may have been replaced since it was read.
+QString NotWritable(const QSettings& settings)
+{
+    if (const QString untrusted = Untrusted(settings.fileName()); !untrusted.isEmpty())
+        return untrusted;
+    return Unlocked(settings);
 }
 
 QString Written(QSettings& settings)
@@ -141,8 +152,8 @@ QString RememberWindow(QSettings& settings, const QWidget* window, std::optional
 {
     // Nothing is set before the lock is had: QSettings would otherwise try
     // again, and wait, when it is destroyed.
-    if (const QString locked = Unlocked(settings); !locked.isEmpty())
-        return locked;
+    if (const QString refused = NotWritable(settings); !refused.isEmpty())
+        return refused;
     settings.setValue(GeometryKey, window->saveGeometry());
     settings.setValue(FullScreenKey, window->isFullScreen());
     if (scale)
@@ -154,8 +165,8 @@ QString RememberWindow(QSettings& settings, const QWidget* window, std::optional
 
 QString RememberLanguage(QSettings& settings, const QString& language)
 {
-    if (const QString locked = Unlocked(settings); !locked.isEmpty())
-        return locked;
+    if (const QString refused = NotWritable(settings); !refused.isEmpty())
+        return refused;
     settings.setValue(LanguageKey, language);
     return Written(settings);
 }

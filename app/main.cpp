@@ -53,13 +53,15 @@ int main(int argc, char** argv)
         const QtMessageHandler previous = qInstallMessageHandler(StartupMessages);
         aurivel::Application app(argc, argv);
         qInstallMessageHandler(previous);
-        app.EndOnSignals();
         QString refusal;
         const std::unique_ptr<QSettings> settings = aurivel::OpenSettings(&refusal);
         if (!settings)
             std::fprintf(stderr, "aurivel: settings will not be remembered: %s\n", qUtf8Printable(refusal));
         const aurivel::RememberedWindow remembered =
             settings ? aurivel::ReadRememberedWindow(*settings) : aurivel::RememberedWindow();
+        // From here on a signal saves what it can; before, it ends the
+        // process as usual (should reading the settings ever hang).
+        app.EndOnSignals();
         const std::optional<double> chosenScale = options.scale ? options.scale : remembered.scale;
         const double factor = aurivel::ApplyStartScale(chosenScale);
         const QString language = options.language.isEmpty() ? remembered.language : options.language;

@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <functional>
 
 namespace {
 
@@ -77,10 +78,11 @@ class ProgramRunTest : public QObject {
     QString at(const QString& relative) const { return root.filePath(relative); }
 
     // Runs the program with `environment` in cwd/, waits until it handles
-    // `signal`, sends it and waits for the end. Returns what it printed on
+    // `signal` (it does once it has read its settings), runs `beforeSignal`,
+    // sends the signal and waits for the end. Returns what it printed on
     // stderr; fails the test when it does not end in time.
     QString runUntil(int signal, const QProcessEnvironment& environment, const QStringList& arguments,
-                     int* exitCode)
+                     int* exitCode, const std::function<void()>& beforeSignal = {})
     {
         QProcess program;
         program.setProcessEnvironment(environment);
@@ -93,6 +95,8 @@ class ProgramRunTest : public QObject {
                                 },
                                                 StartDeadline);
         const bool running = started && program.state() == QProcess::Running;
+        if (running && beforeSignal)
+            beforeSignal();
         if (running)
             ::kill(pid_t(program.processId()), signal);
         const bool ended = running && program.waitForFinished(EndDeadline);
@@ -185,6 +189,8 @@ private slots:
         const QString unsaved = QStringLiteral("aurivel: the window's size and place were not saved: ");
         QTest::newRow("link to a device") << "deviceLink" << home << QString()
                                           << refused + "%1 is a link to a device" << QString();
+        QTest::newRow("replaced by a link to a device while running")
+            << "deviceLinkLater" << home << QString() << unsaved + "%1 is a link to a device" << QString();
         QTest::newRow("FIFO") << "fifo" << home << QString() << refused + "%1 is a FIFO" << QString();
         QTest::newRow("link to a FIFO") << "fifoLink" << home << QString() << refused + "%1 is a link to a FIFO"
                                         << QString();
@@ -217,13 +223,22 @@ private slots:
         QFETCH(QString, written);
         const QByteArray conf = QFile::encodeName(settingsFile);
         const QByteArray elsewhere = QFile::encodeName(at(QStringLiteral("elsewhere")));
+        // Root could replace a real device: the link names one of the test's
+        // own (the null device's numbers) where the test may make one.
+        const QByteArray device = ::geteuid() == 0 ? elsewhere + "/device" : QByteArray("/dev/null");
+        if (::geteuid() == 0 && setup.startsWith(QLatin1String("deviceLink")))
+            QVERIFY(::mknod(device.constData(), S_IFCHR | 0666, makedev(1, 3)) == 0);
+        std::function<void()> whileRunning;
         if (setup == QLatin1String("deviceLink")) {
-            // Root could replace a real device: the link names one of the
-            // test's own (the null device's numbers) where the test may.
-            const QByteArray device = elsewhere + "/device";
-            if (::geteuid() == 0)
-                QVERIFY(::mknod(device.constData(), S_IFCHR | 0666, makedev(1, 3)) == 0);
-            QVERIFY(::symlink(::geteuid() == 0 ? device.constData() : "/dev/null", conf.constData()) == 0);
+            QVERIFY(::symlink(device.constData(), conf.constData()) == 0);
+        } else if (setup == QLatin1String("deviceLinkLater")) {
+            QFile file(settingsFile);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("[General]\nlanguage=en\n");
+            whileRunning = [&] {
+                QVERIFY(QFile::remove(settingsFile));
+                QVERIFY(::symlink(device.constData(), conf.constData()) == 0);
+            };
         } else if (setup == QLatin1String("fifo")) {
             QVERIFY(::mkfifo(conf.constData(), 0600) == 0);
         } else if (setup == QLatin1String("fifoLink")) {
@@ -248,13 +263,18 @@ private slots:
             QVERIFY(lock.open(QIODevice::WriteOnly));
             lock.write("4242\naurivel\nanother-host.example.org\n");
         }
-        const QMap<QString, QString> before = Snapshot(root.path());
+        QMap<QString, QString> before = Snapshot(root.path());
         const auto placed = [&](const QString& value) {
             return value.isNull() ? value : QString(value).replace(QStringLiteral("%root"), root.path());
         };
         int exitCode = -1;
         const QString printed =
-            runUntil(SIGTERM, environmentWith(placed(home), placed(configHome)), {}, &exitCode);
+            runUntil(SIGTERM, environmentWith(placed(home), placed(configHome)), {}, &exitCode, [&] {
+                if (whileRunning) {
+                    whileRunning();
+                    before = Snapshot(root.path());
+                }
+            });
         if (QTest::currentTestFailed())
             return;
         QCOMPARE(exitCode, 128 + SIGTERM);
