@@ -3,14 +3,18 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QMap>
 #include <QLockFile>
 #include <QSettings>
 #include <QWidget>
 
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 
 namespace aurivel {
 
@@ -65,32 +69,82 @@ QString Untrusted(const QString& path)
     return QStringLiteral("%1 is a link to %2").arg(path, KindOf(target.st_mode));
 }
 
-// QSettings waits for its file's lock without end; the lock is tried here
-// first, for a moment, and given back at once for QSettings to take. A lock
-// that cannot even be made (its folder does not exist yet, or cannot be
-// written) is left to QSettings, which makes the folder or says it cannot.
-QString Unlocked(const QSettings& settings)
+// Whether `read` (as QSettings reads a file back) holds `expected`, key
+// for key.
+bool HoldsAll(QSettings& read, const QMap<QString, QVariant>& expected)
 {
-    QLockFile lock(settings.fileName() + QStringLiteral(".lock"));
-    if (!lock.tryLock(LockWaitMilliseconds) && lock.error() == QLockFile::LockFailedError)
-        return QStringLiteral("%1 is locked (%1.lock cannot be taken)").arg(settings.fileName());
-    return QString();
+    if (read.status() != QSettings::NoError || read.allKeys().size() != expected.size())
+        return false;
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+        const QVariant value = read.value(it.key());
+        const bool same = it.value().typeId() == QMetaType::QByteArray
+                              ? value.typeId() == QMetaType::QByteArray && value.toByteArray() == it.value().toByteArray()
+                              : value.toString() == it.value().toString();
+        if (!same)
+            return false;
+    }
+    return true;
 }
 
-// Whether the file may be written now: it is checked again before every
-// write, as it may have been replaced since it was read.
-QString NotWritable(const QSettings& settings)
+// Writes what `settings` holds with `change` made to it, so that the file
+// is afterwards either the old one or the new one whole. QSettings alone
+// does not promise that: on a full disk Qt's save file can miss the failed
+// write of its buffer and put an empty file in the old one's place. So the
+// new settings go to a file of their own beside the one they replace, are
+// read back, and only then renamed over it. The file is checked again
+// first (it may have been replaced since it was read), and its lock is
+// waited for a moment only: QSettings waits for a lock without end, and a
+// lock nobody will release (a folder of that name, a lock left by another
+// machine) would keep the program alive after its window has closed.
+QString Save(QSettings& settings, const std::function<void(QSettings&)>& change)
 {
-    if (const QString untrusted = Untrusted(settings.fileName()); !untrusted.isEmpty())
+    const QString path = settings.fileName();
+    if (const QString untrusted = Untrusted(path); !untrusted.isEmpty())
         return untrusted;
-    return Unlocked(settings);
-}
+    // A lock that cannot even be made (its folder does not exist yet, no
+    // room for it) is no other writer's: writing makes the folder or fails.
+    QLockFile lock(path + QStringLiteral(".lock"));
+    if (!lock.tryLock(LockWaitMilliseconds) && lock.error() == QLockFile::LockFailedError)
+        return QStringLiteral("%1 is locked (%1.lock cannot be taken)").arg(path);
+    settings.sync();  // what another copy of the program wrote meanwhile
 
-QString Written(QSettings& settings)
-{
+    // A link to a regular file stays a link: its target is replaced.
+    const QFileInfo file(path);
+    const QString target = file.isSymLink() ? file.canonicalFilePath() : path;
+    const QString next = target + QStringLiteral(".new");
+    if (const QString untrusted = Untrusted(next); !untrusted.isEmpty())
+        return untrusted;
+    const QString unwritten = QStringLiteral("cannot write %1").arg(path);
+    QMap<QString, QVariant> expected;
+    {
+        QSettings written(next, QSettings::IniFormat);
+        written.clear();
+        for (const QString& key : settings.allKeys())
+            written.setValue(key, settings.value(key));
+        change(written);
+        for (const QString& key : written.allKeys())
+            expected.insert(key, written.value(key));
+        written.sync();
+        if (written.status() != QSettings::NoError) {
+            QFile::remove(next);
+            return unwritten;
+        }
+    }
+    bool whole = false;
+    {
+        QSettings readBack(next, QSettings::IniFormat);
+        whole = HoldsAll(readBack, expected);
+    }
+    if (!whole) {
+        QFile::remove(next);
+        return unwritten + QStringLiteral(" (the disk may be full)");
+    }
+    if (::rename(QFile::encodeName(next).constData(), QFile::encodeName(target).constData()) != 0) {
+        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+        QFile::remove(next);
+        return QStringLiteral("%1: %2").arg(unwritten, reason);
+    }
     settings.sync();
-    if (settings.status() == QSettings::AccessError)
-        return QStringLiteral("cannot write %1").arg(settings.fileName());
     return QString();
 }
 }  // namespace
@@ -150,25 +204,19 @@ RememberedWindow ReadRememberedWindow(QSettings& settings)
 
 QString RememberWindow(QSettings& settings, const QWidget* window, std::optional<double> scale)
 {
-    // Nothing is set before the lock is had: QSettings would otherwise try
-    // again, and wait, when it is destroyed.
-    if (const QString refused = NotWritable(settings); !refused.isEmpty())
-        return refused;
-    settings.setValue(GeometryKey, window->saveGeometry());
-    settings.setValue(FullScreenKey, window->isFullScreen());
-    if (scale)
-        settings.setValue(ScaleKey, *scale);
-    else
-        settings.remove(ScaleKey);
-    return Written(settings);
+    return Save(settings, [&](QSettings& written) {
+        written.setValue(GeometryKey, window->saveGeometry());
+        written.setValue(FullScreenKey, window->isFullScreen());
+        if (scale)
+            written.setValue(ScaleKey, *scale);
+        else
+            written.remove(ScaleKey);
+    });
 }
 
 QString RememberLanguage(QSettings& settings, const QString& language)
 {
-    if (const QString refused = NotWritable(settings); !refused.isEmpty())
-        return refused;
-    settings.setValue(LanguageKey, language);
-    return Written(settings);
+    return Save(settings, [&](QSettings& written) { written.setValue(LanguageKey, language); });
 }
 
 }  // namespace aurivel

@@ -46,8 +46,9 @@ std::unique_ptr<QSettings> OpenSettings(QString* refusal);
 RememberedWindow ReadRememberedWindow(QSettings& settings);
 
 // Writes `window`'s place and state and the chosen scale; returns an empty
-// text, or the reason the file could not be written. A settings file whose
-// lock cannot be taken within a moment is left as it is.
+// text, or the reason the file could not be written. The file on disk is
+// afterwards the old one or the new one, whole; one that is no longer to be
+// trusted, or whose lock cannot be had within a moment, is left as it is.
 QString RememberWindow(QSettings& settings, const QWidget* window, std::optional<double> scale);
 
 // Writes the language the program starts in from now on ("en", "de",

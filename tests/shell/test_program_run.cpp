@@ -11,8 +11,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -66,6 +68,16 @@ QMap<QString, QString> Snapshot(const QString& root)
     }
     return entries;
 }
+
+// Unmounts what the test mounted when the row ends, however it ends.
+struct Mounted {
+    QByteArray path;
+    ~Mounted()
+    {
+        if (!path.isEmpty())
+            ::umount2(path.constData(), MNT_DETACH);
+    }
+};
 
 }  // namespace
 
@@ -205,6 +217,11 @@ private slots:
                                                << unsaved + "%1 is locked (%1.lock cannot be taken)" << QString();
         QTest::newRow("stale lock of another host") << "staleLock" << home << QString()
                                                     << unsaved + "%1 is locked (%1.lock cannot be taken)" << QString();
+        QTest::newRow("full disk, room for a page") << "fullDisk1" << home << QString() << unsaved + "cannot write %1"
+                                                    << QString();
+        QTest::newRow("full disk, room for two pages") << "fullDisk2" << home << QString()
+                                                       << unsaved + "cannot write %1 (the disk may be full)"
+                                                       << QString();
         QTest::newRow("no home") << "none" << QString() << QString()
                                  << refused + "there is no home folder (HOME is not set)" << QString();
         QTest::newRow("relative home") << "none" << "home" << QString()
@@ -229,6 +246,28 @@ private slots:
         if (::geteuid() == 0 && setup.startsWith(QLatin1String("deviceLink")))
             QVERIFY(::mknod(device.constData(), S_IFCHR | 0666, makedev(1, 3)) == 0);
         std::function<void()> whileRunning;
+        Mounted disk;
+        if (setup.startsWith(QLatin1String("fullDisk"))) {
+            // A disk with room for one or two pages (the locks), not for the
+            // new file beside the old one: the old file must stay whole.
+            const QByteArray folder = QFile::encodeName(at(QStringLiteral("home/.config")));
+            if (::mount("tmpfs", folder.constData(), "tmpfs", 0, "size=64k") != 0)
+                QSKIP("a full disk needs a small tmpfs, which only root can mount");
+            disk.path = folder;
+            QVERIFY(QDir().mkpath(at(QStringLiteral("home/.config/aurivel"))));
+            QFile old(settingsFile);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("[General]\nlanguage=de\n");
+            old.close();
+            const int filler = ::open((folder + "/filler").constData(), O_WRONLY | O_CREAT, 0600);
+            QVERIFY(filler >= 0);
+            const QByteArray page(4096, 'f');
+            off_t size = 0;
+            while (::write(filler, page.constData(), page.size()) == page.size())
+                size += page.size();
+            QVERIFY(::ftruncate(filler, size - setup.right(1).toInt() * page.size()) == 0);
+            ::close(filler);
+        }
         if (setup == QLatin1String("deviceLink")) {
             QVERIFY(::symlink(device.constData(), conf.constData()) == 0);
         } else if (setup == QLatin1String("deviceLinkLater")) {
