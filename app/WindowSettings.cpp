@@ -4,15 +4,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMap>
 #include <QLockFile>
+#include <QMap>
 #include <QSettings>
 #include <QWidget>
 
 #include <sys/stat.h>
 
-#include <cstdio>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 
@@ -76,10 +76,10 @@ bool HoldsAll(QSettings& read, const QMap<QString, QVariant>& expected)
     if (read.status() != QSettings::NoError || read.allKeys().size() != expected.size())
         return false;
     for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+        // A number or a truth value comes back as its text.
         const QVariant value = read.value(it.key());
-        const bool same = it.value().typeId() == QMetaType::QByteArray
-                              ? value.typeId() == QMetaType::QByteArray && value.toByteArray() == it.value().toByteArray()
-                              : value.toString() == it.value().toString();
+        const bool same = value.typeId() == it.value().typeId() ? value == it.value()
+                                                                 : value.toString() == it.value().toString();
         if (!same)
             return false;
     }
