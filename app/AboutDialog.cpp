@@ -46,8 +46,9 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
     auto* note = new QLabel(this);
     note->setObjectName(QStringLiteral("aboutLanguageNote"));
     connect(language, &QComboBox::currentIndexChanged, this, [language, note] {
-        QSettings settings(aurivel::SettingsPath(), QSettings::IniFormat);
-        const QString unsaved = aurivel::RememberLanguage(settings, language->currentData().toString());
+        QString unsaved;
+        if (const std::unique_ptr<QSettings> settings = aurivel::OpenSettings(&unsaved))
+            unsaved = aurivel::RememberLanguage(*settings, language->currentData().toString());
         note->setText(unsaved.isEmpty() ? QStringLiteral("Aurivel starts in this language from its next start.")
                                         : QStringLiteral("Not saved: %1.").arg(unsaved));
     });

@@ -41,8 +41,26 @@ public:
     // (objectName "ErrorBox") and returns when the user has closed it.
     void ShowErrorBox(const QString& message);
 
+    // From now on SIGTERM, SIGHUP and SIGINT (a session ending, a terminal
+    // closed, Ctrl+C) close every window and end the event loop, as closing
+    // the main window would; a second one of the same kind ends the process
+    // at once. The handler only writes the signal's number into a pipe the
+    // event loop watches.
+    void EndOnSignals();
+
+    // The signal that ended the event loop, or 0.
+    int endingSignal() const { return m_endingSignal; }
+
+    // The exit code for a run whose event loop returned `status`: 128 plus
+    // the signal's number after a signal, as shells report it.
+    int exitCode(int status) const { return m_endingSignal ? 128 + m_endingSignal : status; }
+
+private slots:
+    void endOnSignal();
+
 private:
     bool m_boxShowing = false;
+    int m_endingSignal = 0;
 };
 
 }  // namespace aurivel

@@ -4,10 +4,30 @@
 #include "Settings.h"
 
 #include <QCommandLineParser>
+#include <QtGui/qpa/qplatformintegrationfactory_p.h>
 
 namespace aurivel {
 
 namespace {
+
+// The longest part of a refused value that is echoed back.
+constexpr int EchoedLength = 40;
+
+// `text` as it is echoed in a message: on one line, and cut after
+// EchoedLength characters (a value may be a whole file pasted in).
+QString Echoed(const QString& text)
+{
+    QString shown;
+    for (const QChar c : text) {
+        // A character outside the BMP (two UTF-16 units) is kept whole.
+        if (shown.size() >= EchoedLength && !c.isLowSurrogate()) {
+            shown += QChar(0x2026);
+            break;
+        }
+        shown += c.isPrint() || c.isSurrogate() ? c : QChar(QChar::ReplacementCharacter);
+    }
+    return shown;
+}
 
 void Print(std::FILE* stream, const QString& text)
 {
@@ -64,8 +84,15 @@ std::optional<int> ReadCommandLine(const QStringList& arguments, StartOptions& o
         parser.addOption(*option);
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
 
-    if (!parser.parse(arguments))
-        return Refuse(err, parser.errorText());
+    if (!parser.parse(arguments)) {
+        // Qt names the offending option or value in quotes: cut it too.
+        QString error = parser.errorText();
+        const qsizetype open = error.indexOf(QLatin1Char('\''));
+        const qsizetype close = error.lastIndexOf(QLatin1Char('\''));
+        if (open >= 0 && close > open)
+            error.replace(open + 1, close - open - 1, Echoed(error.mid(open + 1, close - open - 1)));
+        return Refuse(err, error);
+    }
     if (parser.isSet(help)) {
         Print(out, parser.helpText().replace(QStringLiteral("<executable_name>"), QStringLiteral("aurivel")));
         return 0;
@@ -75,34 +102,71 @@ std::optional<int> ReadCommandLine(const QStringList& arguments, StartOptions& o
         return 0;
     }
     if (!parser.positionalArguments().isEmpty())
-        return Refuse(err, QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
-    if (parser.isSet(scale)) {
+        return Refuse(err, QStringLiteral("unexpected argument '%1'").arg(Echoed(parser.positionalArguments().first())));
+    // An option given more than once is checked in every occurrence; the
+    // last one counts.
+    for (const QString& value : parser.values(scale)) {
         QString error;
-        options.scale = ParseScale(parser.value(scale), &error);
+        options.scale = ParseScale(value, &error);
         if (!options.scale)
-            return Refuse(err, QStringLiteral("--scale: %1").arg(error));
+            return Refuse(err, QStringLiteral("--scale: %1").arg(error.replace(value, Echoed(value))));
     }
-    if (parser.isSet(screen)) {
-        options.screen = parser.value(screen);
-        if (!ScreenNames().contains(options.screen))
+    for (const QString& value : parser.values(screen)) {
+        if (!ScreenNames().contains(value))
             return Refuse(err, QStringLiteral("--screen: '%1' is not one of %2")
-                                   .arg(options.screen, ScreenNames().join(QStringLiteral(", "))));
+                                   .arg(Echoed(value), ScreenNames().join(QStringLiteral(", "))));
+        options.screen = value;
     }
-    if (parser.isSet(language)) {
-        options.language = parser.value(language);
-        const QStringList known = {QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("nl")};
-        if (!known.contains(options.language))
-            return Refuse(err, QStringLiteral("--language: '%1' is not one of en, de, nl").arg(options.language));
+    const QStringList known = {QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("nl")};
+    for (const QString& value : parser.values(language)) {
+        if (!known.contains(value))
+            return Refuse(err, QStringLiteral("--language: '%1' is not one of en, de, nl").arg(Echoed(value)));
+        options.language = value;
     }
     return std::nullopt;
 }
 
-bool DisplayExpected(const QStringList& arguments)
+namespace {
+
+// The platform the run asks Qt for: the last -platform given, else
+// QT_QPA_PLATFORM; empty for Qt's default.
+QString RequestedPlatform(const QStringList& arguments)
 {
     QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
     for (int i = 1; i + 1 < arguments.size(); ++i) {
         if (arguments.at(i) == QLatin1String("-platform") || arguments.at(i) == QLatin1String("--platform"))
             platform = arguments.at(i + 1);
+    }
+    return platform;
+}
+
+}  // namespace
+
+QString UnknownPlatformMessage(const QStringList& arguments)
+{
+    const QString requested = RequestedPlatform(arguments);
+    if (requested.isEmpty())
+        return QString();
+    QString pluginPath = qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH");
+    for (int i = 1; i + 1 < arguments.size(); ++i) {
+        if (arguments.at(i) == QLatin1String("-platformpluginpath"))
+            pluginPath = arguments.at(i + 1);
+    }
+    const QStringList available = QPlatformIntegrationFactory::keys(pluginPath);
+    // "wayland;xcb" asks for the first of them that works, each with its
+    // options after a ':'.
+    for (const QString& entry : requested.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        if (available.contains(entry.section(QLatin1Char(':'), 0, 0), Qt::CaseInsensitive))
+            return QString();
+    }
+    return QStringLiteral("aurivel: unknown Qt platform '%1' (available: %2)")
+        .arg(Echoed(requested), available.join(QStringLiteral(", ")));
+}
+
+bool DisplayExpected(const QStringList& arguments)
+{
+    const QString platform = RequestedPlatform(arguments);
+    for (int i = 1; i + 1 < arguments.size(); ++i) {
         if (arguments.at(i) == QLatin1String("-display") || arguments.at(i) == QLatin1String("--display"))
             return true;
     }

@@ -38,6 +38,12 @@ std::optional<int> ReadCommandLine(const QStringList& arguments, StartOptions& o
 // -platform or QT_QPA_PLATFORM, or a display named).
 bool DisplayExpected(const QStringList& arguments);
 
+// Empty when Qt has a plugin for the platform the run asks for (with
+// -platform or QT_QPA_PLATFORM; for a list, any of its entries), or asks
+// for none; otherwise the line that names it as unknown, with the ones
+// there are.
+QString UnknownPlatformMessage(const QStringList& arguments);
+
 // The line printed when no display can be had.
 inline constexpr const char* NoDisplayMessage =
     "aurivel: no display available (set DISPLAY or WAYLAND_DISPLAY, or run with -platform offscreen)";

@@ -294,11 +294,11 @@ void TForm1::installKeys()
     }
 
     // The information button's menu (right click, or the menu key once it
-    // has the focus) opens the About box as Shift+F1 does.
+    // has the focus) opens the About box as Shift+F1 does. The key stays
+    // the window's alone: a second Shift+F1 live on the focused button
+    // would make the key ambiguous, and Qt then runs neither.
     auto* about = new QAction(QStringLiteral("About Aurivel…"), SpeedButton1);
     about->setObjectName(QStringLiteral("aboutAction"));
-    about->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F1));
-    about->setShortcutContext(Qt::WidgetShortcut);
     connect(about, &QAction::triggered, this, &TForm1::ShowAbout);
     SpeedButton1->addAction(about);
     SpeedButton1->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -426,8 +426,20 @@ void TForm1::FormResize()
     ListBox2->move(Label11->x(), Label11->y() + 30);
 }
 
+void TForm1::closeSimulation()
+{
+    if (ActiveSimulation) {
+        aurivel::toolkit::SimulationFrame* frame = ActiveSimulation.data();
+        ActiveSimulation = nullptr;
+        delete frame;
+    }
+}
+
 void TForm1::openSimulation(aurivel::toolkit::SimulationFrame* (*create)(QObject* owner))
 {
+    // One screen at a time: a second opening (keys that arrive before the
+    // window is active reach the menu too) replaces the open one.
+    closeSimulation();
     SpeedButton2->setEnabled(true);
     SpeedButton1->hide();
     Panel1->hide();
@@ -480,11 +492,7 @@ bool TForm1::OpenSimulationNamed(const QString& name)
 
 void TForm1::SpeedButton2Click()
 {
-    if (ActiveSimulation) {
-        aurivel::toolkit::SimulationFrame* frame = ActiveSimulation.data();
-        ActiveSimulation = nullptr;
-        delete frame;
-    }
+    closeSimulation();
     Label1->setText(aurivel::toolkit::Tr(HomeTitle));
     SpeedButton1->show();
     SpeedButton1->setEnabled(true);

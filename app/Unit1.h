@@ -86,6 +86,7 @@ private:
     QWidget* shownWindow() const;
     void layoutDesign();
     void openSimulation(aurivel::toolkit::SimulationFrame* (*create)(QObject* owner));
+    void closeSimulation();
 
     QSize m_laidOutFor;
 };

@@ -3,11 +3,17 @@
 // The program still always opens on the home screen in its designed start
 // state. A settings file that cannot be read, or holds anything else than
 // these values, is ignored value by value: the designed defaults stand.
+//
+// The file is only trusted where it is a regular file (or a link to one) or
+// does not exist yet: a FIFO would block the start, and saving through a
+// link to a device or a folder would replace what the link names. Without a
+// home folder nothing is remembered.
 #pragma once
 
 #include <QByteArray>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 class QSettings;
@@ -22,14 +28,27 @@ struct RememberedWindow {
     QString language;             // "en", "de", "nl", or empty
 };
 
-// The program's settings file (INI, in the user's configuration folder).
-QString SettingsPath();
+// The program's settings file (INI) under the XDG base-directory rules:
+// in XDG_CONFIG_HOME when that is an absolute path, else in HOME/.config.
+// Empty, with `refusal` set to the reason, when there is no home folder.
+QString SettingsPath(QString* refusal = nullptr);
+
+// The settings at `path`, or null with `refusal` set when the file there is
+// not one to read or write (anything but a regular file, a link to one, or
+// nothing yet).
+std::unique_ptr<QSettings> OpenSettingsAt(const QString& path, QString* refusal);
+
+// The program's settings file, opened as OpenSettingsAt opens it; null with
+// `refusal` set when nothing can be remembered.
+std::unique_ptr<QSettings> OpenSettings(QString* refusal);
 
 // Reads what `settings` holds, each value checked; anything else is left out.
 RememberedWindow ReadRememberedWindow(QSettings& settings);
 
 // Writes `window`'s place and state and the chosen scale; returns an empty
-// text, or the reason the file could not be written.
+// text, or the reason the file could not be written. The file on disk is
+// afterwards the old one or the new one, whole; one that is no longer to be
+// trusted, or whose lock cannot be had within a moment, is left as it is.
 QString RememberWindow(QSettings& settings, const QWidget* window, std::optional<double> scale);
 
 // Writes the language the program starts in from now on ("en", "de",

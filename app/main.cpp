@@ -1,8 +1,9 @@
 // Starts the program: the command line, the application object, the main
 // window at the scale chosen for the screen, the event loop; exit code 0
-// when the window is closed, 2 for a bad command line or no display. An
-// error that escapes start-up ends the process with a report on stderr and
-// exit code 1.
+// when the window is closed, 128 plus the signal's number when SIGTERM,
+// SIGHUP or SIGINT closed it, 2 for a bad command line, an unknown platform
+// or no display. An error that escapes start-up ends the process with a
+// report on stderr and exit code 1.
 #include "app/Application.h"
 #include "app/CommandLine.h"
 #include "app/DisplayScale.h"
@@ -39,6 +40,10 @@ int main(int argc, char** argv)
     aurivel::StartOptions options;
     if (const std::optional<int> ended = aurivel::ReadCommandLine(arguments, options))
         return *ended;
+    if (const QString unknown = aurivel::UnknownPlatformMessage(arguments); !unknown.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qUtf8Printable(unknown));
+        return 2;
+    }
     if (!aurivel::DisplayExpected(arguments)) {
         std::fprintf(stderr, "%s\n", aurivel::NoDisplayMessage);
         return 2;
@@ -48,15 +53,25 @@ int main(int argc, char** argv)
         const QtMessageHandler previous = qInstallMessageHandler(StartupMessages);
         aurivel::Application app(argc, argv);
         qInstallMessageHandler(previous);
-        QSettings settings(aurivel::SettingsPath(), QSettings::IniFormat);
-        const aurivel::RememberedWindow remembered = aurivel::ReadRememberedWindow(settings);
+        QString refusal;
+        const std::unique_ptr<QSettings> settings = aurivel::OpenSettings(&refusal);
+        if (!settings)
+            std::fprintf(stderr, "aurivel: settings will not be remembered: %s\n", qUtf8Printable(refusal));
+        const aurivel::RememberedWindow remembered =
+            settings ? aurivel::ReadRememberedWindow(*settings) : aurivel::RememberedWindow();
+        // From here on a signal saves what it can; before, it ends the
+        // process as usual (should reading the settings ever hang).
+        app.EndOnSignals();
         const std::optional<double> chosenScale = options.scale ? options.scale : remembered.scale;
         const double factor = aurivel::ApplyStartScale(chosenScale);
         const QString language = options.language.isEmpty() ? remembered.language : options.language;
         if (!language.isEmpty()) {
             aurivel::toolkit::UseLanguage(language);
-            if (!options.language.isEmpty())
-                aurivel::RememberLanguage(settings, language);
+            if (!options.language.isEmpty() && settings) {
+                const QString unsaved = aurivel::RememberLanguage(*settings, language);
+                if (!unsaved.isEmpty())
+                    std::fprintf(stderr, "aurivel: the language was not saved: %s\n", qUtf8Printable(unsaved));
+            }
         }
 
         TForm1 window;
@@ -68,9 +83,12 @@ int main(int argc, char** argv)
         const int status = app.exec();
 
         const QWidget* shown = view ? static_cast<QWidget*>(view.get()) : &window;
-        const QString unsaved = aurivel::RememberWindow(settings, shown, chosenScale);
-        if (!unsaved.isEmpty())
-            std::fprintf(stderr, "aurivel: the window's size and place were not saved: %s\n", qUtf8Printable(unsaved));
-        return status;
+        if (settings) {
+            const QString unsaved = aurivel::RememberWindow(*settings, shown, chosenScale);
+            if (!unsaved.isEmpty())
+                std::fprintf(stderr, "aurivel: the window's size and place were not saved: %s\n",
+                             qUtf8Printable(unsaved));
+        }
+        return app.exitCode(status);
     });
 }

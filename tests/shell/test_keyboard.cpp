@@ -116,8 +116,24 @@ private slots:
         QCOMPARE(opened, QStringList({"/wp-content/uploads/2026/12/SRRelativisticMomentumAndEnergy.pdf"}));
     }
 
+    void shiftF1OpensTheAboutBox_data()
+    {
+        QTest::addColumn<bool>("afterASimulation");
+        QTest::newRow("home screen") << false;
+        // Esc leaves the focus on the information button, which once had a
+        // Shift+F1 of its own that made the key do nothing.
+        QTest::newRow("focus on the information button after Esc") << true;
+    }
     void shiftF1OpensTheAboutBox()
     {
+        QFETCH(bool, afterASimulation);
+        if (afterASimulation) {
+            form->ListBoxItem8Click();
+            press(QKeySequence(Qt::Key_Escape));
+            QVERIFY(!form->activeSimulation());
+            form->SpeedButton1->setFocus(Qt::TabFocusReason);
+            QCOMPARE(QApplication::focusWidget(), form->SpeedButton1);
+        }
         QString shown;
         QTimer::singleShot(0, this, [&] {
             if (QWidget* box = QApplication::activeModalWidget()) {

@@ -271,6 +271,39 @@ private slots:
         }
     }
 
+    // Opening a simulation while one is open replaces it: one screen under
+    // the toolbar, one document button, and Back goes straight home.
+    void openingReplacesTheOpenSimulation_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("frameClass");
+        QTest::newRow("Lorentz, then Doppler") << "lorentz" << "doppler" << "aurivel::doppler::DopplerScreen";
+        QTest::newRow("Doppler twice") << "doppler" << "doppler" << "aurivel::doppler::DopplerScreen";
+        QTest::newRow("hyperbolic, then momentum") << "hyperbolic" << "momentum" << "TFrameRelativisticMomentum";
+    }
+    void openingReplacesTheOpenSimulation()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(QString, frameClass);
+        QVERIFY(form->OpenSimulationNamed(first));
+        QPointer<aurivel::toolkit::SimulationFrame> replaced = form->ActiveSimulation;
+        QVERIFY(form->OpenSimulationNamed(second));
+        QVERIFY(replaced.isNull());
+        const auto frames = form->findChildren<aurivel::toolkit::SimulationFrame*>();
+        QCOMPARE(frames.size(), 1);
+        QCOMPARE(QString::fromLatin1(frames.first()->metaObject()->className()), frameClass);
+        QCOMPARE(form->activeSimulation(), frames.first());
+        int shownButtons = 0;
+        for (const QWidget* button : form->ToolBar1->findChildren<QWidget*>(QStringLiteral("SpeedButton1")))
+            shownButtons += button->isVisible() ? 1 : 0;
+        QCOMPARE(shownButtons, 1);
+        click(form->SpeedButton2);
+        checkHomeState(HomeTitle);
+        QVERIFY(form->findChildren<aurivel::toolkit::SimulationFrame*>().isEmpty());
+    }
+
     void resizeFollowsHost()
     {
         form->ListBoxItem23Click();

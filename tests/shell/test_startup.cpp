@@ -1,13 +1,17 @@
 // Start-up and shutdown: the normal run ends with exit code 0 when the main
-// window is closed; an error escaping start-up is reported, exit code 1.
+// window is closed; an error escaping start-up is reported, exit code 1; a
+// signal closes every window, an open dialog's too, and ends the run with
+// 128 plus its number.
 #include "app/Application.h"
 #include "app/Unit1.h"
 
+#include <QApplication>
 #include <QPointer>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdio>
 #include <stdexcept>
 #include <string>
@@ -90,4 +94,29 @@ TEST(StartUp, ClosingTheMainWindowEndsWithExitCodeZero)
     EXPECT_EQ(Form1, nullptr);
     EXPECT_EQ(readAll(report), "");
     std::fclose(report);
+}
+
+TEST(StartUp, SignalWhileTheAboutBoxIsOpenClosesAllAndEndsWith128PlusItsNumber)
+{
+    int argc = 1;
+    char name[] = "aurivel";
+    char* argv[] = {name, nullptr};
+    aurivel::Application app(argc, argv);
+    app.EndOnSignals();
+    TForm1 window;
+    Form1 = &window;
+    window.show();
+    bool aboutReturned = false;
+    QTimer::singleShot(0, &window, [&] {
+        // Raised once the About box's own event loop runs.
+        QTimer::singleShot(0, [] { std::raise(SIGHUP); });
+        window.ShowAbout();
+        aboutReturned = true;
+    });
+    const int status = app.exec();
+    EXPECT_TRUE(aboutReturned);
+    EXPECT_EQ(app.endingSignal(), SIGHUP);
+    EXPECT_EQ(app.exitCode(status), 129);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
