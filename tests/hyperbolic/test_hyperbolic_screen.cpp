@@ -105,6 +105,7 @@ private slots:
     void dragE();
     void activeViewReturnsEWhenTheSweepReturns_data();
     void activeViewReturnsEWhenTheSweepReturns();
+    void carriedEToTheEdgeCanBeGrabbed();
     void sliderKeys_data();
     void sliderKeys();
     void eventKeys_data();
@@ -280,11 +281,27 @@ void HyperbolicScreenTest::activeViewReturnsEWhenTheSweepReturns_data()
 {
     QTest::addColumn<double>("x");
     QTest::addColumn<double>("ct");
-    QTest::addColumn<int>("steps");  // arrow keys on the rapidity slider, then back
-    QTest::newRow("time-like, forwards") << 1.0 << 2.0 << 150;
-    QTest::newRow("space-like, backwards") << -1.25 << 0.5 << -300;
-    QTest::newRow("on a light line") << -1.5 << 1.5 << 100;
-    QTest::newRow("the origin") << 0.0 << 0.0 << 200;
+    QTest::addColumn<int>("steps");          // arrow keys on the rapidity slider from 0.50, then back
+    QTest::addColumn<QStringList>("carried");  // E in S after the sweep: ct, x
+    QTest::addColumn<QStringList>("inSPrime"); // E in S' all along (empty where E stops at the edge)
+    // E = Lambda(dphi)^-1 E0: x = x0 cosh dphi + ct0 sinh dphi, ct = x0 sinh dphi + ct0 cosh dphi.
+    // From 0.5 to 1.0: x = 1.1276 + 1.0422, ct = 0.5211 + 2.2553; in S' (0.09, 1.73) throughout.
+    QTest::newRow("time-like, forwards") << 1.0 << 2.0 << 50 << QStringList{"2.78", "2.17"}
+                                         << QStringList{"1.73", "0.09"};
+    // Back to phi 0: S' is S, and E stands where S' saw it.
+    QTest::newRow("time-like, backwards") << 1.0 << 2.0 << -50 << QStringList{"1.73", "0.09"}
+                                          << QStringList{"1.73", "0.09"};
+    // On a light line the boost scales E by e^-1: 1.5 / e = 0.5518; in S' 1.5 e^0.5 = 2.4731.
+    QTest::newRow("on a light line") << -1.5 << 1.5 << 100 << QStringList{"0.55", "-0.55"}
+                                     << QStringList{"2.47", "-2.47"};
+    // Carried past the diagram's top edge, E stops there on its hyperbola
+    // x^2 - ct^2 = -3: x = sqrt(16 - 3) = 3.6056.
+    QTest::newRow("time-like, to the top edge") << 1.0 << 2.0 << 150 << QStringList{"4.00", "3.61"} << QStringList{};
+    // x^2 - ct^2 = 1.3125, stopped at x = -4: ct = sqrt(16 - 1.3125) = 3.8324.
+    QTest::newRow("space-like, to the left edge") << -1.25 << 0.5 << -300 << QStringList{"3.83", "-4.00"}
+                                                  << QStringList{};
+    QTest::newRow("the origin") << 0.0 << 0.0 << 200 << QStringList{"0.00", "0.00"}
+                                << QStringList{"0.00", "0.00"};
 }
 
 void HyperbolicScreenTest::activeViewReturnsEWhenTheSweepReturns()
@@ -292,6 +309,8 @@ void HyperbolicScreenTest::activeViewReturnsEWhenTheSweepReturns()
     QFETCH(double, x);
     QFETCH(double, ct);
     QFETCH(int, steps);
+    QFETCH(QStringList, carried);
+    QFETCH(QStringList, inSPrime);
     Screen screen;
     screen.dragE(x, ct);
     const QPointF start = screen.frame->eventE();
@@ -299,23 +318,49 @@ void HyperbolicScreenTest::activeViewReturnsEWhenTheSweepReturns()
     auto* toggle = screen.get<QCheckBox>("moveWithBoostToggle");
     QTest::mouseClick(toggle, Qt::LeftButton, Qt::NoModifier, QPoint(8, toggle->height() / 2));
     QVERIFY(toggle->isChecked());
+    if (!inSPrime.isEmpty()) {
+        QCOMPARE(screen.text("eventCtSPrime"), inSPrime.at(0));
+        QCOMPARE(screen.text("eventXSPrime"), inSPrime.at(1));
+    }
 
     const Qt::Key away = steps > 0 ? Qt::Key_Right : Qt::Key_Left;
     const Qt::Key back = steps > 0 ? Qt::Key_Left : Qt::Key_Right;
     const double phi0 = screen.frame->rapidity();
     screen.press(screen.slider(), away, std::abs(steps));
-    // E was carried along its hyperbola to Lambda(phi - phi0) E.
-    const double carried = screen.frame->rapidity() - phi0;
-    const SpacetimeEvent expected = aurivel::hyperbolic::Boost(carried, SpacetimeEvent{ct, x});
-    QCOMPARE(screen.text("eventCtS"), Fixed(expected.Ct));
-    QCOMPARE(screen.text("eventXS"), Fixed(expected.X));
+    QCOMPARE(screen.text("eventCtS"), carried.at(0));
+    QCOMPARE(screen.text("eventXS"), carried.at(1));
     QCOMPARE(screen.text("eventIntervalValue"), interval);
+    if (!inSPrime.isEmpty()) {
+        QCOMPARE(screen.text("eventCtSPrime"), inSPrime.at(0));
+        QCOMPARE(screen.text("eventXSPrime"), inSPrime.at(1));
+    }
+    // Drawn where it is, inside the plot, where it can be grabbed.
+    const QPointF e = screen.frame->eventE();
+    QVERIFY(Near(screen.handle()->position(), screen.frame->toPlot(e.x(), e.y())));
+    QVERIFY(QRectF(screen.plot()->rect()).adjusted(-0.5, -0.5, 0.5, 0.5).contains(screen.handle()->position()));
 
     screen.press(screen.slider(), back, std::abs(steps));
     QCOMPARE(screen.frame->rapidity(), phi0);
     QCOMPARE(screen.frame->eventE(), start);  // exactly: no drift
     QCOMPARE(screen.text("eventCtS"), Fixed(ct));
     QCOMPARE(screen.text("eventXS"), Fixed(x));
+}
+
+void HyperbolicScreenTest::carriedEToTheEdgeCanBeGrabbed()
+{
+    Screen screen;
+    QTest::mouseClick(screen.get<QCheckBox>("moveWithBoostToggle"), Qt::LeftButton, Qt::NoModifier, QPoint(8, 8));
+    screen.slider()->setValue(2.65);
+    QCOMPARE(screen.text("eventCtS"), QStringLiteral("4.00"));
+    // Grabbed where it is drawn and dragged into the diagram.
+    screen.dragE(0.5, 3.0);
+    QCOMPARE(screen.frame->eventE(), QPointF(0.5, 3.0));
+    QCOMPARE(screen.text("eventCtS"), QStringLiteral("3.00"));
+    // Carrying goes on from there: phi down by 0.5 takes E to
+    // x = 0.5 cosh 0.5 - 3 sinh 0.5 = -0.9995, ct = -0.5 sinh 0.5 + 3 cosh 0.5 = 3.1223.
+    screen.slider()->setValue(2.15);
+    QCOMPARE(screen.text("eventCtS"), QStringLiteral("3.12"));
+    QCOMPARE(screen.text("eventXS"), QStringLiteral("-1.00"));
 }
 
 void HyperbolicScreenTest::sliderKeys_data()
