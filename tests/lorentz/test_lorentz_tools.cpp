@@ -528,12 +528,15 @@ void LorentzToolsTest::savedImage()
     const QString path = folder.filePath(file);
     QCOMPARE(screen.frame->viewExport()->saveImage(path, scale), QString());
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{file});
-    const QSize plot = screen.plot()->size();
+    // The plot and the labels beside and above it ("S", "S′", the regions).
+    const QRect area = screen.frame->diagramPictureArea();
+    QVERIFY(area.contains(QRect(QPoint(0, 0), screen.plot()->size())));
+    const QSize plot = area.size();
     if (file.endsWith(".png")) {
         const QImage image(path);
         QCOMPARE(image.size(), plot * scale);
         // The hyperbola through P crosses the x axis at x = -√3.
-        const QPoint crossing = (screen.pixel(-std::sqrt(3.0), 0) * scale).toPoint();
+        const QPoint crossing = ((screen.pixel(-std::sqrt(3.0), 0) - area.topLeft()) * scale).toPoint();
         QVERIFY(image.pixelColor(crossing) != QColor(Qt::white));
         return;
     }
@@ -576,7 +579,7 @@ void LorentzToolsTest::copiedImageAndValues()
     Screen screen;
     QApplication::clipboard()->clear();
     screen.keys(QKeySequence(QStringLiteral("Ctrl+Shift+I")));
-    QCOMPARE(QApplication::clipboard()->image().size(), screen.plot()->size());
+    QCOMPARE(QApplication::clipboard()->image().size(), screen.frame->diagramPictureArea().size());
     screen.keys(QKeySequence(QStringLiteral("Ctrl+Shift+C")));
     const QString expected = QStringLiteral(
         "Velocity β = v/c\t0.20\n"
