@@ -801,7 +801,10 @@ void HyperbolicScreen::drawBoostDiagram(QPainter& canvas)
     axes(phiSum, SecondFrameColour, true);
     axes(phi, Crimson, false);
 
+    // Each label on a light ground, readable where lines crowd towards the
+    // light lines.
     for (const DiagramLabel& label : boostLabels()) {
+        canvas.fillRect(label.box.adjusted(-1.0, 1.0, 1.0, -1.0), QColor(255, 255, 255, 215));
         canvas.setPen(Pen(label.colour, 1.0));
         canvas.setFont(label.font);
         m_labels.draw(canvas, label.baseline, label.text);
