@@ -376,6 +376,7 @@ void HyperbolicScreen::FrameResized()
         m_toolBar->setGeometry(0, height() - ToolBarHeight, width(), ToolBarHeight);
 
     m_hyperbolae = QPixmap();  // drawn again for the new size
+    m_labelAdvances.clear();   // measured again in the fonts of now
     UpdateHyperbolicFrame();
 }
 
@@ -652,7 +653,14 @@ QList<HyperbolicScreen::DiagramLabel> HyperbolicScreen::boostLabels() const
     const auto want = [&](const QString& text, const QFont& f, const QColor& colour, QList<QPointF> baselines) {
         wanted.append(Wanted{text, f, colour, std::move(baselines)});
     };
-    const auto advance = [](const QFont& f, const QString& text) { return QFontMetricsF(f).horizontalAdvance(text); };
+    // The texts are few and fixed, each in one font: measured once per
+    // layout (a slider step repaints them all).
+    const auto advance = [this](const QFont& f, const QString& text) {
+        auto known = m_labelAdvances.constFind(text);
+        if (known == m_labelAdvances.constEnd())
+            known = m_labelAdvances.insert(text, QFontMetricsF(f).horizontalAdvance(text));
+        return *known;
+    };
 
     want(QStringLiteral("ct"), axisFont, Navy, {toPlot(0.0, reach * 0.94) + QPointF(6.0, 0.0)});
     want(QStringLiteral("x"), axisFont, Navy, {toPlot(reach * 0.94, 0.0) + QPointF(-4.0, 16.0)});
@@ -684,10 +692,11 @@ QList<HyperbolicScreen::DiagramLabel> HyperbolicScreen::boostLabels() const
 
     // The frames' names at the left end of their x axes, on the side the
     // axis leaves free.
+    const QFontMetricsF nameMetrics(nameFont);
     const auto frameName = [&](double rapidity, const QColor& colour, const QString& name) {
         const double b = hyp::BetaOfRapidity(rapidity);
         const QPointF left = toPlot(-reach, -b * reach);
-        const double ascent = QFontMetricsF(nameFont).ascent();
+        const double ascent = nameMetrics.ascent();
         const QPointF below = left + QPointF(4.0, ascent + 4.0);
         const QPointF above = left + QPointF(4.0, -6.0);
         want(name, nameFont, colour, b >= 0.0 ? QList<QPointF>{below, above} : QList<QPointF>{above, below});
@@ -717,12 +726,14 @@ QList<HyperbolicScreen::DiagramLabel> HyperbolicScreen::boostLabels() const
     }
 
     QList<QList<QRectF>> candidates;
+    QList<double> ascents;
     for (const Wanted& w : wanted) {
         const QFontMetricsF metrics(w.font);
+        ascents.append(metrics.ascent());
+        const double width = advance(w.font, w.text);
         QList<QRectF> boxes;
         for (const QPointF& baseline : w.baselines)
-            boxes.append(QRectF(baseline.x(), baseline.y() - metrics.ascent(), metrics.horizontalAdvance(w.text),
-                                metrics.height()));
+            boxes.append(QRectF(baseline.x(), baseline.y() - metrics.ascent(), width, metrics.height()));
         candidates.append(boxes);
     }
     const QList<QRectF> placed = aurivel::toolkit::PlaceApart(candidates, QRectF(m_boostDiagram->rect()));
@@ -730,7 +741,7 @@ QList<HyperbolicScreen::DiagramLabel> HyperbolicScreen::boostLabels() const
     for (qsizetype i = 0; i < wanted.size(); ++i)
         if (!placed.at(i).isNull())
             labels.append(DiagramLabel{wanted.at(i).text, placed.at(i), wanted.at(i).colour, wanted.at(i).font,
-                                       placed.at(i).topLeft() + QPointF(0.0, QFontMetricsF(wanted.at(i).font).ascent())});
+                                       placed.at(i).topLeft() + QPointF(0.0, ascents.at(i))});
     return labels;
 }
 
@@ -801,10 +812,10 @@ void HyperbolicScreen::drawBoostDiagram(QPainter& canvas)
     axes(phiSum, SecondFrameColour, true);
     axes(phi, Crimson, false);
 
-    // Each label on a light ground, readable where lines crowd towards the
-    // light lines.
+    // Each label on a white ground, readable where lines crowd towards the
+    // light lines (opaque: a blended ground costs a tenth of a step).
     for (const DiagramLabel& label : boostLabels()) {
-        canvas.fillRect(label.box.adjusted(-1.0, 1.0, 1.0, -1.0), QColor(255, 255, 255, 215));
+        canvas.fillRect(label.box.adjusted(-1.0, 2.0, 1.0, -2.0), Qt::white);
         canvas.setPen(Pen(label.colour, 1.0));
         canvas.setFont(label.font);
         m_labels.draw(canvas, label.baseline, label.text);

@@ -17,6 +17,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QHash>
 #include <QList>
 #include <QPixmap>
 #include <QPointF>
@@ -142,6 +143,8 @@ private:
     QPixmap m_hyperbolae;
     QPixmap m_plane;
     aurivel::toolkit::StaticLabels m_labels;
+    // The advance of each label text in its font, by text.
+    mutable QHash<QString, double> m_labelAdvances;
 
     aurivel::toolkit::SpeedButton* m_documentButton = nullptr;
     aurivel::toolkit::ExplanationPanel* m_explanation = nullptr;
