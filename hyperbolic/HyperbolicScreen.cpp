@@ -843,7 +843,8 @@ void HyperbolicScreen::buildTools()
     m_history->watchPointer(m_rapiditySlider);
     m_history->watchPointer(m_secondRapiditySlider);
     const auto toolButton = [this](const char* name, QAction* action, int x) {
-        auto* button = Place(new QToolButton(m_toolBar), name, x, 0, 56, ToolBarHeight);
+        // Wide enough for the German and Dutch words at the design font.
+        auto* button = Place(new QToolButton(m_toolBar), name, x, 0, 96, ToolBarHeight);
         button->setDefaultAction(action);
         button->setAccessibleName(action->text());
         button->setAutoRaise(true);
@@ -852,8 +853,8 @@ void HyperbolicScreen::buildTools()
         return button;
     };
     m_undoButton = toolButton("undoButton", m_history->undoAction(), 8);
-    m_redoButton = toolButton("redoButton", m_history->redoAction(), 66);
-    m_resetButton = toolButton("resetButton", m_history->resetAction(), 124);
+    m_redoButton = toolButton("redoButton", m_history->redoAction(), 106);
+    m_resetButton = toolButton("resetButton", m_history->resetAction(), 204);
 
     // The reason a typed value was not taken, shown under its field.
     m_typedValueMessage = new QLabel(this);
