@@ -859,9 +859,14 @@ void HyperbolicScreen::buildTools()
     // The reason a typed value was not taken, shown under its field.
     m_typedValueMessage = new QLabel(this);
     m_typedValueMessage->setObjectName(QStringLiteral("typedValueMessage"));
+    // Drawn over the row below the field while it shows: framed, on white.
     m_typedValueMessage->setAutoFillBackground(true);
+    m_typedValueMessage->setFrameShape(QFrame::Box);
     m_typedValueMessage->setMargin(2);
     ApplyLook(m_typedValueMessage, {false, Crimson});
+    QPalette ground = m_typedValueMessage->palette();
+    ground.setColor(QPalette::Window, Qt::white);
+    m_typedValueMessage->setPalette(ground);
     m_typedValueMessage->hide();
 
     const auto typed = [this](QLineEdit* field, std::function<QString()> editText,
