@@ -641,7 +641,10 @@ void TFrameLorentztransformations::UpdateLorentzFrame()
         // A moved hyperbola is repainted with the whole plot: its thick
         // antialiased stroke clipped to many small tiles costs more than
         // the plain repaint (benchmark).
-        if (hyperbolaMoved)
+        // So are the whole S' axes turning: four lines across the plot
+        // and the projection lines make a region of tiles dearer to clip
+        // to than the plot.
+        if (hyperbolaMoved || (betaChanged && wholeMovingAxes()))
             PlotGrid1->update();
         else if (!changed.isEmpty())
             PlotGrid1->update(changed.region());
