@@ -5,6 +5,8 @@
 #include "toolkit/Colours.h"
 #include "toolkit/ExplanationPanel.h"
 #include "toolkit/PlotGrid.h"
+#include "toolkit/PlotLabel.h"
+#include "toolkit/ScreenHistory.h"
 #include "toolkit/SelectionPoint.h"
 #include "toolkit/StaticLabels.h"
 #include "toolkit/StrokeRegion.h"
@@ -13,14 +15,22 @@
 #include "toolkit/StringGrid.h"
 #include "toolkit/TrackBar.h"
 #include "toolkit/Translation.h"
+#include "toolkit/TypedEntry.h"
+#include "toolkit/TypedNumber.h"
+#include "toolkit/ViewExport.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPaintEngine>
 #include <QPainterPath>
+#include <QSignalBlocker>
+#include <QToolButton>
 
 #include <algorithm>
 #include <cmath>
@@ -48,10 +58,15 @@ using aurivel::toolkit::Place;
 
 using namespace aurivel::colours;
 
-// The S'' axes' colour and the event's.
-const QColor SecondFrameColour = DarkViolet;
+// The S'' axes' colour and the event's: orange and dashed beside E's
+// solid magenta, so that the two are not taken for each other.
+const QColor SecondFrameColour = DarkOrange;
 const QColor EventColour = DarkMagenta;
 const QColor HyperbolaColour(0x80, 0x80, 0x80);
+const QColor UnitHyperbolaColour(0x50, 0x50, 0x50);
+
+// The bottom toolbar's height, as on the Lorentz screen.
+constexpr int ToolBarHeight = 48;
 
 const QString DashText = QStringLiteral("\u2014");
 
@@ -180,8 +195,10 @@ const QString ExplanationHtml = QStringLiteral(
     "artanh(<i>ct</i>/<i>x</i>) when it is space-like; a boost through <i>φ</i> lowers it by <i>φ</i>. On "
     "the light lines (<i>s</i>² = 0) it has none. Drag E, or reach it with Tab and move it with the arrow keys "
     "(Shift for larger steps). With <b>Move E with the boost</b> the view is active: instead of E staying "
-    "while its S′ coordinates change, E itself is carried along its hyperbola to Λ(<i>φ</i>)·E as <i>φ</i> "
-    "changes.</p>");
+    "while its S′ coordinates change, E is drawn on the turning sheet of S′, as the point on the turning circle "
+    "beside it: from where it stood at <i>φ</i>₀ it goes to E = Λ(<i>φ</i> − <i>φ</i>₀)⁻¹·E₀ along its "
+    "hyperbola, so its S′ coordinates stay what they were. At the edge of the diagram it stops, within "
+    "reach.</p>");
 
 }  // namespace
 
@@ -189,6 +206,7 @@ HyperbolicScreen::HyperbolicScreen(QObject* owner) : SimulationFrame(owner, QSiz
 {
     setObjectName(QStringLiteral("HyperbolicScreen"));
     buildDesign();
+    buildTools();
     FrameResized();
     finishTexts();
 }
@@ -209,7 +227,7 @@ void HyperbolicScreen::buildDesign()
     m_explanation = new aurivel::toolkit::ExplanationPanel(this);
     m_explanation->setObjectName(QStringLiteral("explanationPanel"));
     m_explanation->setTitle(QStringLiteral("Lorentz boosts as hyperbolic rotations of spacetime"));
-    m_explanation->setHtml(ExplanationHtml);
+    m_explanation->setHtml(aurivel::toolkit::Tr(ExplanationHtml));
     m_explanation->hide();
     m_documentButton->raise();
 }
@@ -263,6 +281,8 @@ void HyperbolicScreen::buildLeftColumn()
         MakeReadout(second, "velocityAdditionValue", QStringLiteral("β = (β₁ + β₂)/(1 + β₁β₂)"), 8, 100, 214, 90);
     m_galileanSumValue =
         MakeReadout(second, "galileanSumValue", QStringLiteral("Galilean sum β₁ + β₂"), 8, 124, 214, 90);
+    // phi2 itself, to read and to type.
+    m_secondRapidityValue = MakeReadout(second, "secondRapidityValue", QStringLiteral("φ₂"), 328, 76, 26, 64);
     connect(m_secondRapiditySlider, &TrackBar::tracking, this, &HyperbolicScreen::SecondRapiditySliderTracking);
 
     // The event E.
@@ -341,7 +361,8 @@ void HyperbolicScreen::FrameResized()
     const int left = 456;
     const int top = 8 + RowHeight + 4;
     const int room = std::max(0, width() - left - 8);
-    const int boostSide = std::max(40, std::min(height() - top - 8, (room - 8) * 64 / 100) / 2 * 2);
+    const int boostSide =
+        std::max(40, std::min(height() - top - 8 - ToolBarHeight, (room - 8) * 64 / 100) / 2 * 2);
     const int rotationSide = std::max(40, std::min(room - 8 - boostSide, boostSide * 3 / 4) / 2 * 2);
     const int used = rotationSide + 8 + boostSide;
     const int x0 = left + std::max(0, (room - used) / 2);
@@ -351,8 +372,11 @@ void HyperbolicScreen::FrameResized()
     m_boostCaption->setGeometry(m_boostDiagram->x(), 8, boostSide, RowHeight);
     m_boostDiagram->setFrequency(unitPixels());
     m_explanation->setGeometry(left, 8, room, std::max(0, height() - 16));
+    if (m_toolBar)
+        m_toolBar->setGeometry(0, height() - ToolBarHeight, width(), ToolBarHeight);
 
     m_hyperbolae = QPixmap();  // drawn again for the new size
+    m_labelAdvances.clear();   // measured again in the fonts of now
     UpdateHyperbolicFrame();
 }
 
@@ -384,12 +408,16 @@ void HyperbolicScreen::RapiditySliderTracking(QObject*)
 {
     m_rapidity = m_rapiditySlider->value();
     UpdateHyperbolicFrame();
+    if (m_history)
+        m_history->record();
 }
 
 void HyperbolicScreen::SecondRapiditySliderTracking(QObject*)
 {
     m_secondRapidity = m_secondRapiditySlider->value();
     UpdateHyperbolicFrame();
+    if (m_history)
+        m_history->record();
 }
 
 void HyperbolicScreen::MoveWithBoostToggled(bool on)
@@ -399,6 +427,8 @@ void HyperbolicScreen::MoveWithBoostToggled(bool on)
     m_eventStart = m_event;
     m_startRapidity = m_rapidity;
     UpdateHyperbolicFrame();
+    if (m_history)
+        m_history->record();
 }
 
 void HyperbolicScreen::placeEvent(const SpacetimeEvent& snapped)
@@ -407,6 +437,8 @@ void HyperbolicScreen::placeEvent(const SpacetimeEvent& snapped)
     m_eventStart = snapped;
     m_startRapidity = m_rapidity;
     UpdateHyperbolicFrame();
+    if (m_history)
+        m_history->record();
 }
 
 void HyperbolicScreen::EventETrack(QObject*, float& X, float& Y)
@@ -467,6 +499,7 @@ void HyperbolicScreen::UpdateHyperbolicFrame()
     const double beta2 = hyp::BetaOfRapidity(phi2);
     const double phiSum = hyp::ComposedRapidity(phi, phi2);
     Show(m_secondBetaValue, Fixed(beta2, 5, 4));
+    Show(m_secondRapidityValue, Fixed(phi2, 5, 2));
     Show(m_rapiditySumValue, Fixed(phiSum, 5, 2));
     // Six decimals: near the ends of the sum's range the step shows there.
     Show(m_composedBetaValue, Fixed(hyp::BetaOfRapidity(phiSum), 7, 6));
@@ -483,8 +516,10 @@ void HyperbolicScreen::UpdateHyperbolicFrame()
         m_galileanSumValue->setPalette(palette);
     }
 
+    // Computed afresh from where E stood when carrying began: a sweep of phi
+    // and back returns it exactly.
     if (m_moveWithBoost)
-        m_event = hyp::Boost(phi - m_startRapidity, m_eventStart);
+        m_event = hyp::CarriedEvent(m_eventStart, phi - m_startRapidity, diagramBounds());
     writeEvent(m_eventCtS, m_eventXS, m_event);
     writeEvent(m_eventCtSPrime, m_eventXSPrime, hyp::Boost(phi, m_event));
     writeEvent(m_eventCtSDoublePrime, m_eventXSDoublePrime, hyp::Boost(phiSum, m_event));
@@ -548,8 +583,13 @@ void HyperbolicScreen::renderInvariantHyperbolae()
     m_hyperbolae.fill(Qt::white);
     QPainter canvas(&m_hyperbolae);
     canvas.drawPixmap(0, 0, m_boostDiagram->gridImage());
-    canvas.setRenderHint(QPainter::Antialiasing);
+    drawInvariantHyperbolae(canvas);
+}
 
+void HyperbolicScreen::drawInvariantHyperbolae(QPainter& canvas) const
+{
+    canvas.save();
+    canvas.setRenderHint(QPainter::Antialiasing);
     const DiagramBounds bounds = diagramBounds();
     const auto polyline = [this](const std::vector<SpacetimeEvent>& events) {
         QPolygonF line;
@@ -560,7 +600,7 @@ void HyperbolicScreen::renderInvariantHyperbolae()
     };
     for (const double s2 : {1.0, 4.0, 9.0}) {
         const bool unit = s2 == 1.0;
-        canvas.setPen(Pen(unit ? QColor(0x50, 0x50, 0x50) : HyperbolaColour, unit ? 2.0 : 1.0));
+        canvas.setPen(Pen(unit ? UnitHyperbolaColour : HyperbolaColour, unit ? 2.0 : 1.0));
         for (const auto& [value, branches] :
              {std::pair{s2, std::pair{hyp::Branch::Right, hyp::Branch::Left}},
               std::pair{-s2, std::pair{hyp::Branch::Future, hyp::Branch::Past}}}) {
@@ -573,14 +613,155 @@ void HyperbolicScreen::renderInvariantHyperbolae()
     const double r = std::min(bounds.XMax, bounds.CtMax);
     canvas.drawLine(toPlot(-r, -r), toPlot(r, r));
     canvas.drawLine(toPlot(-r, r), toPlot(r, -r));
+    canvas.restore();
+}
+
+QList<HyperbolicScreen::DiagramLabel> HyperbolicScreen::boostLabels() const
+{
+    // Each label with the places it may take, the first its usual one, in
+    // order of importance: the S axes, S', S'' (only where its axes are
+    // apart from those of S'), the frames' names, the hyperbolae's s^2 and
+    // the sector. A label whose places are all taken, or would reach past
+    // the plot, steps aside.
+    const double phi = m_rapidity;
+    const double phiSum = hyp::ComposedRapidity(phi, m_secondRapidity);
+    const double reach = diagramBounds().XMax;
+    const double end = reach * 0.9;
+
+    QFont axisFont = font();
+    axisFont.setItalic(true);
+    axisFont.setBold(true);
+    QFont nameFont = font();
+    nameFont.setBold(true);
+    if (nameFont.pixelSize() > 0)
+        nameFont.setPixelSize(nameFont.pixelSize() + 4);
+    else
+        nameFont.setPointSizeF(nameFont.pointSizeF() + 3.0);
+    QFont smallFont = font();
+    if (smallFont.pixelSize() > 0)
+        smallFont.setPixelSize(std::max(9, smallFont.pixelSize() - 2));
+    else
+        smallFont.setPointSizeF(std::max(7.0, smallFont.pointSizeF() - 1.5));
+
+    struct Wanted {
+        QString text;
+        QFont font;
+        QColor colour;
+        QList<QPointF> baselines;
+    };
+    QList<Wanted> wanted;
+    const auto want = [&](const QString& text, const QFont& f, const QColor& colour, QList<QPointF> baselines) {
+        wanted.append(Wanted{text, f, colour, std::move(baselines)});
+    };
+    // The texts are few and fixed, each in one font: measured once per
+    // layout (a slider step repaints them all).
+    const auto advance = [this](const QFont& f, const QString& text) {
+        auto known = m_labelAdvances.constFind(text);
+        if (known == m_labelAdvances.constEnd())
+            known = m_labelAdvances.insert(text, QFontMetricsF(f).horizontalAdvance(text));
+        return *known;
+    };
+
+    want(QStringLiteral("ct"), axisFont, Navy, {toPlot(0.0, reach * 0.94) + QPointF(6.0, 0.0)});
+    want(QStringLiteral("x"), axisFont, Navy, {toPlot(reach * 0.94, 0.0) + QPointF(-4.0, 16.0)});
+
+    // The ends of a frame's axes, where their letters go: beside the ct'
+    // axis, else on its other side; above the x' axis, else below it.
+    const auto axisLabels = [&](double rapidity, const QColor& colour, const QString& prime) {
+        const double b = hyp::BetaOfRapidity(rapidity);
+        const QString ct = QStringLiteral("ct") + prime;
+        const QString x = QStringLiteral("x") + prime;
+        const QPointF top = toPlot(b * end, end);
+        const QPointF side = toPlot(end, b * end);
+        want(ct, axisFont, colour,
+             {top + QPointF(6.0, 0.0), top + QPointF(-6.0 - advance(axisFont, ct), 0.0), top + QPointF(6.0, 20.0),
+              top + QPointF(-6.0 - advance(axisFont, ct), 20.0)});
+        want(x, axisFont, colour,
+             {side + QPointF(-6.0, -8.0), side + QPointF(-6.0, 20.0), side + QPointF(-12.0 - advance(axisFont, x), -8.0),
+              side + QPointF(-12.0 - advance(axisFont, x), 20.0)});
+    };
+    // S'' is told apart from S' where the ends of their ct axes lie a
+    // label's width apart; closer, its axes lie on those of S' and its
+    // letters would cover theirs.
+    const double apart = std::fabs(toPlot(hyp::BetaOfRapidity(phiSum) * end, end).x() -
+                                   toPlot(hyp::BetaOfRapidity(phi) * end, end).x());
+    const bool secondApart = apart >= 16.0;
+    axisLabels(phi, Crimson, QStringLiteral("′"));
+    if (secondApart)
+        axisLabels(phiSum, SecondFrameColour, QStringLiteral("″"));
+
+    // The frames' names at the left end of their x axes, on the side the
+    // axis leaves free.
+    const QFontMetricsF nameMetrics(nameFont);
+    const auto frameName = [&](double rapidity, const QColor& colour, const QString& name) {
+        const double b = hyp::BetaOfRapidity(rapidity);
+        const QPointF left = toPlot(-reach, -b * reach);
+        const double ascent = nameMetrics.ascent();
+        const QPointF below = left + QPointF(4.0, ascent + 4.0);
+        const QPointF above = left + QPointF(4.0, -6.0);
+        want(name, nameFont, colour, b >= 0.0 ? QList<QPointF>{below, above} : QList<QPointF>{above, below});
+    };
+    frameName(0.0, CadetBlue, QStringLiteral("S"));
+    frameName(phi, Crimson, QStringLiteral("S′"));
+    if (secondApart)
+        frameName(phiSum, SecondFrameColour, QStringLiteral("S″"));
+
+    // The hyperbolae's s^2 by their vertices: the space-like ones below the
+    // x axis, the time-like ones left of the ct axis.
+    for (const int s2 : {1, 4, 9}) {
+        const double a = std::sqrt(double(s2));
+        const QString space = QStringLiteral("s²=") + QString::fromLatin1(aurivel::FormatGeneral(double(s2)));
+        const QString time = QStringLiteral("s²=−") + QString::fromLatin1(aurivel::FormatGeneral(double(s2)));
+        const QPointF right = toPlot(a, 0.0);
+        const QPointF up = toPlot(0.0, a);
+        want(space, smallFont, UnitHyperbolaColour, {right + QPointF(3.0, 13.0), right + QPointF(3.0, -4.0)});
+        want(time, smallFont, UnitHyperbolaColour,
+             {up + QPointF(-3.0 - advance(smallFont, time), -4.0), up + QPointF(3.0, -4.0)});
+    }
+
+    if (phi != 0.0) {
+        const SpacetimeEvent middle = hyp::HyperbolicSectorArc(phi / 2.0, 1).back();
+        want(QStringLiteral("φ/2"), font(), Navy,
+             {toPlot(middle.X * 0.55, middle.Ct * 0.55) + QPointF(phi > 0.0 ? 2.0 : -32.0, 0.0)});
+    }
+
+    QList<QList<QRectF>> candidates;
+    QList<double> ascents;
+    for (const Wanted& w : wanted) {
+        const QFontMetricsF metrics(w.font);
+        ascents.append(metrics.ascent());
+        const double width = advance(w.font, w.text);
+        QList<QRectF> boxes;
+        for (const QPointF& baseline : w.baselines)
+            boxes.append(QRectF(baseline.x(), baseline.y() - metrics.ascent(), width, metrics.height()));
+        candidates.append(boxes);
+    }
+    const QList<QRectF> placed = aurivel::toolkit::PlaceApart(candidates, QRectF(m_boostDiagram->rect()));
+    QList<DiagramLabel> labels;
+    for (qsizetype i = 0; i < wanted.size(); ++i)
+        if (!placed.at(i).isNull())
+            labels.append(DiagramLabel{wanted.at(i).text, placed.at(i), wanted.at(i).colour, wanted.at(i).font,
+                                       placed.at(i).topLeft() + QPointF(0.0, ascents.at(i))});
+    return labels;
 }
 
 void HyperbolicScreen::BoostDiagramPaint(QObject*, QPainter* canvas, const QRectF&)
 {
-    if (m_hyperbolae.isNull() || m_hyperbolae.size() != m_boostDiagram->size() * m_boostDiagram->devicePixelRatioF())
-        renderInvariantHyperbolae();
-    canvas->drawPixmap(0, 0, m_hyperbolae);
+    // On a painter that is not a raster one (an SVG file) the hyperbolae
+    // are drawn as lines, not copied as a picture.
+    if (canvas->paintEngine() && canvas->paintEngine()->type() != QPaintEngine::Raster) {
+        drawInvariantHyperbolae(*canvas);
+    } else {
+        if (m_hyperbolae.isNull() ||
+            m_hyperbolae.size() != m_boostDiagram->size() * m_boostDiagram->devicePixelRatioF())
+            renderInvariantHyperbolae();
+        canvas->drawPixmap(0, 0, m_hyperbolae);
+    }
+    drawBoostDiagram(*canvas);
+}
 
+void HyperbolicScreen::drawBoostDiagram(QPainter& canvas)
+{
     const double phi = m_rapidity;
     const double phiSum = hyp::ComposedRapidity(phi, m_secondRapidity);
     const DiagramBounds bounds = diagramBounds();
@@ -594,12 +775,12 @@ void HyperbolicScreen::BoostDiagramPaint(QObject*, QPainter* canvas, const QRect
     QPolygonF sector;
     for (const SpacetimeEvent& e : hyp::HyperbolicSectorOutline(phi, bounds, 48))
         sector.append(toPlot(e.X, e.Ct));
-    canvas->setPen(Qt::NoPen);
-    canvas->setBrush(QColor(Crimson.red(), Crimson.green(), Crimson.blue(), 56));
-    canvas->setRenderHint(QPainter::Antialiasing, false);
-    canvas->drawPolygon(sector);
-    canvas->setRenderHint(QPainter::Antialiasing, true);
-    canvas->setBrush(Qt::NoBrush);
+    canvas.setPen(Qt::NoPen);
+    canvas.setBrush(QColor(Crimson.red(), Crimson.green(), Crimson.blue(), 56));
+    canvas.setRenderHint(QPainter::Antialiasing, false);
+    canvas.drawPolygon(sector);
+    canvas.setRenderHint(QPainter::Antialiasing, true);
+    canvas.setBrush(Qt::NoBrush);
 
     // E's own hyperbola: the path boosts carry it along.
     if (m_eventOrbit.size() >= 2) {
@@ -607,45 +788,240 @@ void HyperbolicScreen::BoostDiagramPaint(QObject*, QPainter* canvas, const QRect
         orbit.reserve(qsizetype(m_eventOrbit.size()));
         for (const SpacetimeEvent& e : m_eventOrbit)
             orbit.append(toPlot(e.X, e.Ct));
-        canvas->setPen(Pen(EventColour, 1.0));
-        canvas->drawPolyline(orbit);
+        canvas.setPen(Pen(EventColour, 1.0));
+        canvas.drawPolyline(orbit);
     }
 
-    // The axes of S' and S'' through the origin, with their unit marks.
-    QFont labelFont = font();
-    labelFont.setItalic(true);
-    labelFont.setBold(true);
-    canvas->setFont(labelFont);
-    const auto axes = [&](double rapidity, const QColor& colour, const QString& prime) {
+    // The axes of S' and S'' through the origin, with their unit marks;
+    // those of S'' dashed.
+    const auto axes = [&](double rapidity, const QColor& colour, bool dashed) {
         const double b = hyp::BetaOfRapidity(rapidity);
-        canvas->setPen(Pen(colour, 1.0));
-        canvas->drawLine(toPlot(-b * reach, -reach), toPlot(b * reach, reach));
-        canvas->drawLine(toPlot(-reach, -b * reach), toPlot(reach, b * reach));
-        canvas->setBrush(colour);
+        QPen pen = Pen(colour, 1.0);
+        if (dashed)
+            pen.setDashPattern({6.0, 3.0});
+        canvas.setPen(pen);
+        canvas.drawLine(toPlot(-b * reach, -reach), toPlot(b * reach, reach));
+        canvas.drawLine(toPlot(-reach, -b * reach), toPlot(reach, b * reach));
+        canvas.setPen(Pen(colour, 1.0));
+        canvas.setBrush(colour);
         for (const SpacetimeEvent& mark : {hyp::UnitMarkOnXPrimeAxis(rapidity), hyp::UnitMarkOnCtPrimeAxis(rapidity)})
             if (mark.X <= bounds.XMax && mark.Ct <= bounds.CtMax)
-                canvas->drawEllipse(toPlot(mark.X, mark.Ct), 3.5, 3.5);
-        canvas->setBrush(Qt::NoBrush);
-        const double end = reach * 0.9;
-        m_labels.draw(*canvas, toPlot(b * end, end) + QPointF(6.0, 0.0), QStringLiteral("ct") + prime);
-        m_labels.draw(*canvas, toPlot(end, b * end) + QPointF(-6.0, -8.0), QStringLiteral("x") + prime);
+                canvas.drawEllipse(toPlot(mark.X, mark.Ct), 3.5, 3.5);
+        canvas.setBrush(Qt::NoBrush);
     };
-    axes(phiSum, SecondFrameColour, QStringLiteral("″"));
-    axes(phi, Crimson, QStringLiteral("′"));
+    axes(phiSum, SecondFrameColour, true);
+    axes(phi, Crimson, false);
 
-    canvas->setPen(Pen(Navy, 1.0));
-    m_labels.draw(*canvas, toPlot(0.0, reach * 0.94) + QPointF(6.0, 0.0), QStringLiteral("ct"));
-    m_labels.draw(*canvas, toPlot(reach * 0.94, 0.0) + QPointF(-4.0, 16.0), QStringLiteral("x"));
-    canvas->setFont(font());
-    const SpacetimeEvent middle = hyp::HyperbolicSectorArc(phi / 2.0, 1).back();
-    if (phi != 0.0)
-        m_labels.draw(*canvas, toPlot(middle.X * 0.55, middle.Ct * 0.55) + QPointF(phi > 0.0 ? 2.0 : -32.0, 0.0),
-                         QStringLiteral("φ/2"));
+    // Each label on a white ground, readable where lines crowd towards the
+    // light lines (opaque: a blended ground costs a tenth of a step).
+    for (const DiagramLabel& label : boostLabels()) {
+        canvas.fillRect(label.box.adjusted(-1.0, 2.0, 1.0, -2.0), Qt::white);
+        canvas.setPen(Pen(label.colour, 1.0));
+        canvas.setFont(label.font);
+        m_labels.draw(canvas, label.baseline, label.text);
+    }
 
-    canvas->setPen(Pen(EventColour, 1.0));
-    labelFont.setItalic(false);
-    canvas->setFont(labelFont);
-    m_labels.draw(*canvas, m_eventHandle->position() + QPointF(8.0, -8.0), QStringLiteral("E"));
+    QFont letterFont = font();
+    letterFont.setBold(true);
+    canvas.setPen(Pen(EventColour, 1.0));
+    canvas.setFont(letterFont);
+    m_labels.draw(canvas, m_eventHandle->position() + QPointF(8.0, -8.0), QStringLiteral("E"));
+}
+
+// ---------------------------------------------------------------------------
+// Teaching tools: history, typed values, the image and values to take away
+
+void HyperbolicScreen::buildTools()
+{
+    m_toolBar = Place(new QWidget(this), "hyperbolicToolBar", 0, height() - ToolBarHeight, width(), ToolBarHeight);
+    m_toolBar->setAutoFillBackground(true);
+
+    // Undo, redo and reset of both rapidities, E and the active view.
+    m_history = new aurivel::toolkit::ScreenHistory(
+        this, [this] { return settings(); }, [this](const QList<double>& s) { writeSettings(s); }, settings());
+    m_history->watchPointer(m_boostDiagram);
+    m_history->watchPointer(m_rapiditySlider);
+    m_history->watchPointer(m_secondRapiditySlider);
+    const auto toolButton = [this](const char* name, QAction* action, int x) {
+        // Wide enough for the German and Dutch words at the design font.
+        auto* button = Place(new QToolButton(m_toolBar), name, x, 0, 96, ToolBarHeight);
+        button->setDefaultAction(action);
+        button->setAccessibleName(action->text());
+        button->setAutoRaise(true);
+        button->setFocusPolicy(Qt::TabFocus);
+        ApplyLook(button, {true, DarkOliveGreen});
+        return button;
+    };
+    m_undoButton = toolButton("undoButton", m_history->undoAction(), 8);
+    m_redoButton = toolButton("redoButton", m_history->redoAction(), 106);
+    m_resetButton = toolButton("resetButton", m_history->resetAction(), 204);
+
+    // The reason a typed value was not taken, shown under its field.
+    m_typedValueMessage = new QLabel(this);
+    m_typedValueMessage->setObjectName(QStringLiteral("typedValueMessage"));
+    // Drawn over the row below the field while it shows: framed, on white.
+    m_typedValueMessage->setAutoFillBackground(true);
+    m_typedValueMessage->setFrameShape(QFrame::Box);
+    m_typedValueMessage->setMargin(2);
+    ApplyLook(m_typedValueMessage, {false, Crimson});
+    QPalette ground = m_typedValueMessage->palette();
+    ground.setColor(QPalette::Window, Qt::white);
+    m_typedValueMessage->setPalette(ground);
+    m_typedValueMessage->hide();
+
+    const auto typed = [this](QLineEdit* field, std::function<QString()> editText,
+                              std::function<QString(const QString&)> take) {
+        auto* entry = new aurivel::toolkit::TypedEntry(field, std::move(editText), std::move(take));
+        connect(entry, &aurivel::toolkit::TypedEntry::reasonChanged, this, &HyperbolicScreen::TypedValueReason);
+    };
+    typed(m_rapidityValue, {},
+          [this](const QString& t) { return takeRapidity(m_rapiditySlider, QStringLiteral("φ"), t); });
+    typed(m_secondRapidityValue, {},
+          [this](const QString& t) { return takeRapidity(m_secondRapiditySlider, QStringLiteral("φ₂"), t); });
+    typed(m_eventCtS, {}, [this](const QString& t) { return takeCoordinate(true, t); });
+    typed(m_eventXS, {}, [this](const QString& t) { return takeCoordinate(false, t); });
+
+    QWidget* const order[] = {m_rapiditySlider,  m_rapidityValue, m_secondRapiditySlider, m_secondRapidityValue,
+                              m_moveWithBoostToggle, m_eventCtS,  m_eventXS,              m_eventHandle,
+                              m_undoButton,      m_redoButton,    m_resetButton};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+
+    m_export = new aurivel::toolkit::ViewExport(
+        this, [this] { return diagramPicture(); }, [this] { return readouts(); },
+        QStringLiteral("Hyperbolic rotation"));
+    m_export->attachTo(m_boostDiagram);
+}
+
+void HyperbolicScreen::TypedValueReason(const QString& reason)
+{
+    auto* entry = qobject_cast<aurivel::toolkit::TypedEntry*>(sender());
+    if (reason.isEmpty() || !entry) {
+        m_typedValueMessage->hide();
+        m_typedValueMessage->clear();
+        return;
+    }
+    // Under the field, kept inside the frame.
+    QLineEdit* field = entry->field();
+    m_typedValueMessage->setText(reason);
+    m_typedValueMessage->adjustSize();
+    QPoint at = field->mapTo(this, QPoint(0, field->height() + 2));
+    at.setX(std::clamp(at.x(), 0, std::max(0, width() - m_typedValueMessage->width())));
+    m_typedValueMessage->move(at);
+    m_typedValueMessage->show();
+    m_typedValueMessage->raise();
+}
+
+QString HyperbolicScreen::takeRapidity(TrackBar* slider, const QString& symbol, const QString& text)
+{
+    QString reason;
+    const std::optional<double> value = aurivel::toolkit::TypedNumber(text, reason);
+    if (!value)
+        return reason;
+    // As the slider takes it: two decimals, within its ends.
+    const double phi = aurivel::RoundToDecimals(*value, 2);
+    if (!(phi >= slider->minimum() && phi <= slider->maximum()))
+        return aurivel::toolkit::Tr(QStringLiteral("%1 lies between %2 and %3"))
+            .arg(symbol, Fixed(slider->minimum(), 3, 2), Fixed(slider->maximum(), 3, 2));
+    slider->setValue(phi);
+    return QString();
+}
+
+QString HyperbolicScreen::takeCoordinate(bool time, const QString& text)
+{
+    QString reason;
+    const std::optional<double> value = aurivel::toolkit::TypedNumber(text, reason);
+    if (!value)
+        return reason;
+    const SpacetimeEvent snapped =
+        aurivel::lorentz::SnapEventPosition(time ? m_event.X : *value, time ? *value : m_event.Ct);
+    // The part of the diagram a drag reaches: the plot.
+    const DiagramBounds b = diagramBounds();
+    const bool inside = snapped.X >= b.XMin && snapped.X <= b.XMax && snapped.Ct >= b.CtMin && snapped.Ct <= b.CtMax;
+    if (!inside) {
+        const double low = aurivel::RoundToDecimals(time ? b.CtMin : b.XMin, 2);
+        const double high = aurivel::RoundToDecimals(time ? b.CtMax : b.XMax, 2);
+        return aurivel::toolkit::Tr(QStringLiteral("%1 lies between %2 and %3"))
+            .arg(time ? QStringLiteral("ct") : QStringLiteral("x"), Fixed(low, 5, 2), Fixed(high, 5, 2));
+    }
+    placeEvent(snapped);
+    return QString();
+}
+
+QList<double> HyperbolicScreen::settings() const
+{
+    // E is kept as where it stood when carrying began and the rapidity then:
+    // with the rapidity they give E in both views.
+    return {m_rapiditySlider->value(), m_secondRapiditySlider->value(), m_eventStart.Ct, m_eventStart.X,
+            m_startRapidity, m_moveWithBoost ? 1.0 : 0.0};
+}
+
+void HyperbolicScreen::writeSettings(const QList<double>& s)
+{
+    for (TrackBar* slider : {m_rapiditySlider, m_secondRapiditySlider})
+        slider->blockSignals(true);
+    m_rapiditySlider->setValue(s.at(0));
+    m_secondRapiditySlider->setValue(s.at(1));
+    for (TrackBar* slider : {m_rapiditySlider, m_secondRapiditySlider}) {
+        slider->blockSignals(false);
+        slider->update();
+    }
+    m_rapidity = m_rapiditySlider->value();
+    m_secondRapidity = m_secondRapiditySlider->value();
+    m_eventStart = SpacetimeEvent{s.at(2), s.at(3)};
+    m_event = m_eventStart;
+    m_startRapidity = s.at(4);
+    m_moveWithBoost = s.at(5) != 0.0;
+    const QSignalBlocker quiet(m_moveWithBoostToggle);
+    m_moveWithBoostToggle->setChecked(m_moveWithBoost);
+    UpdateHyperbolicFrame();
+}
+
+aurivel::toolkit::ViewPicture HyperbolicScreen::diagramPicture() const
+{
+    aurivel::toolkit::ViewPicture picture;
+    picture.size = m_boostDiagram->size();
+    picture.paint = [this](QPaintDevice* device) {
+        QPainter painter(device);
+        m_boostDiagram->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+    };
+    return picture;
+}
+
+QList<aurivel::toolkit::Readout> HyperbolicScreen::readouts() const
+{
+    // Each value as shown, by its caption.
+    const auto row = [](const QString& label, const QLineEdit* field) {
+        return aurivel::toolkit::Readout{label, field->text()};
+    };
+    QList<aurivel::toolkit::Readout> rows = {
+        row(QStringLiteral("φ"), m_rapidityValue),
+        row(QStringLiteral("β = tanh φ"), m_betaValue),
+        row(QStringLiteral("γ = cosh φ"), m_gammaValue),
+        row(QStringLiteral("βγ = sinh φ"), m_betaGammaValue),
+        row(QStringLiteral("Angle of the ct′ axis, atan β"), m_axisAngleValue),
+        row(QStringLiteral("φ₂"), m_secondRapidityValue),
+        row(QStringLiteral("β₂ = tanh φ₂"), m_secondBetaValue),
+        row(QStringLiteral("φ₁ + φ₂"), m_rapiditySumValue),
+        row(QStringLiteral("β = tanh(φ₁ + φ₂)"), m_composedBetaValue),
+        row(QStringLiteral("β = (β₁ + β₂)/(1 + β₁β₂)"), m_velocityAdditionValue),
+        row(QStringLiteral("Galilean sum β₁ + β₂"), m_galileanSumValue),
+        row(QStringLiteral("E ct (S)"), m_eventCtS),
+        row(QStringLiteral("E x (S)"), m_eventXS),
+        row(QStringLiteral("E ct′ (S′)"), m_eventCtSPrime),
+        row(QStringLiteral("E x′ (S′)"), m_eventXSPrime),
+        row(QStringLiteral("E ct″ (S″)"), m_eventCtSDoublePrime),
+        row(QStringLiteral("E x″ (S″)"), m_eventXSDoublePrime),
+        row(QStringLiteral("s² = x² − (ct)²"), m_eventIntervalValue),
+    };
+    rows.append({QStringLiteral("Kind of E"), m_eventKindLabel->text()});
+    rows.append(row(QStringLiteral("Hyperbolic angle of E"), m_eventAngleValue));
+    const char* const rowNames[2] = {"row 1", "row 2"};
+    for (const auto& [name, grid] : {std::pair{"Λ(φ)", m_boostNumeric}, std::pair{"R(θ)", m_rotationNumeric}})
+        for (int r = 0; r < 2; ++r)
+            rows.append({QString::fromUtf8(name) + QLatin1Char(' ') + QLatin1String(rowNames[r]),
+                         grid->displayedText(0, r) + QLatin1Char('\t') + grid->displayedText(1, r)});
+    return rows;
 }
 
 void HyperbolicScreen::paintRotationDiagram(QPainter& canvas)

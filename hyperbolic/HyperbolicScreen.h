@@ -5,15 +5,25 @@
 // S' and S''. On the right the rotation of the plane through theta = phi and
 // the Minkowski diagram with the invariant hyperbolae, the axes of S' and
 // S'', the hyperbolic sector of area phi/2 and the draggable event E.
+//
+// Teaching tools beside the design: undo, redo and reset in a bottom
+// toolbar, typed values for phi, phi2 and E's coordinates in S, the boost
+// diagram's image and the screen's values to take away.
 #pragma once
 
 #include "hyperbolic/Rapidity.h"
 #include "toolkit/SimulationFrame.h"
 #include "toolkit/StaticLabels.h"
 
+#include <QColor>
+#include <QFont>
+#include <QHash>
+#include <QList>
 #include <QPixmap>
 #include <QPointF>
+#include <QRectF>
 #include <QRegion>
+#include <QString>
 
 #include <array>
 #include <vector>
@@ -23,14 +33,20 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPainter;
+class QToolButton;
 
 namespace aurivel::toolkit {
 class ExplanationPanel;
 class PlotGrid;
+class ScreenHistory;
 class SelectionPoint;
 class SpeedButton;
 class StringGrid;
 class TrackBar;
+class TypedEntry;
+class ViewExport;
+struct Readout;
+struct ViewPicture;
 }  // namespace aurivel::toolkit
 
 class HyperbolicScreen : public aurivel::toolkit::SimulationFrame {
@@ -38,6 +54,7 @@ class HyperbolicScreen : public aurivel::toolkit::SimulationFrame {
     Q_PROPERTY(double rapidity READ rapidity)
     Q_PROPERTY(double secondRapidity READ secondRapidity)
     Q_PROPERTY(QPointF eventE READ eventE)
+    Q_PROPERTY(bool moveWithBoost READ moveWithBoost)
 
 public:
     explicit HyperbolicScreen(QObject* owner);
@@ -46,12 +63,33 @@ public:
     double secondRapidity() const { return m_secondRapidity; }
     // E in S as (x, ct), diagram units.
     QPointF eventE() const { return QPointF(m_event.X, m_event.Ct); }
+    bool moveWithBoost() const { return m_moveWithBoost; }
     // Plot pixels of a diagram point (x, ct) and back.
     QPointF toPlot(double x, double ct) const;
     aurivel::lorentz::SpacetimeEvent fromPlot(QPointF pixel) const;
 
     // Half the width of the Minkowski diagram, in diagram units.
     static constexpr double DiagramReach = 4.0;
+
+    // A text the boost diagram draws beside its lines, where it was drawn
+    // last (the box its advance and height take, in plot pixels).
+    struct DiagramLabel {
+        QString text;
+        QRectF box;
+        QColor colour;
+        QFont font;
+        QPointF baseline;
+    };
+    // The labels of the axes, frames, hyperbolae and sector as the boost
+    // diagram draws them now: those that would pile up on others stepped
+    // aside and are not among them. E's letter is drawn with E.
+    QList<DiagramLabel> boostLabels() const;
+
+    // The boost diagram as a picture to take away, and the screen's readouts.
+    aurivel::toolkit::ViewPicture diagramPicture() const;
+    QList<aurivel::toolkit::Readout> readouts() const;
+    aurivel::toolkit::ViewExport* viewExport() const { return m_export; }
+    aurivel::toolkit::ScreenHistory* history() const { return m_history; }
 
 public slots:
     void FrameResized() override;
@@ -65,11 +103,19 @@ public slots:
     void MatrixDrawColumnCell(QObject* sender, QPainter* canvas, int column, const QRectF& bounds, int row,
                               const QString& value, int state);
     void DocumentButtonClick(QObject* sender);
+    void TypedValueReason(const QString& reason);
 
 private:
     void buildDesign();
     void buildLeftColumn();
     void buildDiagrams();
+    void buildTools();
+    QString takeRapidity(aurivel::toolkit::TrackBar* slider, const QString& symbol, const QString& text);
+    QString takeCoordinate(bool time, const QString& text);
+    QList<double> settings() const;
+    void writeSettings(const QList<double>& settings);
+    void drawInvariantHyperbolae(QPainter& canvas) const;
+    void drawBoostDiagram(QPainter& canvas);
     void placeEvent(const aurivel::lorentz::SpacetimeEvent& snapped);
     void writeEvent(QLineEdit* ctField, QLineEdit* xField, const aurivel::lorentz::SpacetimeEvent& event);
     void renderInvariantHyperbolae();
@@ -97,6 +143,8 @@ private:
     QPixmap m_hyperbolae;
     QPixmap m_plane;
     aurivel::toolkit::StaticLabels m_labels;
+    // The advance of each label text in its font, by text.
+    mutable QHash<QString, double> m_labelAdvances;
 
     aurivel::toolkit::SpeedButton* m_documentButton = nullptr;
     aurivel::toolkit::ExplanationPanel* m_explanation = nullptr;
@@ -137,4 +185,14 @@ private:
     QWidget* m_rotationDiagram = nullptr;
     aurivel::toolkit::PlotGrid* m_boostDiagram = nullptr;
     aurivel::toolkit::SelectionPoint* m_eventHandle = nullptr;
+
+    // Teaching tools.
+    QWidget* m_toolBar = nullptr;
+    QToolButton* m_undoButton = nullptr;
+    QToolButton* m_redoButton = nullptr;
+    QToolButton* m_resetButton = nullptr;
+    QLineEdit* m_secondRapidityValue = nullptr;
+    QLabel* m_typedValueMessage = nullptr;
+    aurivel::toolkit::ScreenHistory* m_history = nullptr;
+    aurivel::toolkit::ViewExport* m_export = nullptr;
 };

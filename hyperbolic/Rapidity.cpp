@@ -179,4 +179,49 @@ std::vector<SpacetimeEvent> BoostOrbit(const SpacetimeEvent& event, const Diagra
     return {SpacetimeEvent{0.0, 0.0}, SpacetimeEvent{sct * k, sx * k}};
 }
 
+namespace {
+
+bool Inside(const SpacetimeEvent& e, const DiagramBounds& b)
+{
+    return e.X >= b.XMin && e.X <= b.XMax && e.Ct >= b.CtMin && e.Ct <= b.CtMax;
+}
+
+}  // namespace
+
+SpacetimeEvent CarriedEvent(const SpacetimeEvent& start, double rapidityChange, const DiagramBounds& bounds)
+{
+    const SpacetimeEvent carried = Boost(-rapidityChange, start);
+    if (Inside(carried, bounds))
+        return carried;
+    if (!Inside(start, bounds))
+        return start;
+    const std::optional<Branch> branch = BranchOf(start);
+    if (!branch) {
+        // On a light line the boost scales the event: scaled back to the edge
+        // it leaves through.
+        double k = 1.0;
+        if (carried.X > bounds.XMax)
+            k = std::min(k, bounds.XMax / carried.X);
+        if (carried.X < bounds.XMin)
+            k = std::min(k, bounds.XMin / carried.X);
+        if (carried.Ct > bounds.CtMax)
+            k = std::min(k, bounds.CtMax / carried.Ct);
+        if (carried.Ct < bounds.CtMin)
+            k = std::min(k, bounds.CtMin / carried.Ct);
+        return SpacetimeEvent{carried.Ct * k, carried.X * k};
+    }
+    // On the branch (along, across) = (sign a cosh t, a sinh t) as in
+    // HyperbolaBranch, the part inside the bounds is one interval of t that
+    // holds the start: the carried event stops at its end.
+    const std::vector<SpacetimeEvent> inside = HyperbolaBranch(IntervalSquared(start), *branch, bounds, 1);
+    const bool spaceLike = *branch == Branch::Right || *branch == Branch::Left;
+    const auto across = [spaceLike](const SpacetimeEvent& e) { return spaceLike ? e.Ct : e.X; };
+    const double outside = across(carried);
+    const SpacetimeEvent& low = inside.front();
+    const SpacetimeEvent& high = inside.back();
+    // across grows with t along every branch, so the end passed is the one
+    // on the carried event's side.
+    return outside > across(high) ? high : low;
+}
+
 }  // namespace aurivel::hyperbolic

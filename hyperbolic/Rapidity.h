@@ -126,4 +126,13 @@ std::vector<SpacetimeEvent> HyperbolaBranch(double intervalSquared, Branch branc
 // origin through it (two events), for the origin nothing.
 std::vector<SpacetimeEvent> BoostOrbit(const SpacetimeEvent& event, const DiagramBounds& bounds, int samples);
 
+// The active view of a boost: the event drawn on the turning sheet. When S'
+// turns through `rapidityChange` from where the event stood at `start`, the
+// event goes to Lambda(rapidityChange)^-1 start, so that its coordinates in
+// S' stay what they were, as a point on a turning circle keeps its
+// coordinates in the turning frame. Where that would take it out of
+// `bounds`, it stops on its orbit (BoostOrbit) at their edge, so that it
+// stays within reach; an event that starts outside keeps its start.
+SpacetimeEvent CarriedEvent(const SpacetimeEvent& start, double rapidityChange, const DiagramBounds& bounds);
+
 }  // namespace aurivel::hyperbolic

@@ -641,7 +641,10 @@ void TFrameLorentztransformations::UpdateLorentzFrame()
         // A moved hyperbola is repainted with the whole plot: its thick
         // antialiased stroke clipped to many small tiles costs more than
         // the plain repaint (benchmark).
-        if (hyperbolaMoved)
+        // So are the whole S' axes turning: four lines across the plot
+        // and the projection lines make a region of tiles dearer to clip
+        // to than the plot.
+        if (hyperbolaMoved || (betaChanged && wholeMovingAxes()))
             PlotGrid1->update();
         else if (!changed.isEmpty())
             PlotGrid1->update(changed.region());
@@ -655,6 +658,10 @@ void TFrameLorentztransformations::addMovingAxes(aurivel::toolkit::StrokeRegion&
     const QPointF origin = SelectionPointOx->position();
     region.add(QLineF(SPT1Eq0->position(), origin), 1.0);
     region.add(QLineF(SPX1Eq0->position(), origin), 1.0);
+    if (wholeMovingAxes()) {
+        region.add(QLineF(origin, 2.0 * origin - SPT1Eq0->position()), 1.0);
+        region.add(QLineF(origin, 2.0 * origin - SPX1Eq0->position()), 1.0);
+    }
     region.add(QLineF(SPX1Eq1->position(), xPrimeLine1Foot()), 1.0);
     region.add(QLineF(SPX1Eq2->position(), xPrimeLine2Foot()), 1.0);
     region.add(QLineF(SPT1Eq1->position(), tPrimeLine1Foot()), 1.0);
@@ -731,12 +738,60 @@ void TFrameLorentztransformations::PlaceDiagram(const LorentzState& st, double W
     put(Label24, SPT1Eq0->positionX() + sideDx, SPT1Eq0->positionY() + sideDy);
     put(Label1, SPT1Eq1->positionX() + sideDx, SPT1Eq1->positionY() + sideDy);
     put(Label28, SPT1Eq2->positionX() + sideDx, SPT1Eq2->positionY() + sideDy);
+    // The grid lines beside the ct' axis are x' = 1, 2 ahead and x' = -1, -2 behind.
+    Label27->setText(aurivel::toolkit::Tr(ahead ? QStringLiteral("x′=1") : QStringLiteral("x′=−1")));
+    Label30->setText(aurivel::toolkit::Tr(ahead ? QStringLiteral("x′=2") : QStringLiteral("x′=−2")));
+    keepLabelsApart(ahead);
 
     // Region labels, placed with their own widths.
     put(Label32, ox - Label32->boxSize().width() / 2, oy - H / 2 - 20);
     put(Label33, ox - Label33->boxSize().width() / 2, oy + H / 2 - 20);
     put(Label31, ox - W / 2 - Label31->boxSize().width() / 2 + 20, oy - 16);
     put(Label36, ox + W / 2 - Label36->boxSize().width() / 2 - 50, oy + 10);
+}
+
+void TFrameLorentztransformations::keepLabelsApart(bool ahead)
+{
+    // Towards the light line the S' axes and grid lines crowd into the
+    // plot's corner and their labels onto those of the light line and of
+    // each other. In order of importance, a label whose text would cover
+    // one placed before moves to the next of its places; a grid line's
+    // label with no free place steps aside. At moderate speeds every label
+    // keeps its first, designed place.
+    QList<QRectF> taken;
+    for (PlotLabel* fixed : {Label59, Label15, Label19, Label20, Label35, Label46})
+        taken.append(fixed->textBox());
+    const auto free = [&](PlotLabel* label) {
+        const QRectF box = label->textBox().adjusted(-1.0, -1.0, 1.0, 1.0);
+        return std::none_of(taken.begin(), taken.end(), [&](const QRectF& t) { return t.intersects(box); });
+    };
+    const auto place = [&](PlotLabel* label, std::initializer_list<QPointF> places, bool mayStepAside) {
+        bool placed = false;
+        for (const QPointF& at : places) {
+            label->setPosition(at);
+            if (free(label)) {
+                placed = true;
+                break;
+            }
+        }
+        if (!placed && !mayStepAside)
+            label->setPosition(*places.begin());
+        label->setVisible(placed || !mayStepAside);
+        if (label->isVisibleTo(m_labelLayer))
+            taken.append(label->textBox());
+    };
+    const QPointF top = SPX1Eq0->position();   // the ct' axis at the plot's top edge
+    const QPointF side = SPT1Eq0->position();  // the x' axis at its side edge
+    // ct' beside its axis, else on the side away from the light line; x'
+    // above the end of its axis, else below it; S' by that end, else
+    // further along the edge.
+    place(Label58, {Label58->position(), top + QPointF(ahead ? -34.0 : 10.0, 2.0)}, false);
+    place(Label24, {Label24->position(), side + QPointF(ahead ? -30.0 : 20.0, 28.0)}, false);
+    // S' lies on S at rest, as designed.
+    place(Label79, {Label79->position(), side + QPointF(ahead ? 0.0 : -20.0, 36.0)}, false);
+    taken.append(Label34->textBox());
+    for (PlotLabel* grid : {Label27, Label30, Label1, Label28})
+        place(grid, {grid->position()}, true);
 }
 
 void TFrameLorentztransformations::PlotGrid1Paint(QObject*, QPainter* canvas, const QRectF&)
@@ -752,6 +807,12 @@ void TFrameLorentztransformations::PlotGrid1Paint(QObject*, QPainter* canvas, co
     canvas->setPen(pen);
     canvas->drawLine(SPT1Eq0->position(), origin);
     canvas->drawLine(SPX1Eq0->position(), origin);
+    // With the projection lines the axes are drawn whole: an event behind
+    // the origin projects onto their other halves.
+    if (wholeMovingAxes()) {
+        canvas->drawLine(origin, 2.0 * origin - SPT1Eq0->position());
+        canvas->drawLine(origin, 2.0 * origin - SPX1Eq0->position());
+    }
 
     pen.setDashPattern({1.0, 1.0});
     canvas->setPen(pen);
@@ -849,6 +910,11 @@ void TFrameLorentztransformations::HyperbolaeToggled(bool)
 {
     rebuildGuides();
     PlotGrid1->update();
+}
+
+bool TFrameLorentztransformations::wholeMovingAxes() const
+{
+    return ProjectionLinesToggle && ProjectionLinesToggle->isChecked();
 }
 
 void TFrameLorentztransformations::ProjectionLinesToggled(bool)
@@ -1039,20 +1105,34 @@ bool TFrameLorentztransformations::addChangedGuides(aurivel::toolkit::StrokeRegi
     return hyperbolaMoved;
 }
 
+QRect TFrameLorentztransformations::diagramPictureArea() const
+{
+    const QPoint plotOrigin = Panel1->pos() + PlotGrid1->pos();
+    QRect area = PlotGrid1->rect();
+    for (PlotLabel* label : m_labelLayer->findChildren<PlotLabel*>(Qt::FindDirectChildrenOnly))
+        if (!label->isHidden() && !label->text().isEmpty())
+            area |= label->geometry().translated(-plotOrigin);
+    return area;
+}
+
 aurivel::toolkit::ViewPicture TFrameLorentztransformations::diagramPicture() const
 {
+    // The labels live in the layer over the frame, some of them beside or
+    // above the plot ("S", "S′", the regions): the picture takes in the
+    // plot and every shown label whole.
+    const QPoint plotOrigin = Panel1->pos() + PlotGrid1->pos();
+    const QRect area = diagramPictureArea();
     aurivel::toolkit::ViewPicture picture;
-    picture.size = PlotGrid1->size();
-    picture.paint = [this](QPaintDevice* device) {
+    picture.size = area.size();
+    picture.paint = [this, area, plotOrigin](QPaintDevice* device) {
         QPainter painter(device);
+        painter.translate(-area.topLeft());
         PlotGrid1->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
-        // The labels live in the layer over the frame: those over the plot join it.
-        const QPoint plotOrigin = Panel1->pos() + PlotGrid1->pos();
         for (PlotLabel* label : m_labelLayer->findChildren<PlotLabel*>(Qt::FindDirectChildrenOnly)) {
-            const QRect inPlot = label->geometry().translated(-plotOrigin);
-            if (label->isHidden() || !inPlot.intersects(PlotGrid1->rect()))
+            if (label->isHidden() || label->text().isEmpty())
                 continue;
-            label->render(&painter, inPlot.topLeft(), QRegion(), QWidget::DrawChildren);
+            label->render(&painter, label->geometry().translated(-plotOrigin).topLeft(), QRegion(),
+                          QWidget::DrawChildren);
         }
     };
     return picture;

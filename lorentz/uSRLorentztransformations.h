@@ -18,6 +18,7 @@
 #include <QList>
 #include <QPointF>
 #include <QPolygonF>
+#include <QRect>
 
 #include <array>
 
@@ -73,6 +74,9 @@ public:
 
     // The diagram as a picture to take away, and the screen's readouts.
     aurivel::toolkit::ViewPicture diagramPicture() const;
+    // What the picture takes in, in plot pixels: the plot and every shown
+    // label whole, some of which lie beside or above it.
+    QRect diagramPictureArea() const;
     QList<aurivel::toolkit::Readout> readouts() const;
     aurivel::toolkit::ViewExport* viewExport() const { return m_export; }
     aurivel::toolkit::ScreenHistory* history() const { return m_history; }
@@ -103,6 +107,9 @@ private:
     void buildDiagram();
     void alignToolBars();
     void placeLabelLayer();
+    void keepLabelsApart(bool ahead);
+    // True while the S' axes are drawn through the origin in both directions.
+    bool wholeMovingAxes() const;
     void trackEvent(aurivel::lorentz::SpacetimeEvent& event, QLineEdit* xField, QLineEdit* ctField, float& X,
                     float& Y);
     void buildTools();

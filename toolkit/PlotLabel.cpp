@@ -146,6 +146,48 @@ void PlotLabel::relayout()
     setGeometry(placed);
 }
 
+QRectF PlotLabel::textBox() const
+{
+    const QRectF box(-m_box.width() / 2.0, -m_box.height() / 2.0, m_box.width(), m_box.height());
+    double x = box.left();
+    if (m_alignment & Qt::AlignRight)
+        x = box.right() - m_textWidth;
+    else if (m_alignment & Qt::AlignHCenter)
+        x = box.left() + (box.width() - m_textWidth) / 2.0;
+    double y = box.top();
+    if (m_alignment & Qt::AlignBottom)
+        y = box.bottom() - m_textHeight;
+    else if (m_alignment & Qt::AlignVCenter)
+        y = box.top() + (box.height() - m_textHeight) / 2.0;
+    QTransform place;
+    place.translate(geometry().x() + m_paintBox.x(), geometry().y() + m_paintBox.y());
+    place.rotate(m_rotation);
+    return place.mapRect(QRectF(x, y, m_textWidth, m_textHeight));
+}
+
+QList<QRectF> PlaceApart(const QList<QList<QRectF>>& candidates, const QRectF& room, double gap)
+{
+    QList<QRectF> taken;
+    QList<QRectF> placed;
+    placed.reserve(candidates.size());
+    for (const QList<QRectF>& boxes : candidates) {
+        QRectF chosen;
+        for (const QRectF& box : boxes) {
+            if (box.isEmpty() || (!room.isNull() && !room.contains(box)))
+                continue;
+            const QRectF spaced = box.adjusted(-gap, -gap, gap, gap);
+            if (std::none_of(taken.begin(), taken.end(), [&](const QRectF& t) { return t.intersects(spaced); })) {
+                chosen = box;
+                break;
+            }
+        }
+        if (!chosen.isNull())
+            taken.append(chosen);
+        placed.append(chosen);
+    }
+    return placed;
+}
+
 void PlotLabel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);

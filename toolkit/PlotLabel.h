@@ -6,7 +6,9 @@
 #pragma once
 
 #include <QColor>
+#include <QList>
 #include <QPointF>
+#include <QRectF>
 #include <QSizeF>
 #include <QStaticText>
 #include <QWidget>
@@ -68,6 +70,11 @@ public:
 
     void setLabelFont(const QFont& font);
 
+    // Where the text itself shows, in the parent's coordinates: the box the
+    // font's advance and height take, turned as the label is. Labels that
+    // must not pile up are kept apart by these, not by their wider boxes.
+    QRectF textBox() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -93,5 +100,12 @@ private:
     // on every step of a drag or a slider, their texts seldom change.
     QStaticText m_laidOut;
 };
+
+// Places labels in order of importance: each takes the first of its
+// candidate boxes that lies inside `room` (when given) and overlaps no box
+// taken before it, with `gap` pixels to spare; a label all of whose
+// candidates fail steps aside and gets an empty box. Returns one box per
+// label, in the given order.
+QList<QRectF> PlaceApart(const QList<QList<QRectF>>& candidates, const QRectF& room = QRectF(), double gap = 1.0);
 
 }  // namespace aurivel::toolkit

@@ -20,6 +20,14 @@
         <translation>   Relativistischer Impuls und Energie - Energie und Masse: E = mc²</translation>
     </message>
     <message>
+        <source>%1 lies between %2 and %3</source>
+        <translation>%1 liegt zwischen %2 und %3</translation>
+    </message>
+    <message>
+        <source>'%1' is not a number</source>
+        <translation>'%1' ist keine Zahl</translation>
+    </message>
+    <message>
         <source>1 kg object</source>
         <translation>1-kg-Objekt</translation>
     </message>
@@ -30,6 +38,10 @@
     <message>
         <source>1 kg object: relativistic and classic momentum</source>
         <translation>1-kg-Objekt: relativistischer und klassischer Impuls</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;A Lorentz boost is a &lt;b&gt;rotation of spacetime through a hyperbolic angle&lt;/b&gt;, the rapidity &lt;i&gt;φ&lt;/i&gt;. A frame S′ moving with velocity &lt;i&gt;β&lt;/i&gt;&amp;nbsp;=&amp;nbsp;&lt;i&gt;v&lt;/i&gt;/&lt;i&gt;c&lt;/i&gt; relative to S has&lt;/p&gt;&lt;p align=center&gt;&lt;i&gt;β&lt;/i&gt; = tanh &lt;i&gt;φ&lt;/i&gt;,&amp;nbsp;&amp;nbsp; &lt;i&gt;γ&lt;/i&gt; = cosh &lt;i&gt;φ&lt;/i&gt;,&amp;nbsp;&amp;nbsp; &lt;i&gt;βγ&lt;/i&gt; = sinh &lt;i&gt;φ&lt;/i&gt;,&amp;nbsp;&amp;nbsp; &lt;i&gt;φ&lt;/i&gt; = artanh &lt;i&gt;β&lt;/i&gt; = ½ ln((1 + &lt;i&gt;β&lt;/i&gt;)/(1 − &lt;i&gt;β&lt;/i&gt;)),&lt;/p&gt;&lt;p&gt;and the coordinates of an event in S′ are&lt;/p&gt;&lt;p align=center&gt;&lt;i&gt;x&lt;/i&gt;′ = &lt;i&gt;x&lt;/i&gt; cosh &lt;i&gt;φ&lt;/i&gt; − &lt;i&gt;ct&lt;/i&gt; sinh &lt;i&gt;φ&lt;/i&gt;,&amp;nbsp;&amp;nbsp; &lt;i&gt;ct&lt;/i&gt;′ = −&lt;i&gt;x&lt;/i&gt; sinh &lt;i&gt;φ&lt;/i&gt; + &lt;i&gt;ct&lt;/i&gt; cosh &lt;i&gt;φ&lt;/i&gt;.&lt;/p&gt;&lt;p&gt;Compare the rotation of the plane through &lt;i&gt;θ&lt;/i&gt;: &lt;i&gt;x&lt;/i&gt;′ = &lt;i&gt;x&lt;/i&gt; cos &lt;i&gt;θ&lt;/i&gt; − &lt;i&gt;y&lt;/i&gt; sin &lt;i&gt;θ&lt;/i&gt;, &lt;i&gt;y&lt;/i&gt;′ = &lt;i&gt;x&lt;/i&gt; sin &lt;i&gt;θ&lt;/i&gt; + &lt;i&gt;y&lt;/i&gt; cos &lt;i&gt;θ&lt;/i&gt;. The two matrices differ only in cos/cosh, sin/sinh and one sign. A rotation keeps &lt;i&gt;x&lt;/i&gt;² + &lt;i&gt;y&lt;/i&gt;², so points move on circles; a boost keeps the interval &lt;i&gt;s&lt;/i&gt;² = &lt;i&gt;x&lt;/i&gt;² − (&lt;i&gt;ct&lt;/i&gt;)², so every event moves on its own hyperbola &lt;i&gt;x&lt;/i&gt;² − (&lt;i&gt;ct&lt;/i&gt;)² = &lt;i&gt;s&lt;/i&gt;². The grey hyperbolae &lt;i&gt;s&lt;/i&gt;² = ±1, ±4, ±9 stay put under every boost, as circles stay put under a rotation.&lt;/p&gt;&lt;p&gt;The axes of S′ cut the unit hyperbolae at (&lt;i&gt;γ&lt;/i&gt;, &lt;i&gt;βγ&lt;/i&gt;) on the &lt;i&gt;x&lt;/i&gt;′ axis and at (&lt;i&gt;βγ&lt;/i&gt;, &lt;i&gt;γ&lt;/i&gt;) on the &lt;i&gt;ct&lt;/i&gt;′ axis: there S′ puts its unit marks. The shaded sector between the &lt;i&gt;ct&lt;/i&gt; axis, the &lt;i&gt;ct&lt;/i&gt;′ axis and the hyperbola (&lt;i&gt;ct&lt;/i&gt;)² − &lt;i&gt;x&lt;/i&gt;² = 1 has area &lt;i&gt;φ&lt;/i&gt;/2, just as the circular sector of a rotation through &lt;i&gt;θ&lt;/i&gt; has area &lt;i&gt;θ&lt;/i&gt;/2.&lt;/p&gt;&lt;p&gt;Two boosts &lt;i&gt;φ&lt;/i&gt;₁ then &lt;i&gt;φ&lt;/i&gt;₂ make one boost through &lt;i&gt;φ&lt;/i&gt;₁ + &lt;i&gt;φ&lt;/i&gt;₂: rapidities add. Velocities do not: &lt;i&gt;β&lt;/i&gt; = tanh(&lt;i&gt;φ&lt;/i&gt;₁ + &lt;i&gt;φ&lt;/i&gt;₂) = (&lt;i&gt;β&lt;/i&gt;₁ + &lt;i&gt;β&lt;/i&gt;₂)/(1 + &lt;i&gt;β&lt;/i&gt;₁&lt;i&gt;β&lt;/i&gt;₂) is always below 1, whereas the Galilean sum &lt;i&gt;β&lt;/i&gt;₁ + &lt;i&gt;β&lt;/i&gt;₂ may reach 1 or more (shown in crimson).&lt;/p&gt;&lt;p&gt;An event E has its own hyperbolic angle, artanh(&lt;i&gt;x&lt;/i&gt;/&lt;i&gt;ct&lt;/i&gt;) when it is time-like and artanh(&lt;i&gt;ct&lt;/i&gt;/&lt;i&gt;x&lt;/i&gt;) when it is space-like; a boost through &lt;i&gt;φ&lt;/i&gt; lowers it by &lt;i&gt;φ&lt;/i&gt;. On the light lines (&lt;i&gt;s&lt;/i&gt;² = 0) it has none. Drag E, or reach it with Tab and move it with the arrow keys (Shift for larger steps). With &lt;b&gt;Move E with the boost&lt;/b&gt; the view is active: instead of E staying while its S′ coordinates change, E is drawn on the turning sheet of S′, as the point on the turning circle beside it: from where it stood at &lt;i&gt;φ&lt;/i&gt;₀ it goes to E = Λ(&lt;i&gt;φ&lt;/i&gt; − &lt;i&gt;φ&lt;/i&gt;₀)⁻¹·E₀ along its hyperbola, so its S′ coordinates stay what they were. At the edge of the diagram it stops, within reach.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Ein Lorentz-Boost ist eine &lt;b&gt;Drehung der Raumzeit um einen hyperbolischen Winkel&lt;/b&gt;, die Rapidität &lt;i&gt;φ&lt;/i&gt;. Ein Bezugssystem S′, das sich mit der Geschwindigkeit &lt;i&gt;β&lt;/i&gt;&amp;nbsp;=&amp;nbsp;&lt;i&gt;v&lt;/i&gt;/&lt;i&gt;c&lt;/i&gt; gegenüber S bewegt, hat&lt;/p&gt;&lt;p align=center&gt;&lt;i&gt;β&lt;/i&gt; = tanh &lt;i&gt;φ&lt;/i&gt;,&amp;nbsp;&amp;nbsp; &lt;i&gt;γ&lt;/i&gt; = cosh &lt;i&gt;φ&lt;/i&gt;,&amp;nbsp;&amp;nbsp; &lt;i&gt;βγ&lt;/i&gt; = sinh &lt;i&gt;φ&lt;/i&gt;,&amp;nbsp;&amp;nbsp; &lt;i&gt;φ&lt;/i&gt; = artanh &lt;i&gt;β&lt;/i&gt; = ½ ln((1 + &lt;i&gt;β&lt;/i&gt;)/(1 − &lt;i&gt;β&lt;/i&gt;)),&lt;/p&gt;&lt;p&gt;und die Koordinaten eines Ereignisses in S′ sind&lt;/p&gt;&lt;p align=center&gt;&lt;i&gt;x&lt;/i&gt;′ = &lt;i&gt;x&lt;/i&gt; cosh &lt;i&gt;φ&lt;/i&gt; − &lt;i&gt;ct&lt;/i&gt; sinh &lt;i&gt;φ&lt;/i&gt;,&amp;nbsp;&amp;nbsp; &lt;i&gt;ct&lt;/i&gt;′ = −&lt;i&gt;x&lt;/i&gt; sinh &lt;i&gt;φ&lt;/i&gt; + &lt;i&gt;ct&lt;/i&gt; cosh &lt;i&gt;φ&lt;/i&gt;.&lt;/p&gt;&lt;p&gt;Zum Vergleich die Drehung der Ebene um &lt;i&gt;θ&lt;/i&gt;: &lt;i&gt;x&lt;/i&gt;′ = &lt;i&gt;x&lt;/i&gt; cos &lt;i&gt;θ&lt;/i&gt; − &lt;i&gt;y&lt;/i&gt; sin &lt;i&gt;θ&lt;/i&gt;, &lt;i&gt;y&lt;/i&gt;′ = &lt;i&gt;x&lt;/i&gt; sin &lt;i&gt;θ&lt;/i&gt; + &lt;i&gt;y&lt;/i&gt; cos &lt;i&gt;θ&lt;/i&gt;. Die beiden Matrizen unterscheiden sich nur in cos/cosh, sin/sinh und einem Vorzeichen. Eine Drehung erhält &lt;i&gt;x&lt;/i&gt;² + &lt;i&gt;y&lt;/i&gt;², Punkte bewegen sich also auf Kreisen; ein Boost erhält das Intervall &lt;i&gt;s&lt;/i&gt;² = &lt;i&gt;x&lt;/i&gt;² − (&lt;i&gt;ct&lt;/i&gt;)², jedes Ereignis bewegt sich also auf seiner eigenen Hyperbel &lt;i&gt;x&lt;/i&gt;² − (&lt;i&gt;ct&lt;/i&gt;)² = &lt;i&gt;s&lt;/i&gt;². Die grauen Hyperbeln &lt;i&gt;s&lt;/i&gt;² = ±1, ±4, ±9 bleiben bei jedem Boost an ihrem Platz, wie Kreise bei einer Drehung.&lt;/p&gt;&lt;p&gt;Die Achsen von S′ schneiden die Einheitshyperbeln in (&lt;i&gt;γ&lt;/i&gt;, &lt;i&gt;βγ&lt;/i&gt;) auf der &lt;i&gt;x&lt;/i&gt;′-Achse und in (&lt;i&gt;βγ&lt;/i&gt;, &lt;i&gt;γ&lt;/i&gt;) auf der &lt;i&gt;ct&lt;/i&gt;′-Achse: Dort setzt S′ seine Einheitsmarken. Der schattierte Sektor zwischen der &lt;i&gt;ct&lt;/i&gt;-Achse, der &lt;i&gt;ct&lt;/i&gt;′-Achse und der Hyperbel (&lt;i&gt;ct&lt;/i&gt;)² − &lt;i&gt;x&lt;/i&gt;² = 1 hat den Flächeninhalt &lt;i&gt;φ&lt;/i&gt;/2, genau wie der Kreissektor einer Drehung um &lt;i&gt;θ&lt;/i&gt; den Flächeninhalt &lt;i&gt;θ&lt;/i&gt;/2 hat.&lt;/p&gt;&lt;p&gt;Zwei Boosts &lt;i&gt;φ&lt;/i&gt;₁ und danach &lt;i&gt;φ&lt;/i&gt;₂ ergeben einen Boost um &lt;i&gt;φ&lt;/i&gt;₁ + &lt;i&gt;φ&lt;/i&gt;₂: Rapiditäten addieren sich. Geschwindigkeiten nicht: &lt;i&gt;β&lt;/i&gt; = tanh(&lt;i&gt;φ&lt;/i&gt;₁ + &lt;i&gt;φ&lt;/i&gt;₂) = (&lt;i&gt;β&lt;/i&gt;₁ + &lt;i&gt;β&lt;/i&gt;₂)/(1 + &lt;i&gt;β&lt;/i&gt;₁&lt;i&gt;β&lt;/i&gt;₂) bleibt stets unter 1, während die galileische Summe &lt;i&gt;β&lt;/i&gt;₁ + &lt;i&gt;β&lt;/i&gt;₂ 1 erreichen oder übersteigen kann (in Karminrot gezeigt).&lt;/p&gt;&lt;p&gt;Ein Ereignis E hat seinen eigenen hyperbolischen Winkel, artanh(&lt;i&gt;x&lt;/i&gt;/&lt;i&gt;ct&lt;/i&gt;), wenn es zeitartig ist, und artanh(&lt;i&gt;ct&lt;/i&gt;/&lt;i&gt;x&lt;/i&gt;), wenn es raumartig ist; ein Boost um &lt;i&gt;φ&lt;/i&gt; verringert ihn um &lt;i&gt;φ&lt;/i&gt;. Auf den Lichtlinien (&lt;i&gt;s&lt;/i&gt;² = 0) hat es keinen. Ziehen Sie E, oder erreichen Sie es mit Tab und bewegen Sie es mit den Pfeiltasten (mit Umschalt in größeren Schritten). Mit &lt;b&gt;E mit dem Boost bewegen&lt;/b&gt; ist die Ansicht aktiv: Statt dass E bleibt, während sich seine Koordinaten in S′ ändern, wird E auf dem sich drehenden Blatt von S′ gezeichnet, wie der Punkt auf dem sich drehenden Kreis daneben: Von dort, wo es bei &lt;i&gt;φ&lt;/i&gt;₀ stand, geht es entlang seiner Hyperbel nach E = Λ(&lt;i&gt;φ&lt;/i&gt; − &lt;i&gt;φ&lt;/i&gt;₀)⁻¹·E₀, sodass seine Koordinaten in S′ bleiben, wie sie waren. Am Rand des Diagramms bleibt es stehen, in Reichweite.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>A body needs at least one leg.</source>
@@ -816,6 +828,10 @@
         <translation>Zwillingsparadoxon bei 1 g</translation>
     </message>
     <message>
+        <source>Type a number first</source>
+        <translation>Zuerst eine Zahl eingeben</translation>
+    </message>
+    <message>
         <source>UV</source>
         <translation>UV</translation>
     </message>
@@ -984,6 +1000,14 @@
         <translation>x′=2</translation>
     </message>
     <message>
+        <source>x′=−1</source>
+        <translation>x′=−1</translation>
+    </message>
+    <message>
+        <source>x′=−2</source>
+        <translation>x′=−2</translation>
+    </message>
+    <message>
         <source>Λ : S → S′</source>
         <translation>Λ : S → S′</translation>
     </message>
@@ -1050,6 +1074,10 @@
     <message>
         <source>φ₁ + φ₂ :</source>
         <translation>φ₁ + φ₂ :</translation>
+    </message>
+    <message>
+        <source>φ₂ :</source>
+        <translation>φ₂ :</translation>
     </message>
 </context>
 </TS>

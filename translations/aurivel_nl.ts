@@ -20,6 +20,14 @@
         <translation>   Relativistische impuls en energie - Energie en massa: E = mc²</translation>
     </message>
     <message>
+        <source>%1 lies between %2 and %3</source>
+        <translation>%1 ligt tussen %2 en %3</translation>
+    </message>
+    <message>
+        <source>'%1' is not a number</source>
+        <translation>'%1' is geen getal</translation>
+    </message>
+    <message>
         <source>1 kg object</source>
         <translation>Object 1 kg</translation>
     </message>
@@ -30,6 +38,10 @@
     <message>
         <source>1 kg object: relativistic and classic momentum</source>
         <translation>Object van 1 kg: relativistische en klassieke impuls</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;A Lorentz boost is a &lt;b&gt;rotation of spacetime through a hyperbolic angle&lt;/b&gt;, the rapidity &lt;i&gt;φ&lt;/i&gt;. A frame S′ moving with velocity &lt;i&gt;β&lt;/i&gt;&amp;nbsp;=&amp;nbsp;&lt;i&gt;v&lt;/i&gt;/&lt;i&gt;c&lt;/i&gt; relative to S has&lt;/p&gt;&lt;p align=center&gt;&lt;i&gt;β&lt;/i&gt; = tanh &lt;i&gt;φ&lt;/i&gt;,&amp;nbsp;&amp;nbsp; &lt;i&gt;γ&lt;/i&gt; = cosh &lt;i&gt;φ&lt;/i&gt;,&amp;nbsp;&amp;nbsp; &lt;i&gt;βγ&lt;/i&gt; = sinh &lt;i&gt;φ&lt;/i&gt;,&amp;nbsp;&amp;nbsp; &lt;i&gt;φ&lt;/i&gt; = artanh &lt;i&gt;β&lt;/i&gt; = ½ ln((1 + &lt;i&gt;β&lt;/i&gt;)/(1 − &lt;i&gt;β&lt;/i&gt;)),&lt;/p&gt;&lt;p&gt;and the coordinates of an event in S′ are&lt;/p&gt;&lt;p align=center&gt;&lt;i&gt;x&lt;/i&gt;′ = &lt;i&gt;x&lt;/i&gt; cosh &lt;i&gt;φ&lt;/i&gt; − &lt;i&gt;ct&lt;/i&gt; sinh &lt;i&gt;φ&lt;/i&gt;,&amp;nbsp;&amp;nbsp; &lt;i&gt;ct&lt;/i&gt;′ = −&lt;i&gt;x&lt;/i&gt; sinh &lt;i&gt;φ&lt;/i&gt; + &lt;i&gt;ct&lt;/i&gt; cosh &lt;i&gt;φ&lt;/i&gt;.&lt;/p&gt;&lt;p&gt;Compare the rotation of the plane through &lt;i&gt;θ&lt;/i&gt;: &lt;i&gt;x&lt;/i&gt;′ = &lt;i&gt;x&lt;/i&gt; cos &lt;i&gt;θ&lt;/i&gt; − &lt;i&gt;y&lt;/i&gt; sin &lt;i&gt;θ&lt;/i&gt;, &lt;i&gt;y&lt;/i&gt;′ = &lt;i&gt;x&lt;/i&gt; sin &lt;i&gt;θ&lt;/i&gt; + &lt;i&gt;y&lt;/i&gt; cos &lt;i&gt;θ&lt;/i&gt;. The two matrices differ only in cos/cosh, sin/sinh and one sign. A rotation keeps &lt;i&gt;x&lt;/i&gt;² + &lt;i&gt;y&lt;/i&gt;², so points move on circles; a boost keeps the interval &lt;i&gt;s&lt;/i&gt;² = &lt;i&gt;x&lt;/i&gt;² − (&lt;i&gt;ct&lt;/i&gt;)², so every event moves on its own hyperbola &lt;i&gt;x&lt;/i&gt;² − (&lt;i&gt;ct&lt;/i&gt;)² = &lt;i&gt;s&lt;/i&gt;². The grey hyperbolae &lt;i&gt;s&lt;/i&gt;² = ±1, ±4, ±9 stay put under every boost, as circles stay put under a rotation.&lt;/p&gt;&lt;p&gt;The axes of S′ cut the unit hyperbolae at (&lt;i&gt;γ&lt;/i&gt;, &lt;i&gt;βγ&lt;/i&gt;) on the &lt;i&gt;x&lt;/i&gt;′ axis and at (&lt;i&gt;βγ&lt;/i&gt;, &lt;i&gt;γ&lt;/i&gt;) on the &lt;i&gt;ct&lt;/i&gt;′ axis: there S′ puts its unit marks. The shaded sector between the &lt;i&gt;ct&lt;/i&gt; axis, the &lt;i&gt;ct&lt;/i&gt;′ axis and the hyperbola (&lt;i&gt;ct&lt;/i&gt;)² − &lt;i&gt;x&lt;/i&gt;² = 1 has area &lt;i&gt;φ&lt;/i&gt;/2, just as the circular sector of a rotation through &lt;i&gt;θ&lt;/i&gt; has area &lt;i&gt;θ&lt;/i&gt;/2.&lt;/p&gt;&lt;p&gt;Two boosts &lt;i&gt;φ&lt;/i&gt;₁ then &lt;i&gt;φ&lt;/i&gt;₂ make one boost through &lt;i&gt;φ&lt;/i&gt;₁ + &lt;i&gt;φ&lt;/i&gt;₂: rapidities add. Velocities do not: &lt;i&gt;β&lt;/i&gt; = tanh(&lt;i&gt;φ&lt;/i&gt;₁ + &lt;i&gt;φ&lt;/i&gt;₂) = (&lt;i&gt;β&lt;/i&gt;₁ + &lt;i&gt;β&lt;/i&gt;₂)/(1 + &lt;i&gt;β&lt;/i&gt;₁&lt;i&gt;β&lt;/i&gt;₂) is always below 1, whereas the Galilean sum &lt;i&gt;β&lt;/i&gt;₁ + &lt;i&gt;β&lt;/i&gt;₂ may reach 1 or more (shown in crimson).&lt;/p&gt;&lt;p&gt;An event E has its own hyperbolic angle, artanh(&lt;i&gt;x&lt;/i&gt;/&lt;i&gt;ct&lt;/i&gt;) when it is time-like and artanh(&lt;i&gt;ct&lt;/i&gt;/&lt;i&gt;x&lt;/i&gt;) when it is space-like; a boost through &lt;i&gt;φ&lt;/i&gt; lowers it by &lt;i&gt;φ&lt;/i&gt;. On the light lines (&lt;i&gt;s&lt;/i&gt;² = 0) it has none. Drag E, or reach it with Tab and move it with the arrow keys (Shift for larger steps). With &lt;b&gt;Move E with the boost&lt;/b&gt; the view is active: instead of E staying while its S′ coordinates change, E is drawn on the turning sheet of S′, as the point on the turning circle beside it: from where it stood at &lt;i&gt;φ&lt;/i&gt;₀ it goes to E = Λ(&lt;i&gt;φ&lt;/i&gt; − &lt;i&gt;φ&lt;/i&gt;₀)⁻¹·E₀ along its hyperbola, so its S′ coordinates stay what they were. At the edge of the diagram it stops, within reach.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Een lorentzboost is een &lt;b&gt;draaiing van de ruimtetijd over een hyperbolische hoek&lt;/b&gt;, de rapiditeit &lt;i&gt;φ&lt;/i&gt;. Een stelsel S′ dat met snelheid &lt;i&gt;β&lt;/i&gt;&amp;nbsp;=&amp;nbsp;&lt;i&gt;v&lt;/i&gt;/&lt;i&gt;c&lt;/i&gt; ten opzichte van S beweegt, heeft&lt;/p&gt;&lt;p align=center&gt;&lt;i&gt;β&lt;/i&gt; = tanh &lt;i&gt;φ&lt;/i&gt;,&amp;nbsp;&amp;nbsp; &lt;i&gt;γ&lt;/i&gt; = cosh &lt;i&gt;φ&lt;/i&gt;,&amp;nbsp;&amp;nbsp; &lt;i&gt;βγ&lt;/i&gt; = sinh &lt;i&gt;φ&lt;/i&gt;,&amp;nbsp;&amp;nbsp; &lt;i&gt;φ&lt;/i&gt; = artanh &lt;i&gt;β&lt;/i&gt; = ½ ln((1 + &lt;i&gt;β&lt;/i&gt;)/(1 − &lt;i&gt;β&lt;/i&gt;)),&lt;/p&gt;&lt;p&gt;en de coördinaten van een gebeurtenis in S′ zijn&lt;/p&gt;&lt;p align=center&gt;&lt;i&gt;x&lt;/i&gt;′ = &lt;i&gt;x&lt;/i&gt; cosh &lt;i&gt;φ&lt;/i&gt; − &lt;i&gt;ct&lt;/i&gt; sinh &lt;i&gt;φ&lt;/i&gt;,&amp;nbsp;&amp;nbsp; &lt;i&gt;ct&lt;/i&gt;′ = −&lt;i&gt;x&lt;/i&gt; sinh &lt;i&gt;φ&lt;/i&gt; + &lt;i&gt;ct&lt;/i&gt; cosh &lt;i&gt;φ&lt;/i&gt;.&lt;/p&gt;&lt;p&gt;Vergelijk de draaiing van het vlak over &lt;i&gt;θ&lt;/i&gt;: &lt;i&gt;x&lt;/i&gt;′ = &lt;i&gt;x&lt;/i&gt; cos &lt;i&gt;θ&lt;/i&gt; − &lt;i&gt;y&lt;/i&gt; sin &lt;i&gt;θ&lt;/i&gt;, &lt;i&gt;y&lt;/i&gt;′ = &lt;i&gt;x&lt;/i&gt; sin &lt;i&gt;θ&lt;/i&gt; + &lt;i&gt;y&lt;/i&gt; cos &lt;i&gt;θ&lt;/i&gt;. De twee matrices verschillen alleen in cos/cosh, sin/sinh en één teken. Een draaiing behoudt &lt;i&gt;x&lt;/i&gt;² + &lt;i&gt;y&lt;/i&gt;², dus punten bewegen over cirkels; een boost behoudt het interval &lt;i&gt;s&lt;/i&gt;² = &lt;i&gt;x&lt;/i&gt;² − (&lt;i&gt;ct&lt;/i&gt;)², dus elke gebeurtenis beweegt over haar eigen hyperbool &lt;i&gt;x&lt;/i&gt;² − (&lt;i&gt;ct&lt;/i&gt;)² = &lt;i&gt;s&lt;/i&gt;². De grijze hyperbolen &lt;i&gt;s&lt;/i&gt;² = ±1, ±4, ±9 blijven bij elke boost op hun plaats, zoals cirkels bij een draaiing.&lt;/p&gt;&lt;p&gt;De assen van S′ snijden de eenheidshyperbolen in (&lt;i&gt;γ&lt;/i&gt;, &lt;i&gt;βγ&lt;/i&gt;) op de &lt;i&gt;x&lt;/i&gt;′-as en in (&lt;i&gt;βγ&lt;/i&gt;, &lt;i&gt;γ&lt;/i&gt;) op de &lt;i&gt;ct&lt;/i&gt;′-as: daar zet S′ zijn eenheidsstreepjes. De gearceerde sector tussen de &lt;i&gt;ct&lt;/i&gt;-as, de &lt;i&gt;ct&lt;/i&gt;′-as en de hyperbool (&lt;i&gt;ct&lt;/i&gt;)² − &lt;i&gt;x&lt;/i&gt;² = 1 heeft oppervlakte &lt;i&gt;φ&lt;/i&gt;/2, net zoals de cirkelsector van een draaiing over &lt;i&gt;θ&lt;/i&gt; oppervlakte &lt;i&gt;θ&lt;/i&gt;/2 heeft.&lt;/p&gt;&lt;p&gt;Twee boosts &lt;i&gt;φ&lt;/i&gt;₁ en daarna &lt;i&gt;φ&lt;/i&gt;₂ vormen één boost over &lt;i&gt;φ&lt;/i&gt;₁ + &lt;i&gt;φ&lt;/i&gt;₂: rapiditeiten tellen op. Snelheden niet: &lt;i&gt;β&lt;/i&gt; = tanh(&lt;i&gt;φ&lt;/i&gt;₁ + &lt;i&gt;φ&lt;/i&gt;₂) = (&lt;i&gt;β&lt;/i&gt;₁ + &lt;i&gt;β&lt;/i&gt;₂)/(1 + &lt;i&gt;β&lt;/i&gt;₁&lt;i&gt;β&lt;/i&gt;₂) blijft altijd onder 1, terwijl de galileïsche som &lt;i&gt;β&lt;/i&gt;₁ + &lt;i&gt;β&lt;/i&gt;₂ 1 kan bereiken of overschrijden (in karmijnrood getoond).&lt;/p&gt;&lt;p&gt;Een gebeurtenis E heeft haar eigen hyperbolische hoek, artanh(&lt;i&gt;x&lt;/i&gt;/&lt;i&gt;ct&lt;/i&gt;) als ze tijdachtig is en artanh(&lt;i&gt;ct&lt;/i&gt;/&lt;i&gt;x&lt;/i&gt;) als ze ruimteachtig is; een boost over &lt;i&gt;φ&lt;/i&gt; verlaagt die met &lt;i&gt;φ&lt;/i&gt;. Op de lichtlijnen (&lt;i&gt;s&lt;/i&gt;² = 0) heeft ze er geen. Sleep E, of bereik het met Tab en verplaats het met de pijltjestoetsen (met Shift in grotere stappen). Met &lt;b&gt;E met de boost meebewegen&lt;/b&gt; is de weergave actief: in plaats van dat E blijft staan terwijl zijn coördinaten in S′ veranderen, wordt E getekend op het meedraaiende blad van S′, zoals het punt op de draaiende cirkel ernaast: vanaf waar het bij &lt;i&gt;φ&lt;/i&gt;₀ stond, gaat het langs zijn hyperbool naar E = Λ(&lt;i&gt;φ&lt;/i&gt; − &lt;i&gt;φ&lt;/i&gt;₀)⁻¹·E₀, zodat zijn coördinaten in S′ blijven wat ze waren. Aan de rand van het diagram blijft het staan, binnen bereik.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>A body needs at least one leg.</source>
@@ -816,6 +828,10 @@
         <translation>Tweelingparadox bij 1 g</translation>
     </message>
     <message>
+        <source>Type a number first</source>
+        <translation>Typ eerst een getal</translation>
+    </message>
+    <message>
         <source>UV</source>
         <translation>UV</translation>
     </message>
@@ -984,6 +1000,14 @@
         <translation>x′=2</translation>
     </message>
     <message>
+        <source>x′=−1</source>
+        <translation>x′=−1</translation>
+    </message>
+    <message>
+        <source>x′=−2</source>
+        <translation>x′=−2</translation>
+    </message>
+    <message>
         <source>Λ : S → S′</source>
         <translation>Λ : S → S′</translation>
     </message>
@@ -1050,6 +1074,10 @@
     <message>
         <source>φ₁ + φ₂ :</source>
         <translation>φ₁ + φ₂ :</translation>
+    </message>
+    <message>
+        <source>φ₂ :</source>
+        <translation>φ₂ :</translation>
     </message>
 </context>
 </TS>

@@ -105,6 +105,7 @@ private slots:
     void dragE();
     void activeViewReturnsEWhenTheSweepReturns_data();
     void activeViewReturnsEWhenTheSweepReturns();
+    void carriedEToTheEdgeCanBeGrabbed();
     void sliderKeys_data();
     void sliderKeys();
     void eventKeys_data();
@@ -117,6 +118,10 @@ private slots:
     void documentButtonTogglesTheExplanation();
     void stepsLeaveNothingStale_data();
     void stepsLeaveNothingStale();
+    void unitHyperbolaeAsDrawn_data();
+    void unitHyperbolaeAsDrawn();
+    void diagramLabels_data();
+    void diagramLabels();
 };
 
 void HyperbolicScreenTest::init()
@@ -182,6 +187,10 @@ void HyperbolicScreenTest::secondBoost_data()
     QTest::newRow("at rest") << 0.5 << 0.0 << QStringList{"0.0000", "0.50", "0.462117", "0.4621"} << false;
     QTest::newRow("below one") << 0.54 << 0.54 << QStringList{"0.4930", "1.08", "0.793199", "0.9860"} << false;
     QTest::newRow("just past one") << 0.55 << 0.55 << QStringList{"0.5005", "1.10", "0.800499", "1.0010"} << true;
+    // tanh 0.08 + tanh 1.59 = 0.999979: shown as one, which it reaches.
+    QTest::newRow("reaching one") << 0.08 << 1.59 << QStringList{"0.9201", "1.67", "0.931552", "1.0000"} << true;
+    QTest::newRow("reaching minus one") << -0.08 << -1.59 << QStringList{"-0.9201", "-1.67", "-0.931552", "-1.0000"}
+                                        << true;
     QTest::newRow("both ends") << 2.65 << 2.65 << QStringList{"0.9901", "5.30", "0.999950", "1.9801"} << true;
     QTest::newRow("both ends backwards") << -2.65 << -2.65 << QStringList{"-0.9901", "-5.30", "-0.999950", "-1.9801"}
                                          << true;
@@ -204,8 +213,18 @@ void HyperbolicScreenTest::secondBoost()
     QCOMPARE(screen.text("composedBetaValue"), readouts.at(2));
     QCOMPARE(screen.text("velocityAdditionValue"), readouts.at(2));
     QCOMPARE(screen.text("galileanSumValue"), readouts.at(3));
-    const QColor shown = screen.get<QLineEdit>("galileanSumValue")->palette().color(QPalette::Text);
+    auto* galilean = screen.get<QLineEdit>("galileanSumValue");
+    const QColor shown = galilean->palette().color(QPalette::Text);
     QCOMPARE(shown == QColor(0xDC, 0x14, 0x3C), crimson);
+    // And on screen: the digits drawn in crimson or not at all.
+    const QImage drawn = galilean->grab().toImage();
+    int red = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x) {
+            const QColor c = drawn.pixelColor(x, y);
+            red += c.red() > 150 && c.green() < 110 && c.blue() < 130;
+        }
+    QCOMPARE(red > 5, crimson);
     // E in S'' is E boosted through the sum.
     const SpacetimeEvent inSecond =
         aurivel::hyperbolic::Boost(phi1 + phi2, SpacetimeEvent{screen.frame->eventE().y(), screen.frame->eventE().x()});
@@ -280,11 +299,27 @@ void HyperbolicScreenTest::activeViewReturnsEWhenTheSweepReturns_data()
 {
     QTest::addColumn<double>("x");
     QTest::addColumn<double>("ct");
-    QTest::addColumn<int>("steps");  // arrow keys on the rapidity slider, then back
-    QTest::newRow("time-like, forwards") << 1.0 << 2.0 << 150;
-    QTest::newRow("space-like, backwards") << -1.25 << 0.5 << -300;
-    QTest::newRow("on a light line") << -1.5 << 1.5 << 100;
-    QTest::newRow("the origin") << 0.0 << 0.0 << 200;
+    QTest::addColumn<int>("steps");          // arrow keys on the rapidity slider from 0.50, then back
+    QTest::addColumn<QStringList>("carried");  // E in S after the sweep: ct, x
+    QTest::addColumn<QStringList>("inSPrime"); // E in S' all along (empty where E stops at the edge)
+    // E = Lambda(dphi)^-1 E0: x = x0 cosh dphi + ct0 sinh dphi, ct = x0 sinh dphi + ct0 cosh dphi.
+    // From 0.5 to 1.0: x = 1.1276 + 1.0422, ct = 0.5211 + 2.2553; in S' (0.09, 1.73) throughout.
+    QTest::newRow("time-like, forwards") << 1.0 << 2.0 << 50 << QStringList{"2.78", "2.17"}
+                                         << QStringList{"1.73", "0.09"};
+    // Back to phi 0: S' is S, and E stands where S' saw it.
+    QTest::newRow("time-like, backwards") << 1.0 << 2.0 << -50 << QStringList{"1.73", "0.09"}
+                                          << QStringList{"1.73", "0.09"};
+    // On a light line the boost scales E by e^-1: 1.5 / e = 0.5518; in S' 1.5 e^0.5 = 2.4731.
+    QTest::newRow("on a light line") << -1.5 << 1.5 << 100 << QStringList{"0.55", "-0.55"}
+                                     << QStringList{"2.47", "-2.47"};
+    // Carried past the diagram's top edge, E stops there on its hyperbola
+    // x^2 - ct^2 = -3: x = sqrt(16 - 3) = 3.6056.
+    QTest::newRow("time-like, to the top edge") << 1.0 << 2.0 << 150 << QStringList{"4.00", "3.61"} << QStringList{};
+    // x^2 - ct^2 = 1.3125, stopped at x = -4: ct = sqrt(16 - 1.3125) = 3.8324.
+    QTest::newRow("space-like, to the left edge") << -1.25 << 0.5 << -300 << QStringList{"3.83", "-4.00"}
+                                                  << QStringList{};
+    QTest::newRow("the origin") << 0.0 << 0.0 << 200 << QStringList{"0.00", "0.00"}
+                                << QStringList{"0.00", "0.00"};
 }
 
 void HyperbolicScreenTest::activeViewReturnsEWhenTheSweepReturns()
@@ -292,6 +327,8 @@ void HyperbolicScreenTest::activeViewReturnsEWhenTheSweepReturns()
     QFETCH(double, x);
     QFETCH(double, ct);
     QFETCH(int, steps);
+    QFETCH(QStringList, carried);
+    QFETCH(QStringList, inSPrime);
     Screen screen;
     screen.dragE(x, ct);
     const QPointF start = screen.frame->eventE();
@@ -299,23 +336,49 @@ void HyperbolicScreenTest::activeViewReturnsEWhenTheSweepReturns()
     auto* toggle = screen.get<QCheckBox>("moveWithBoostToggle");
     QTest::mouseClick(toggle, Qt::LeftButton, Qt::NoModifier, QPoint(8, toggle->height() / 2));
     QVERIFY(toggle->isChecked());
+    if (!inSPrime.isEmpty()) {
+        QCOMPARE(screen.text("eventCtSPrime"), inSPrime.at(0));
+        QCOMPARE(screen.text("eventXSPrime"), inSPrime.at(1));
+    }
 
     const Qt::Key away = steps > 0 ? Qt::Key_Right : Qt::Key_Left;
     const Qt::Key back = steps > 0 ? Qt::Key_Left : Qt::Key_Right;
     const double phi0 = screen.frame->rapidity();
     screen.press(screen.slider(), away, std::abs(steps));
-    // E was carried along its hyperbola to Lambda(phi - phi0) E.
-    const double carried = screen.frame->rapidity() - phi0;
-    const SpacetimeEvent expected = aurivel::hyperbolic::Boost(carried, SpacetimeEvent{ct, x});
-    QCOMPARE(screen.text("eventCtS"), Fixed(expected.Ct));
-    QCOMPARE(screen.text("eventXS"), Fixed(expected.X));
+    QCOMPARE(screen.text("eventCtS"), carried.at(0));
+    QCOMPARE(screen.text("eventXS"), carried.at(1));
     QCOMPARE(screen.text("eventIntervalValue"), interval);
+    if (!inSPrime.isEmpty()) {
+        QCOMPARE(screen.text("eventCtSPrime"), inSPrime.at(0));
+        QCOMPARE(screen.text("eventXSPrime"), inSPrime.at(1));
+    }
+    // Drawn where it is, inside the plot, where it can be grabbed.
+    const QPointF e = screen.frame->eventE();
+    QVERIFY(Near(screen.handle()->position(), screen.frame->toPlot(e.x(), e.y())));
+    QVERIFY(QRectF(screen.plot()->rect()).adjusted(-0.5, -0.5, 0.5, 0.5).contains(screen.handle()->position()));
 
     screen.press(screen.slider(), back, std::abs(steps));
     QCOMPARE(screen.frame->rapidity(), phi0);
     QCOMPARE(screen.frame->eventE(), start);  // exactly: no drift
     QCOMPARE(screen.text("eventCtS"), Fixed(ct));
     QCOMPARE(screen.text("eventXS"), Fixed(x));
+}
+
+void HyperbolicScreenTest::carriedEToTheEdgeCanBeGrabbed()
+{
+    Screen screen;
+    QTest::mouseClick(screen.get<QCheckBox>("moveWithBoostToggle"), Qt::LeftButton, Qt::NoModifier, QPoint(8, 8));
+    screen.slider()->setValue(2.65);
+    QCOMPARE(screen.text("eventCtS"), QStringLiteral("4.00"));
+    // Grabbed where it is drawn and dragged into the diagram.
+    screen.dragE(0.5, 3.0);
+    QCOMPARE(screen.frame->eventE(), QPointF(0.5, 3.0));
+    QCOMPARE(screen.text("eventCtS"), QStringLiteral("3.00"));
+    // Carrying goes on from there: phi down by 0.5 takes E to
+    // x = 0.5 cosh 0.5 - 3 sinh 0.5 = -0.9995, ct = -0.5 sinh 0.5 + 3 cosh 0.5 = 3.1223.
+    screen.slider()->setValue(2.15);
+    QCOMPARE(screen.text("eventCtS"), QStringLiteral("3.12"));
+    QCOMPARE(screen.text("eventXS"), QStringLiteral("-1.00"));
 }
 
 void HyperbolicScreenTest::sliderKeys_data()
@@ -523,6 +586,124 @@ void HyperbolicScreenTest::stepsLeaveNothingStale()
         const QImage shown = aurivel::testing::ShownPixels(diagram, diagram->rect());
         const QImage fresh = aurivel::testing::FreshPixels(diagram, diagram->rect());
         QCOMPARE(aurivel::testing::DifferentPixels(shown, fresh), 0);
+    }
+}
+
+void HyperbolicScreenTest::unitHyperbolaeAsDrawn_data()
+{
+    QTest::addColumn<QPointF>("at");  // (x, ct) on the hyperbola
+    QTest::addColumn<int>("darkest"); // its stroke's grey at most
+    // Beside the vertex (0, 1), either side of the ct axis and of the unit
+    // mark of ct' there: ct = sqrt(1 + x^2).
+    QTest::newRow("(0, 1), right") << QPointF(0.1, std::sqrt(1.01)) << 0x70;
+    QTest::newRow("(0, 1), left") << QPointF(-0.1, std::sqrt(1.01)) << 0x70;
+    QTest::newRow("future, (0.75, 1.25)") << QPointF(0.75, 1.25) << 0x70;
+    QTest::newRow("past, (-0.75, -1.25)") << QPointF(-0.75, -1.25) << 0x70;
+    QTest::newRow("right, (1.25, -0.75)") << QPointF(1.25, -0.75) << 0x70;
+    QTest::newRow("left, (-1.25, 0.75)") << QPointF(-1.25, 0.75) << 0x70;
+    QTest::newRow("s² = -4, (1.5, 2.5)") << QPointF(1.5, 2.5) << 0xB0;
+    QTest::newRow("s² = 9, (3.75, -2.25)") << QPointF(3.75, -2.25) << 0xB0;
+}
+
+// The invariant hyperbolae as the grab shows them, at phi = 0 where no
+// moving axis crosses them: a neutral grey stroke within a pixel of the
+// point, the unit ones darker.
+void HyperbolicScreenTest::unitHyperbolaeAsDrawn()
+{
+    QFETCH(QPointF, at);
+    QFETCH(int, darkest);
+    Screen screen;
+    screen.slider()->setValue(0.0);
+    const QImage image = screen.plot()->grab().toImage();
+    const QPoint p = screen.frame->toPlot(at.x(), at.y()).toPoint();
+    bool grey = false;
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+            const QColor c = image.pixelColor(p + QPoint(dx, dy));
+            const int spread = std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()});
+            grey = grey || (spread < 16 && c.red() <= darkest);
+        }
+    QVERIFY(grey);
+}
+
+void HyperbolicScreenTest::diagramLabels_data()
+{
+    QTest::addColumn<double>("phi");
+    QTest::addColumn<double>("phi2");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QStringList>("hidden");
+    const QStringList hyperbolae{"s²=1", "s²=4", "s²=9", "s²=−1", "s²=−4", "s²=−9"};
+    // At start S'' lies on S': its letters would cover those of S'.
+    QTest::newRow("start") << 0.5 << 0.0 << QStringList{"ct", "x", "ct′", "x′", "S", "S′", "φ/2"} + hyperbolae
+                           << QStringList{"ct″", "x″", "S″"};
+    QTest::newRow("S″ apart") << 0.5 << 1.0 << QStringList{"ct′", "x′", "ct″", "x″", "S", "S′", "S″"}
+                              << QStringList{};
+    QTest::newRow("S″ barely apart") << 0.5 << 0.02 << QStringList{"ct′", "x′", "S′"}
+                                     << QStringList{"ct″", "x″", "S″"};
+    QTest::newRow("near the light line") << 2.65 << 0.0 << QStringList{"ct′", "x′", "S′"} << QStringList{"ct″"};
+    QTest::newRow("near the other light line") << -2.65 << 0.0 << QStringList{"ct′", "x′", "S′"}
+                                               << QStringList{"ct″"};
+    QTest::newRow("both near the light line") << 2.0 << 0.65 << QStringList{"ct′", "x′"} << QStringList{};
+}
+
+// The labels of the boost diagram: S' keeps its own, S'' shows its only
+// where its axes are apart from those of S', the hyperbolae carry their
+// s^2 and the frames their names; none covers another or leaves the plot,
+// and each is drawn, in its colour, where it is said to be.
+void HyperbolicScreenTest::diagramLabels()
+{
+    QFETCH(double, phi);
+    QFETCH(double, phi2);
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, hidden);
+    Screen screen;
+    screen.slider()->setValue(phi);
+    screen.slider("secondRapiditySlider")->setValue(phi2);
+    const QList<HyperbolicScreen::DiagramLabel> labels = screen.frame->boostLabels();
+    QStringList texts;
+    for (const auto& label : labels)
+        texts << label.text;
+    for (const QString& text : shown)
+        QVERIFY2(texts.contains(text), qPrintable(text));
+    for (const QString& text : hidden)
+        QVERIFY2(!texts.contains(text), qPrintable(text));
+    QCOMPARE(texts.removeDuplicates(), 0);
+
+    const QImage image = screen.plot()->grab().toImage();
+    const QRectF plot = screen.plot()->rect();
+    for (int i = 0; i < labels.size(); ++i) {
+        const auto& label = labels.at(i);
+        QVERIFY2(plot.contains(label.box), qPrintable(label.text));
+        for (int k = i + 1; k < labels.size(); ++k)
+            QVERIFY2(!label.box.intersects(labels.at(k).box),
+                     qPrintable(label.text + QStringLiteral(" covers ") + labels.at(k).text));
+        // Drawn there in its colour.
+        int ink = 0;
+        const QRect box = label.box.toAlignedRect();
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                ink += std::abs(c.red() - label.colour.red()) + std::abs(c.green() - label.colour.green()) +
+                           std::abs(c.blue() - label.colour.blue()) <
+                       90;
+            }
+        QVERIFY2(ink >= 3, qPrintable(label.text));
+    }
+    // The frames in colours told apart from E's hyperbola and from each other.
+    QColor crimson, orange;
+    for (const auto& label : labels) {
+        if (label.text == QStringLiteral("S′"))
+            crimson = label.colour;
+        if (label.text == QStringLiteral("S″"))
+            orange = label.colour;
+    }
+    if (orange.isValid()) {
+        const QColor magenta(0x8B, 0x00, 0x8B);  // E and its hyperbola
+        const auto distance = [](QColor a, QColor b) {
+            return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+        };
+        QVERIFY(distance(orange, magenta) > 200);
+        QVERIFY(distance(orange, crimson) > 120);
     }
 }
 

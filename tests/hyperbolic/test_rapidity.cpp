@@ -363,3 +363,55 @@ INSTANTIATE_TEST_SUITE_P(
                       OutlineCase{-2.65, {-4, 4, -4, 4}, 35u},
                       OutlineCase{2.65, {-2, 2, -8, 8}, 35u},       // arc and axis leave by the side
                       OutlineCase{2.65, {-1.4, 1.4, -1.5, 1.5}, 36u}));  // arc by the top, axis by the side
+
+// The active view: E drawn on the turning sheet keeps its coordinates in S'
+// and stops at the diagram's edge on its own orbit.
+struct CarriedCase {
+    const char* name;
+    SpacetimeEvent start;
+    double change;          // of the rapidity since E stood at start
+    SpacetimeEvent carried; // literal, to 1e-4
+    bool stopped;           // at the edge of the bounds
+};
+
+void PrintTo(const CarriedCase& c, std::ostream* os) { *os << c.name; }
+
+class Carried : public ::testing::TestWithParam<CarriedCase> {};
+
+TEST_P(Carried, KeepsItsCoordinatesInTheTurningFrameUntilTheEdge)
+{
+    const CarriedCase& c = GetParam();
+    const DiagramBounds bounds{-4, 4, -4, 4};
+    const SpacetimeEvent e = CarriedEvent(c.start, c.change, bounds);
+    EXPECT_NEAR(e.Ct, c.carried.Ct, 1e-4);
+    EXPECT_NEAR(e.X, c.carried.X, 1e-4);
+    // On its own hyperbola (or light line), inside the bounds.
+    EXPECT_NEAR(IntervalSquared(e), IntervalSquared(c.start), 1e-9);
+    EXPECT_EQ(BranchOf(e), BranchOf(c.start));
+    EXPECT_TRUE(e.X >= bounds.XMin && e.X <= bounds.XMax && e.Ct >= bounds.CtMin && e.Ct <= bounds.CtMax);
+    const bool onEdge = std::fabs(e.X) == 4.0 || std::fabs(e.Ct) == 4.0;
+    EXPECT_EQ(onEdge, c.stopped);
+    if (!c.stopped) {
+        // Seen from the frame turned by `change`, it stands where it stood.
+        const SpacetimeEvent seen = Boost(c.change, e);
+        EXPECT_NEAR(seen.Ct, c.start.Ct, 1e-12);
+        EXPECT_NEAR(seen.X, c.start.X, 1e-12);
+    }
+}
+
+// x = x0 cosh d + ct0 sinh d, ct = x0 sinh d + ct0 cosh d, worked by hand.
+INSTANTIATE_TEST_SUITE_P(
+    Table, Carried,
+    ::testing::Values(CarriedCase{"no change", {2.0, 1.0}, 0.0, {2.0, 1.0}, false},
+                      // 1.1276 + 2 (0.5211), 0.5211 + 2 (1.1276)
+                      CarriedCase{"time-like, forwards", {2.0, 1.0}, 0.5, {2.7763, 2.1698}, false},
+                      CarriedCase{"time-like, backwards", {2.0, 1.0}, -0.5, {1.7342, 0.0854}, false},
+                      // ct = 4 on x^2 - ct^2 = -3: x = sqrt(13)
+                      CarriedCase{"time-like, stopped at the top", {2.0, 1.0}, 1.5, {4.0, 3.6056}, true},
+                      // x = -4 on x^2 - ct^2 = 1.3125: ct = sqrt(14.6875)
+                      CarriedCase{"space-like, stopped at the left", {0.5, -1.25}, -3.0, {3.8324, -4.0}, true},
+                      // the light line scales by e^-1, then stops at the corner
+                      CarriedCase{"light-like", {1.5, -1.5}, 1.0, {0.5518, -0.5518}, false},
+                      CarriedCase{"light-like, stopped", {1.5, -1.5}, -1.0, {4.0, -4.0}, true},
+                      CarriedCase{"the origin", {0.0, 0.0}, 2.0, {0.0, 0.0}, false}));
+

@@ -131,6 +131,10 @@ private slots:
     void gridLines_data();
     void gridLines();
     void paintedColours();
+    void movingAxesAsDrawn_data();
+    void movingAxesAsDrawn();
+    void labelsKeepApart_data();
+    void labelsKeepApart();
     void resizeRule_data();
     void resizeRule();
     void matricesToggle();
@@ -552,7 +556,8 @@ void LorentzScreenTest::diagramPlacement_data()
     QTest::newRow("0.2") << 0.2 << QPointF(600, 0) << QPointF(1000, 400) << QPointF(1000, 390);
     QTest::newRow("-0.2") << -0.2 << QPointF(400, 0) << QPointF(0, 400) << QPointF(-20, 390);
     QTest::newRow("0") << 0.0 << QPointF(500, 0) << QPointF(1000, 500) << QPointF(1000, 490);
-    QTest::newRow("0.99") << 0.99 << QPointF(995, 0) << QPointF(1000, 5) << QPointF(1000, -5);
+    // Near the light line "S′" moves down the edge, clear of "v=c".
+    QTest::newRow("0.99") << 0.99 << QPointF(995, 0) << QPointF(1000, 5) << QPointF(1000, 41);
 }
 
 void LorentzScreenTest::diagramPlacement()
@@ -702,13 +707,14 @@ void LorentzScreenTest::movingFrameLabelsAtRestAndNearLightSpeed_data()
         const char* name;
         QPointF rest, fast;
     } rows[] = {
-        {"Label58", {494, 2}, {989, 2}},
+        // ct' moves to the far side of its axis, x' and S' below theirs, clear of "v=c".
+        {"Label58", {494, 2}, {961, 2}},
         {"Label27", {594, 2}, {float(float(995 + near) - 6.0), 2}},
         {"Label30", {694, 2}, {float(float(995 + near * 2) - 6.0), 2}},
-        {"Label24", {970, 486}, {970, -9}},
+        {"Label24", {970, 486}, {970, 33}},
         {"Label1", {970, 386}, {970, float(float(5 - near) - 14.0)}},
         {"Label28", {970, 286}, {970, float(float(5 - near * 2) - 14.0)}},
-        {"Label79", {1000, 490}, {1000, -5}},
+        {"Label79", {1000, 490}, {1000, 41}},
     };
     for (const auto& r : rows) {
         QTest::addRow("%s, 0", r.name) << 0.0 << QString(r.name) << r.rest;
@@ -824,6 +830,108 @@ void LorentzScreenTest::paintedColours()
     QVERIFY(blueDominates(dominant(QPoint(800, 200))));
     // A plain background pixel away from every line.
     QCOMPARE(image.pixelColor(QPoint(555, 655)), QColor(Qt::white));
+}
+
+void LorentzScreenTest::movingAxesAsDrawn_data()
+{
+    QTest::addColumn<double>("beta");
+    QTest::addColumn<bool>("projections");
+    QTest::newRow("0.2") << 0.2 << false;
+    QTest::newRow("-0.2") << -0.2 << false;
+    QTest::newRow("0.5, projection lines") << 0.5 << true;
+    QTest::newRow("-0.6, projection lines") << -0.6 << true;
+    QTest::newRow("0.9") << 0.9 << false;
+}
+
+// The S' axes as the grab shows them: the ct' axis through (x, ct) = (beta,
+// 1) and (2 beta, 2), the x' axis through (1, beta) and (2, 2 beta) (or
+// their opposites for beta < 0), not their mirror images; with the projection lines on, both halves, so that
+// P's projection onto the x' axis ends on a drawn axis.
+void LorentzScreenTest::movingAxesAsDrawn()
+{
+    QFETCH(double, beta);
+    QFETCH(bool, projections);
+    Screen screen(QSize(1600, 1064));
+    screen.slider()->setValue(beta);
+    if (projections)
+        QTest::mouseClick(screen.get<QToolButton>("projectionLinesToggle"), Qt::LeftButton);
+    const QImage image = screen.plot()->grab().toImage();
+    const QPointF o = screen.point("SelectionPointOx");
+    const double f = screen.plot()->frequency();
+    const auto pixel = [&](double x, double ct) { return (o + QPointF(x * f, -ct * f)).toPoint(); };
+    // Crimson within a pixel of the point.
+    const auto crimsonAt = [&](QPoint p) {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                const QColor c = image.pixelColor(p + QPoint(dx, dy));
+                if (c.red() > 150 && c.green() < 120 && c.blue() < 130)
+                    return true;
+            }
+        return false;
+    };
+    // The x' axis is drawn towards the side S' moves to.
+    const double side = beta >= 0.0 ? 1.0 : -1.0;
+    for (const double t : {1.0, 2.0}) {
+        QVERIFY2(crimsonAt(pixel(beta * t, t)), "ct' axis");
+        QVERIFY2(crimsonAt(pixel(side * t, side * beta * t)), "x' axis");
+        QVERIFY2(!crimsonAt(pixel(-beta * t, t)), "mirrored ct' axis");
+        QVERIFY2(!crimsonAt(pixel(side * t, -side * beta * t)), "mirrored x' axis");
+        // The halves behind the origin.
+        QCOMPARE(crimsonAt(pixel(-beta * t * 1.5, -t * 1.5)), projections);
+        QCOMPARE(crimsonAt(pixel(-side * t * 1.5, -side * beta * t * 1.5)), projections);
+    }
+    if (projections) {
+        // P = (x -2, ct 1) lies behind the ct' axis: its foot on the x' axis is drawn.
+        const QLineF toXAxis = screen.frame->projectionLine(0, 1);
+        QVERIFY(toXAxis.p2().x() < o.x());
+        QVERIFY(crimsonAt(toXAxis.p2().toPoint()));
+    }
+}
+
+void LorentzScreenTest::labelsKeepApart_data()
+{
+    QTest::addColumn<double>("beta");
+    QTest::addColumn<QStringList>("gridTexts");  // Label27, Label30
+    QTest::newRow("0.2") << 0.2 << QStringList{QStringLiteral("x′=1"), QStringLiteral("x′=2")};
+    QTest::newRow("-0.2") << -0.2 << QStringList{QStringLiteral("x′=−1"), QStringLiteral("x′=−2")};
+    QTest::newRow("0.9") << 0.9 << QStringList{QStringLiteral("x′=1"), QStringLiteral("x′=2")};
+    QTest::newRow("0.99") << 0.99 << QStringList{QStringLiteral("x′=1"), QStringLiteral("x′=2")};
+    QTest::newRow("-0.99") << -0.99 << QStringList{QStringLiteral("x′=−1"), QStringLiteral("x′=−2")};
+    QTest::newRow("-0.95") << -0.95 << QStringList{QStringLiteral("x′=−1"), QStringLiteral("x′=−2")};
+}
+
+// The labels' texts as drawn never cover one another; the axes' labels and
+// "S′" always show; for beta < 0 the grid lines beside the ct' axis are
+// named x' = -1 and -2, which they are.
+void LorentzScreenTest::labelsKeepApart()
+{
+    QFETCH(double, beta);
+    QFETCH(QStringList, gridTexts);
+    for (const QSize size : {QSize(1600, 1064), QSize(1280, 752)}) {
+        Screen screen(size);
+        screen.slider()->setValue(beta);
+        QCOMPARE(screen.text("Label27"), gridTexts.at(0));
+        QCOMPARE(screen.text("Label30"), gridTexts.at(1));
+        const char* names[] = {"Label58", "Label24", "Label79", "Label59", "Label15", "Label34", "Label19",
+                               "Label20", "Label35", "Label46", "Label27", "Label30", "Label1",  "Label28"};
+        for (const char* always : {"Label58", "Label24", "Label79", "Label59", "Label34"})
+            QVERIFY2(screen.get<PlotLabel>(always)->isVisible(), always);
+        for (const char* a : names)
+            for (const char* b : names) {
+                auto* first = screen.get<PlotLabel>(a);
+                auto* second = screen.get<PlotLabel>(b);
+                if (qstrcmp(a, b) >= 0 || !first->isVisible() || !second->isVisible())
+                    continue;
+                QVERIFY2(!first->textBox().intersects(second->textBox()),
+                         qPrintable(QStringLiteral("%1 \"%2\" covers %3 \"%4\"")
+                                        .arg(a, first->text(), b, second->text())));
+            }
+    }
+    // Moderate speeds keep the designed places.
+    Screen screen(QSize(1600, 1064));
+    screen.slider()->setValue(0.2);
+    for (const char* name : {"Label27", "Label30", "Label1", "Label28"})
+        QVERIFY(screen.get<PlotLabel>(name)->isVisible());
 }
 
 void LorentzScreenTest::resizeRule_data()

@@ -5,6 +5,7 @@
 #include "lorentz/uSRLorentztransformations.h"
 #include "text/NumberText.h"
 #include "toolkit/PlotGrid.h"
+#include "toolkit/PlotLabel.h"
 #include "toolkit/ScreenHistory.h"
 #include "toolkit/SelectionPoint.h"
 #include "toolkit/TrackBar.h"
@@ -170,6 +171,8 @@ private slots:
     void undoRedoAndReset();
     void savedImage_data();
     void savedImage();
+    void exportedLabelsWhole_data();
+    void exportedLabelsWhole();
     void unwritableFolder_data();
     void unwritableFolder();
     void copiedImageAndValues();
@@ -528,12 +531,15 @@ void LorentzToolsTest::savedImage()
     const QString path = folder.filePath(file);
     QCOMPARE(screen.frame->viewExport()->saveImage(path, scale), QString());
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{file});
-    const QSize plot = screen.plot()->size();
+    // The plot and the labels beside and above it ("S", "S′", the regions).
+    const QRect area = screen.frame->diagramPictureArea();
+    QVERIFY(area.contains(QRect(QPoint(0, 0), screen.plot()->size())));
+    const QSize plot = area.size();
     if (file.endsWith(".png")) {
         const QImage image(path);
         QCOMPARE(image.size(), plot * scale);
         // The hyperbola through P crosses the x axis at x = -√3.
-        const QPoint crossing = (screen.pixel(-std::sqrt(3.0), 0) * scale).toPoint();
+        const QPoint crossing = ((screen.pixel(-std::sqrt(3.0), 0) - area.topLeft()) * scale).toPoint();
         QVERIFY(image.pixelColor(crossing) != QColor(Qt::white));
         return;
     }
@@ -547,6 +553,42 @@ void LorentzToolsTest::savedImage()
     QVERIFY(content.count("<polyline") + content.count("<path") >= 10);
     for (const QString& label : {QStringLiteral("ct′"), QStringLiteral("x′=1"), QStringLiteral("P"), QStringLiteral("Q")})
         QVERIFY2(content.contains(QStringLiteral(">%1<").arg(label)), qPrintable(label));
+}
+
+void LorentzToolsTest::exportedLabelsWhole_data()
+{
+    QTest::addColumn<double>("beta");
+    QTest::newRow("0.2") << 0.2;
+    QTest::newRow("-0.2, S′ left of the plot") << -0.2;
+    QTest::newRow("-0.99") << -0.99;
+}
+
+// "S", "S′" and the region names reach past the plot's edges: the exported
+// image holds each of them whole, drawn where the screen shows it.
+void LorentzToolsTest::exportedLabelsWhole()
+{
+    QFETCH(double, beta);
+    Screen screen;
+    screen.get<TrackBar>("TrackBar3")->setValue(beta);
+    const QImage image = aurivel::toolkit::RenderViewImage(screen.frame->diagramPicture());
+    const QPoint offset = screen.plot()->mapTo(screen.frame.get(), QPoint(0, 0)) + screen.frame->diagramPictureArea().topLeft();
+    const QRect plot = QRect(QPoint(0, 0), screen.plot()->size()).translated(-screen.frame->diagramPictureArea().topLeft());
+    for (const char* name : {"Label34", "Label79", "Label31", "Label32", "Label33", "Label36"}) {
+        const auto* label = screen.get<aurivel::toolkit::PlotLabel>(name);
+        const QRect box = label->textBox().translated(-offset).toAlignedRect();
+        QVERIFY2(image.rect().contains(box), name);
+        // Its ink beyond the plot, where nothing else is drawn.
+        int ink = 0;
+        int beyond = 0;
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x)
+                if (!plot.contains(x, y)) {
+                    ++beyond;
+                    ink += image.pixelColor(x, y) != QColor(Qt::white);
+                }
+        if (beyond > 20)
+            QVERIFY2(ink > 0, name);
+    }
 }
 
 void LorentzToolsTest::unwritableFolder_data()
@@ -576,7 +618,7 @@ void LorentzToolsTest::copiedImageAndValues()
     Screen screen;
     QApplication::clipboard()->clear();
     screen.keys(QKeySequence(QStringLiteral("Ctrl+Shift+I")));
-    QCOMPARE(QApplication::clipboard()->image().size(), screen.plot()->size());
+    QCOMPARE(QApplication::clipboard()->image().size(), screen.frame->diagramPictureArea().size());
     screen.keys(QKeySequence(QStringLiteral("Ctrl+Shift+C")));
     const QString expected = QStringLiteral(
         "Velocity β = v/c\t0.20\n"

@@ -540,7 +540,7 @@ void SoakTest::dopplerSliderSweeps()
 // Hyperbolic screen: the readouts of both boosts, the two composed
 // velocities (equal as shown), the Galilean sum crimson exactly when it
 // reaches 1, E in the three frames, its interval, kind and hyperbolic angle,
-// and in the passive view E's fields against its handle.
+// E within the plot, and in the passive view E's fields against its handle.
 void SoakTest::checkHyperbolicReadouts()
 {
     const QString number = "(?:" + Fixed2 + "|" + FixedFallback + ")";
@@ -564,10 +564,12 @@ void SoakTest::checkHyperbolicReadouts()
     const QString kind = s > 0 ? "Space-like" : s < 0 ? "Time-like" : "Light-like";
     QCOMPARE(textOf(control("eventKindLabel")), kind);
     QCOMPARE(textOf(control("eventAngleValue")) == QStringLiteral("—"), s == 0.0);
-    if (control("moveWithBoostToggle")->property("checked").toBool())
-        return;
     auto* plot = qobject_cast<QWidget*>(control("boostDiagram"));
     QObject* e = control("eventEHandle");
+    // Carried or not, E stays where it can be grabbed.
+    QVERIFY(QRectF(plot->rect()).adjusted(-0.5, -0.5, 0.5, 0.5).contains(e->property("position").toPointF()));
+    if (control("moveWithBoostToggle")->property("checked").toBool())
+        return;
     const double unit = plot->width() / 8.0;
     const double x = (e->property("positionX").toDouble() - plot->width() / 2.0) / unit;
     const double ct = -(e->property("positionY").toDouble() - plot->height() / 2.0) / unit;
