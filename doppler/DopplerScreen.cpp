@@ -5,12 +5,18 @@
 #include "toolkit/Chart.h"
 #include "toolkit/Colours.h"
 #include "toolkit/ExplanationPanel.h"
+#include "toolkit/ScreenHistory.h"
 #include "toolkit/SpeedButton.h"
 #include "toolkit/TrackBar.h"
 #include "toolkit/Translation.h"
+#include "toolkit/TypedEntry.h"
+#include "toolkit/ViewExport.h"
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QFrame>
+#include <QPicture>
+#include <QToolButton>
 #include <QGroupBox>
 #include <QHideEvent>
 #include <QLabel>
@@ -25,6 +31,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <limits>
 #include <cmath>
 #include <numbers>
@@ -42,6 +49,8 @@ namespace {
 
 constexpr int LeftColumnWidth = 440;
 constexpr int ViewBarHeight = 40;
+constexpr int ToolBarHeight = 48;
+constexpr double ObserverMargin = 12.0;     // pixels the slider keeps the observer inside the view
 constexpr int AnimationInterval = 16;       // milliseconds, about 60 frames a second
 constexpr double PeriodsPerSecond = 1.5;    // rest periods shown per second at speed 1
 constexpr double LongestTick = 0.1;         // seconds: a stalled clock does not make the fronts jump
@@ -157,12 +166,16 @@ QLabel* swatch(QWidget* parent, const char* name, QRect geometry, const QString&
     return l;
 }
 
+// NaN: no wave, no colour.
 void paintSwatch(QLabel* swatch, double nanometres)
 {
     const SpectrumColour c = WavelengthColour(nanometres);
     const bool visible = c.Band == SpectrumBand::Visible;
     const QColor colour = visible ? QColor(c.Colour.Red, c.Colour.Green, c.Colour.Blue) : NeutralSwatch;
-    swatch->setText(visible ? QString() : c.Band == SpectrumBand::Ultraviolet ? QStringLiteral("UV") : QStringLiteral("IR"));
+    swatch->setText(visible                               ? QString()
+                    : std::isnan(nanometres)              ? Undefined
+                    : c.Band == SpectrumBand::Ultraviolet ? QStringLiteral("UV")
+                                                          : QStringLiteral("IR"));
     if (swatch->palette().color(QPalette::Window) == colour)
         return;
     QPalette palette = swatch->palette();
@@ -208,7 +221,43 @@ QString wavelengthText(WaveKind wave, std::optional<double> wavelength)
         return Undefined;
     if (wave == WaveKind::Light)
         return qs(FormatFixed(*wavelength, 6, 1)) + QStringLiteral(" nm");
+    // Below a millimetre three decimals would leave no digit: the
+    // significant ones in the exponent form of the frequencies.
+    if (*wavelength < 1e-3)
+        return qs(FormatExponent(*wavelength, 5, 2)) + QStringLiteral(" m");
     return qs(FormatFixed(*wavelength, 5, 3)) + QStringLiteral(" m");
+}
+
+// The number a typed text stands for, or nothing and the reason.
+std::optional<double> TypedNumber(const QString& text, QString& reason)
+{
+    const QByteArray bytes = text.toUtf8();
+    const std::optional<double> value = ParseNumber(std::string_view(bytes.constData(), size_t(bytes.size())));
+    if (value && !std::isnan(*value))
+        return value;
+    const QString shown = text.size() <= 12 ? text : text.left(11) + QStringLiteral("…");
+    reason = text.trimmed().isEmpty() ? QStringLiteral("Type a number first")
+                                      : QStringLiteral("'%1' is not a number").arg(shown);
+    return std::nullopt;
+}
+
+// A typed value for `slider`, rounded to its step as a drag would leave it:
+// applied through `apply`, or the reason it is not.
+QString TakeTyped(const QString& text, TrackBar* slider, int decimals, const QString& name,
+                  const std::function<void(double)>& apply)
+{
+    QString reason;
+    const std::optional<double> typed = TypedNumber(text, reason);
+    if (!typed)
+        return reason;
+    const double value = RoundToDecimals(*typed, decimals);
+    if (!(value >= slider->minimum() && value <= slider->maximum())) {
+        const int shown = std::max(0, decimals);
+        return Tr(QStringLiteral("%1 lies between %2 and %3"))
+            .arg(name, qs(FormatFixed(slider->minimum(), 5, shown)), qs(FormatFixed(slider->maximum(), 5, shown)));
+    }
+    apply(value);
+    return QString();
 }
 
 QVector<double> samples(double from, double to, double step)
@@ -241,9 +290,11 @@ the line of motion and the line from the source, where it emitted, to the observ
 <p><b>Sound (classic).</b> Every front spreads as a circle from the place where it left, so the fronts crowd
 ahead of the source and spread out behind it:
 <i>f</i> = <i>f</i>₀ / (1 − β cos θ). Straight ahead <i>f</i>₀/(1 − β), straight behind <i>f</i>₀/(1 + β),
-across unchanged. From β = 1 on the source outruns its own waves: where 1 − β cos θ ≤ 0 no wave reaches the
-observer before the source does, and the screen shows “—”. The fronts then pile up on a Mach cone of
-half-angle arcsin(1/β), 30° at β = 2.</p>
+across unchanged. From |β| = 1 on the source outruns its own waves. The waves it sends where
+1 − β cos θ ≤ 0 (straight ahead among them) still reach an observer off the line of motion, but in
+reverse order, the later ones first: the screen shows “—” for them. The fronts pile up on a Mach cone of half-angle
+arcsin(1/|β|), 30° at |β| = 2, which trails the source; ahead of the cone no wave has arrived yet (“—”).
+Inside it two waves arrive at once, and the readouts follow the one sent last.</p>
 <p><b>Light (relativistic).</b> Light needs no medium and every observer measures the same speed <i>c</i>.
 The source’s clock runs slow by the factor γ = 1/√(1 − β²), so its fronts leave every γ/<i>f</i>₀ of the
 observer’s time: <i>f</i> = <i>f</i>₀ / (γ (1 − β cos θ)). Straight ahead <i>f</i>₀ √((1 + β)/(1 − β)),
@@ -256,13 +307,133 @@ mean of the two: on the logarithmic chart its curve lies midway between them.</p
 <p><b>Wavelength and colour.</b> λ = <i>w</i>/<i>f</i>, and the red shift is <i>z</i> = λ/λ₀ − 1, negative
 for a blue shift. Between 380 and 780&nbsp;nm the swatch shows the colour of the wavelength; shorter waves
 are ultraviolet (UV), longer ones infrared (IR).</p>
-<p><b>Using the screen.</b> Drag the observer round the source or use the θ slider; the table shows the
-three directions at once. Pause stops the animation.</p>
+<p><b>Using the screen.</b> The observer stands still (at rest in the air, or for light in its own frame)
+wherever you drag it, and the readouts follow the wave that reaches it now: θ is the angle at which that wave
+left the source (the dashed line), so the frequency falls as the source passes. The θ slider puts the
+observer where the wave sent at θ arrives now. Each pass of the source starts at one edge. The table shows
+the three directions at once; Pause stops the animation.</p>
 )";
 
 }  // namespace
 
 // ================================================================ WavesView
+
+namespace {
+
+constexpr double SourceDot = 7.0;
+constexpr double ObserverDot = 9.0;
+constexpr double ArrowLength = 34.0;
+constexpr int StripHeight = 8;  // rows per band of the repaint region
+constexpr double Margin = 2.0;  // pixels round a changed stroke
+
+// The parts of the view a tick changed, as x-intervals in horizontal strips
+// of StripHeight rows: thin rings and lines give a region of a few
+// rectangles per strip, not the box round them.
+class ChangedStrips {
+public:
+    ChangedStrips(int width, int height)
+        : m_width(width), m_strips(std::max(0, (height + StripHeight - 1) / StripHeight))
+    {
+    }
+
+    // The ring between radii `inner` and `outer` round (cx, cy).
+    void addRing(double cx, double cy, double inner, double outer)
+    {
+        for (int k = 0; k < int(m_strips.size()); ++k) {
+            const double top = double(k * StripHeight) - cy;
+            const double bottom = top + StripHeight;
+            const double nearest = (top <= 0.0 && bottom >= 0.0) ? 0.0 : std::min(std::fabs(top), std::fabs(bottom));
+            const double farthest = std::max(std::fabs(top), std::fabs(bottom));
+            if (outer < nearest)
+                continue;
+            const double out = std::sqrt(outer * outer - nearest * nearest);
+            if (inner > farthest) {
+                const double in = std::sqrt(inner * inner - farthest * farthest);
+                add(k, cx - out, cx - in);
+                add(k, cx + in, cx + out);
+            } else {
+                add(k, cx - out, cx + out);
+            }
+        }
+    }
+
+    // The segment from `a` to `b`, `width` pixels wide.
+    void addSegment(QPointF a, QPointF b, double width)
+    {
+        const double low = std::min(a.y(), b.y()) - width;
+        const double high = std::max(a.y(), b.y()) + width;
+        const int first = std::max(0, int(std::floor(low / StripHeight)));
+        const int last = std::min(int(m_strips.size()) - 1, int(std::floor(high / StripHeight)));
+        const double dy = b.y() - a.y();
+        for (int k = first; k <= last; ++k) {
+            const double top = std::max(double(k * StripHeight), std::min(a.y(), b.y()));
+            const double bottom = std::min(double((k + 1) * StripHeight), std::max(a.y(), b.y()));
+            double x0 = a.x(), x1 = b.x();
+            if (dy != 0.0 && top <= bottom) {
+                x0 = a.x() + (b.x() - a.x()) * (top - a.y()) / dy;
+                x1 = a.x() + (b.x() - a.x()) * (bottom - a.y()) / dy;
+            }
+            add(k, std::min(x0, x1) - width, std::max(x0, x1) + width);
+        }
+    }
+
+    void addRect(const QRectF& r)
+    {
+        const int first = std::max(0, int(std::floor(r.top() / StripHeight)));
+        const int last = std::min(int(m_strips.size()) - 1, int(std::floor(r.bottom() / StripHeight)));
+        for (int k = first; k <= last; ++k)
+            add(k, r.left(), r.right());
+    }
+
+    QRegion region()
+    {
+        QList<QRect> rects;
+        for (int k = 0; k < int(m_strips.size()); ++k) {
+            auto& spans = m_strips[k];
+            std::sort(spans.begin(), spans.end());
+            int left = -1, right = -1;
+            for (const auto& [x0, x1] : spans) {
+                if (left >= 0 && x0 <= right + 1) {
+                    right = std::max(right, x1);
+                    continue;
+                }
+                if (left >= 0)
+                    rects.append(QRect(left, k * StripHeight, right - left + 1, StripHeight));
+                left = x0;
+                right = x1;
+            }
+            if (left >= 0)
+                rects.append(QRect(left, k * StripHeight, right - left + 1, StripHeight));
+        }
+        QRegion region;
+        region.setRects(rects.constData(), int(rects.size()));
+        return region;
+    }
+
+private:
+    void add(int strip, double x0, double x1)
+    {
+        const int left = std::max(0, int(std::floor(x0 - Margin)));
+        const int right = std::min(m_width - 1, int(std::ceil(x1 + Margin)));
+        if (left <= right)
+            m_strips[strip].push_back({left, right});
+    }
+
+    int m_width;
+    std::vector<std::vector<std::pair<int, int>>> m_strips;
+};
+
+// The two lines of the Mach cone, trailing the source far enough to leave the view.
+std::array<QLineF, 2> coneLines(QPointF source, double halfDegrees, double beta, QSize size)
+{
+    const double half = halfDegrees * (std::numbers::pi / 180.0);
+    const double length = 2.0 * std::hypot(size.width(), size.height());
+    const double back = beta > 0.0 ? -1.0 : 1.0;
+    return {QLineF(source, source + QPointF(back * length * std::cos(half), -length * std::sin(half))),
+            QLineF(source, source + QPointF(back * length * std::cos(half), length * std::sin(half)))};
+}
+
+}  // namespace
 
 WavesView::WavesView(QWidget* parent) : QWidget(parent)
 {
@@ -271,60 +442,132 @@ WavesView::WavesView(QWidget* parent) : QWidget(parent)
     setMouseTracking(false);
 }
 
-void WavesView::setObserverAngle(double thetaDegrees)
-{
-    m_theta = thetaDegrees;
-    update();
-}
+void WavesView::setObserver(QPointF centre) { m_observer = centre; }
 
-void WavesView::setFrontColour(const QColor& colour)
-{
-    m_frontColour = colour;
-    update();
-}
+void WavesView::setEmissionPoint(std::optional<QPointF> point) { m_emission = point; }
 
-void WavesView::setObserverColour(const QColor& colour)
-{
-    m_observerColour = colour;
-    update();
-}
+void WavesView::setFrontColour(const QColor& colour) { m_frontColour = colour; }
 
-void WavesView::setMachHalfAngle(std::optional<double> degrees)
-{
-    m_machHalfAngle = degrees;
-    update();
-}
+void WavesView::setObserverColour(const QColor& colour) { m_observerColour = colour; }
+
+void WavesView::setMachHalfAngle(std::optional<double> degrees) { m_machHalfAngle = degrees; }
 
 QPointF WavesView::sourceCentre() const
 {
     return QPointF(m_pattern ? m_pattern->SourceX : width() / 2.0, height() / 2.0);
 }
 
-double WavesView::observerRadius() const { return 0.38 * std::min(width(), height()); }
-
-QPointF WavesView::observerCentre() const
+QPointF WavesView::clamped(QPointF pointer) const
 {
-    const double angle = m_theta * (std::numbers::pi / 180.0);
-    const double r = observerRadius();
-    return sourceCentre() + QPointF(r * CosDegrees(m_theta), -r * std::sin(angle));
+    return QPointF(std::clamp(pointer.x(), 0.0, std::max(0.0, width() - 1.0)),
+                   std::clamp(pointer.y(), 0.0, std::max(0.0, height() - 1.0)));
 }
 
-double WavesView::angleAt(QPointF pointer) const
+// The source with its label and arrow, the observer with its label.
+QRect WavesView::marksRect() const
 {
-    const QPointF d = pointer - sourceCentre();
-    // Above and below the line alike: the picture is symmetric about it.
-    return std::atan2(std::fabs(d.y()), d.x()) * (180.0 / std::numbers::pi);
+    const QFontMetrics metrics(font());
+    const QPointF source = sourceCentre();
+    const double labelWidth = std::max(metrics.horizontalAdvance(Tr(QStringLiteral("source"))),
+                                       metrics.horizontalAdvance(Tr(QStringLiteral("observer"))));
+    const double reach = std::max(ArrowLength + 16.0, labelWidth / 2.0 + 4.0);
+    const double above = metrics.height() + SourceDot + 6.0;
+    QRectF marks(source.x() - reach, source.y() - above, 2.0 * reach, above + SourceDot + 4.0);
+    marks |= QRectF(m_observer.x() - std::max(ObserverDot + 3.0, labelWidth / 2.0 + 4.0),
+                    m_observer.y() - ObserverDot - 3.0, 2.0 * std::max(ObserverDot + 3.0, labelWidth / 2.0 + 4.0),
+                    2.0 * ObserverDot + metrics.height() + 8.0);
+    return marks.toAlignedRect();
 }
 
-void WavesView::paintEvent(QPaintEvent*)
+void WavesView::remember()
+{
+    m_drawn.valid = m_pattern != nullptr;
+    if (!m_pattern)
+        return;
+    m_drawn.time = m_pattern->Time;
+    m_drawn.sourceX = m_pattern->SourceX;
+    m_drawn.fronts = m_pattern->Fronts;
+    m_drawn.marks = marksRect();
+    m_drawn.emission = m_emission;
+    m_drawn.observer = m_observer;
+    m_drawn.cone = m_machHalfAngle;
+    m_drawn.beta = m_pattern->Beta;
+}
+
+// The fronts' changed bands and the marks, from what was drawn last to now.
+QRegion WavesView::frontBands(const Drawn& before) const
+{
+    ChangedStrips changed(width(), height());
+    const double cy = height() / 2.0;
+    const double spacing = m_pattern->Spacing;
+    const auto radiusThen = [&](const WaveFront& f) { return (before.time - f.EmittedAt) * spacing; };
+    // Both lists are ordered by emission: walk them together.
+    std::size_t i = 0, j = 0;
+    const auto& then = before.fronts;
+    const auto& now = m_pattern->Fronts;
+    while (i < then.size() || j < now.size()) {
+        if (i < then.size() && j < now.size() && then[i].EmittedAt == now[j].EmittedAt &&
+            then[i].CentreX == now[j].CentreX) {
+            changed.addRing(now[j].CentreX, cy, radiusThen(then[i]), FrontRadius(*m_pattern, now[j]));
+            ++i, ++j;
+        } else if (j >= now.size() || (i < then.size() && then[i].EmittedAt <= now[j].EmittedAt)) {
+            const double r = radiusThen(then[i]);
+            changed.addRing(then[i].CentreX, cy, r, r);  // a front gone
+            ++i;
+        } else {
+            const double r = FrontRadius(*m_pattern, now[j]);
+            changed.addRing(now[j].CentreX, cy, r, r);  // a front new
+            ++j;
+        }
+    }
+    changed.addRect(before.marks);
+    changed.addRect(marksRect());
+    const QPointF sourceThen(before.sourceX, cy);
+    for (const auto& [emission, source] : {std::pair{before.emission, sourceThen}, std::pair{m_emission, sourceCentre()}})
+        if (emission) {
+            changed.addSegment(*emission, before.observer, 1.0);
+            changed.addSegment(*emission, m_observer, 1.0);
+            changed.addRect(QRectF(*emission - QPointF(4.0, 4.0), QSizeF(8.0, 8.0)));
+        }
+    if (before.cone)
+        for (const QLineF& line : coneLines(sourceThen, *before.cone, before.beta, size()))
+            changed.addSegment(line.p1(), line.p2(), 2.0);
+    if (m_machHalfAngle)
+        for (const QLineF& line : coneLines(sourceCentre(), *m_machHalfAngle, m_pattern->Beta, size()))
+            changed.addSegment(line.p1(), line.p2(), 2.0);
+    return changed.region();
+}
+
+void WavesView::patternAdvanced()
+{
+    if (!m_pattern || !m_drawn.valid || m_drawn.time > m_pattern->Time) {
+        update();
+        return;
+    }
+    update(frontBands(m_drawn));
+}
+
+void WavesView::paintEvent(QPaintEvent* event)
 {
     QPainter p(this);
-    p.fillRect(rect(), Qt::white);
-    p.setRenderHint(QPainter::Antialiasing);
+    paintPicture(p, event->rect());
+    remember();
+}
+
+void WavesView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    m_drawn.valid = false;
+}
+
+void WavesView::paintPicture(QPainter& p, const QRect& area) const
+{
+    p.fillRect(area, Qt::white);
     const QPointF source = sourceCentre();
     const double cy = height() / 2.0;
 
     // The line of motion.
+    p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(QPen(CircleGrey, 1.0, Qt::DashLine));
     p.drawLine(QPointF(0.0, cy), QPointF(width(), cy));
 
@@ -332,7 +575,6 @@ void WavesView::paintEvent(QPaintEvent*)
         // The fronts are the bulk of every frame: drawn without
         // antialiasing, which costs the animation tick about six times as
         // much at this size (benchmark).
-        p.setRenderHint(QPainter::Antialiasing, false);
         p.setPen(QPen(m_frontColour, 1.0));
         p.setBrush(Qt::NoBrush);
         for (const WaveFront& front : m_pattern->Fronts) {
@@ -343,34 +585,57 @@ void WavesView::paintEvent(QPaintEvent*)
     }
     p.setRenderHint(QPainter::Antialiasing, true);
     if (m_machHalfAngle && m_pattern) {
-        // The cone's two lines trail the source, long enough to leave the view.
-        const double half = *m_machHalfAngle * (std::numbers::pi / 180.0);
-        const double length = 2.0 * std::hypot(width(), height());
-        const double back = m_pattern->Beta > 0.0 ? -1.0 : 1.0;
         p.setPen(QPen(DarkMagenta, 2.0));
-        for (double side : {-1.0, 1.0})
-            p.drawLine(source, source + QPointF(back * length * std::cos(half), side * length * std::sin(half)));
+        for (const QLineF& line : coneLines(source, *m_machHalfAngle, m_pattern->Beta, size()))
+            p.drawLine(line);
     }
 
-    // The observer's circle round the source, the line of sight and the two dots.
-    const QPointF observer = observerCentre();
-    const double r = observerRadius();
-    p.setPen(QPen(CircleGrey, 1.0, Qt::DotLine));
-    p.drawEllipse(source, r, r);
-    p.setPen(QPen(DarkViolet, 1.0));
-    p.drawLine(source, observer);
+    // The line along which the wave the observer receives now left the source.
+    if (m_emission) {
+        p.setPen(QPen(DarkViolet, 1.0, Qt::DashLine));
+        p.drawLine(*m_emission, m_observer);
+        p.setPen(QPen(DarkViolet, 1.5));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(*m_emission, 3.0, 3.0);
+    }
 
+    const QFontMetricsF metrics(font());
+    p.setFont(font());
+    // The source, its label and, when it moves, the arrow of its motion.
     p.setPen(QPen(Qt::black, 1.0));
     p.setBrush(Crimson);
-    p.drawEllipse(source, 7.0, 7.0);
+    p.drawEllipse(source, SourceDot, SourceDot);
+    const QString sourceText = Tr(QStringLiteral("source"));
+    p.setPen(Crimson);
+    p.drawText(QPointF(source.x() - metrics.horizontalAdvance(sourceText) / 2.0, source.y() - SourceDot - 4.0 - metrics.descent()),
+               sourceText);
+    if (m_pattern && m_pattern->Beta != 0.0) {
+        const double direction = m_pattern->Beta > 0.0 ? 1.0 : -1.0;
+        const QPointF tail = source + QPointF(direction * (SourceDot + 3.0), 0.0);
+        const QPointF tip = tail + QPointF(direction * ArrowLength, 0.0);
+        p.setPen(QPen(Crimson, 2.0));
+        p.drawLine(tail, tip);
+        p.drawLine(tip, tip + QPointF(-direction * 7.0, -4.0));
+        p.drawLine(tip, tip + QPointF(-direction * 7.0, 4.0));
+        p.drawText(tip + QPointF(direction > 0.0 ? 3.0 : -3.0 - metrics.horizontalAdvance(QStringLiteral("v")),
+                                 -4.0),
+                   QStringLiteral("v"));
+    }
+
+    // The observer, standing where it was put.
     p.setPen(QPen(Navy, 2.0));
     p.setBrush(m_observerColour);
-    p.drawEllipse(observer, 9.0, 9.0);
+    p.drawEllipse(m_observer, ObserverDot, ObserverDot);
+    const QString observerText = Tr(QStringLiteral("observer"));
+    p.setPen(Navy);
+    p.drawText(QPointF(m_observer.x() - metrics.horizontalAdvance(observerText) / 2.0,
+                       m_observer.y() + ObserverDot + 3.0 + metrics.ascent()),
+               observerText);
 }
 
 void WavesView::mousePressEvent(QMouseEvent* event)
 {
-    const QPointF d = event->position() - observerCentre();
+    const QPointF d = event->position() - m_observer;
     if (event->button() == Qt::LeftButton && std::hypot(d.x(), d.y()) <= ObserverGrab) {
         m_dragging = true;
         event->accept();
@@ -382,13 +647,13 @@ void WavesView::mousePressEvent(QMouseEvent* event)
 void WavesView::mouseMoveEvent(QMouseEvent* event)
 {
     if (m_dragging)
-        emit observerDragged(angleAt(event->position()));
+        emit observerMoved(clamped(event->position()));
 }
 
 void WavesView::mouseReleaseEvent(QMouseEvent* event)
 {
     if (m_dragging && event->button() == Qt::LeftButton) {
-        emit observerDragged(angleAt(event->position()));
+        emit observerMoved(clamped(event->position()));
         m_dragging = false;
     }
 }
@@ -413,6 +678,8 @@ DopplerScreen::DopplerScreen(QObject* owner) : SimulationFrame(owner, QSize(1280
     buildDesign();
     selectWave(WaveKind::Light);
     FrameResized();
+    placeObserver(0.0);  // theta starts at 0
+    buildTools();
     finishTexts();
 }
 
@@ -440,6 +707,11 @@ void DopplerScreen::buildDesign()
     column->setGeometry(0, 0, LeftColumnWidth, height());
     m_leftColumn = column;
     buildLeftColumn(column);
+
+    m_toolBar = new QWidget(this);
+    m_toolBar->setObjectName(QStringLiteral("dopplerToolBar"));
+    m_toolBar->setAutoFillBackground(true);
+    m_toolBar->setGeometry(0, height() - ToolBarHeight, width(), ToolBarHeight);
 
     m_rightArea = new QWidget(this);
     m_rightArea->setObjectName(QStringLiteral("dopplerViewArea"));
@@ -570,7 +842,7 @@ void DopplerScreen::buildRightArea(QWidget* area)
     m_wavesView->setAccessibleName(QStringLiteral("Wave fronts of the moving source; drag the observer"));
     m_wavesView->setPattern(&m_pattern);
     m_pattern.Spacing = FrontSpacing;
-    connect(m_wavesView, &WavesView::observerDragged, this, &DopplerScreen::observerDragged);
+    connect(m_wavesView, &WavesView::observerMoved, this, &DopplerScreen::moveObserver);
     connect(m_wavesView, &WavesView::shownOrHidden, this, &DopplerScreen::runOrStopAnimation);
 
     m_chartsView = new QWidget(area);
@@ -680,7 +952,7 @@ void DopplerScreen::buildExplanation()
 {
     m_explanation = new aurivel::toolkit::ExplanationPanel(this);
     m_explanation->setTitle(QStringLiteral("Classic and relativistic Doppler effects"));
-    m_explanation->setHtml(QString::fromUtf8(ExplanationHtml));
+    m_explanation->setHtml(Tr(QString::fromUtf8(ExplanationHtml)));
 }
 
 void DopplerScreen::setTabOrderOfControls()
@@ -697,13 +969,24 @@ void DopplerScreen::FrameResized()
 {
     if (!m_rightArea)
         return;
-    m_leftColumn->setGeometry(0, 0, LeftColumnWidth, height());
-    m_rightArea->setGeometry(LeftColumnWidth, 0, std::max(0, width() - LeftColumnWidth), height());
-    const QRect view(0, ViewBarHeight, m_rightArea->width(), std::max(0, height() - ViewBarHeight));
+    // The toolbar on the bottom edge; the column keeps its width, the view takes the rest.
+    const int above = std::max(0, height() - ToolBarHeight);
+    m_toolBar->setGeometry(0, above, width(), ToolBarHeight);
+    m_leftColumn->setGeometry(0, 0, LeftColumnWidth, above);
+    m_rightArea->setGeometry(LeftColumnWidth, 0, std::max(0, width() - LeftColumnWidth), above);
+    const QRect view(0, ViewBarHeight, m_rightArea->width(), std::max(0, above - ViewBarHeight));
     m_chartsView->setGeometry(view);
     if (m_wavesView->geometry() != view) {
+        // The observer keeps its place relative to the view, as the source does.
+        const QSize old = m_wavesView->size();
+        if (old.width() > 0 && old.height() > 0)
+            m_observer = QPointF(m_observer.x() * view.width() / old.width(),
+                                 m_observer.y() * view.height() / old.height());
         m_wavesView->setGeometry(view);
         ResizePattern(m_pattern, view.width(), view.height());
+        followObserver();
+        writeReadouts();
+        m_wavesView->update();
     }
     m_explanation->setGeometry(LeftColumnWidth + 20, ViewBarHeight + 10, std::max(200, width() - LeftColumnWidth - 40),
                                std::max(200, height() - ViewBarHeight - 30));
@@ -750,13 +1033,15 @@ void DopplerScreen::selectWave(WaveKind wave)
     m_soundSpeedChart->setVisible(!light);
     m_soundAngleChart->setVisible(!light);
     m_wavesView->setFrontColour(FrontBlue);
-    rewrite();
+    // Theta is kept while the motion is the one it was found for.
+    rewrite(m_pattern.Beta != m_beta);
 }
 
 void DopplerScreen::speedSliderTracking()
 {
     m_beta = RoundToDecimals(m_speedSlider->value(), 2);
-    rewrite();
+    rewrite(true);
+    record();
 }
 
 void DopplerScreen::emissionSliderTracking()
@@ -765,27 +1050,100 @@ void DopplerScreen::emissionSliderTracking()
         m_restWavelength = m_emissionSlider->value();
     else
         m_restFrequency = m_emissionSlider->value();
-    rewrite();
+    rewrite(false);
+    record();
 }
 
 void DopplerScreen::observerAngleSliderTracking()
 {
-    m_theta = m_angleSlider->value();
-    rewrite();
+    placeObserver(m_angleSlider->value());
+    record();
 }
 
-void DopplerScreen::observerDragged(double thetaDegrees) { m_angleSlider->setValue(thetaDegrees); }
+// The observer goes where the wave it receives now left the source at the
+// angle theta, a fixed distance away: the readouts are then those at theta
+// exactly. A place past the view's edges is pulled inside, and the
+// readouts follow the wave received there.
+void DopplerScreen::placeObserver(double thetaDegrees)
+{
+    const PixelPoint place = ObserverPlaceFor(m_pattern, thetaDegrees, observerDistance());
+    const double right = std::max(ObserverMargin, m_wavesView->width() - ObserverMargin);
+    const double bottom = std::max(ObserverMargin, m_wavesView->height() - ObserverMargin);
+    m_observer = QPointF(std::clamp(place.X, ObserverMargin, right), std::clamp(place.Y, ObserverMargin, bottom));
+    if (m_observer == QPointF(place.X, place.Y)) {
+        m_theta = thetaDegrees;
+        m_receiving = true;
+        m_emitter = QPointF(place.X - observerDistance() * CosDegrees(thetaDegrees),
+                            place.Y + observerDistance() * SineDegrees(thetaDegrees));
+    } else {
+        followObserver();
+    }
+    rewrite(false);
+}
+
+// The slider's distance: shorter beyond the wave speed, so that the place
+// stays in the view.
+double DopplerScreen::observerDistance() const
+{
+    return 0.38 * std::min(m_wavesView->width(), m_wavesView->height()) / std::max(1.0, std::fabs(m_beta));
+}
+
+// The wave the observer receives at the pattern's time gives theta.
+void DopplerScreen::followObserver()
+{
+    const std::optional<ReceivedWave> wave = WaveReceivedAt(m_pattern, m_observer.x(), m_observer.y());
+    m_receiving = wave.has_value();
+    if (wave) {
+        m_theta = std::clamp(wave->ThetaDegrees, 0.0, 180.0);
+        m_emitter = QPointF(m_pattern.SourceX - m_pattern.Beta * m_pattern.Spacing * wave->Delay,
+                            m_pattern.Height / 2.0);
+    }
+}
+
+void DopplerScreen::moveObserver(QPointF centre)
+{
+    m_observer = centre;
+    followObserver();
+    writeReadouts();
+    syncAngleSlider();
+    m_wavesView->setObserver(m_observer);
+    m_wavesView->setEmissionPoint(m_receiving ? std::optional<QPointF>(m_emitter) : std::nullopt);
+    m_wavesView->update();
+    if (m_chartsView->isVisibleTo(this))
+        drawAngleChart();
+    record();
+}
+
+// The angle slider shows theta without placing the observer anew.
+void DopplerScreen::syncAngleSlider()
+{
+    if (m_angleSlider->value() != m_angleSlider->normalised(m_theta))
+        m_angleSlider->setDesign(0.0, 180.0, 1.0, m_theta);
+}
+
+void DopplerScreen::record()
+{
+    if (m_history)
+        m_history->record();
+}
 
 // -------------------------------------------------------------- rewriting
 
-// Everything that depends on the wave, beta, the emission or theta.
-void DopplerScreen::rewrite()
+// Everything that depends on the wave, beta, the emission or theta; with
+// `follow`, theta is taken anew from the wave the observer receives (the
+// motion changed).
+void DopplerScreen::rewrite(bool follow)
 {
+    restartPattern();
+    if (follow)
+        followObserver();
     writeReadouts();
     writeTable();
-    restartPattern();
-    m_wavesView->setObserverAngle(m_theta);
+    syncAngleSlider();
+    m_wavesView->setObserver(m_observer);
+    m_wavesView->setEmissionPoint(m_receiving ? std::optional<QPointF>(m_emitter) : std::nullopt);
     m_wavesView->setMachHalfAngle(m_wave == WaveKind::Sound ? MachHalfAngle(m_beta) : std::nullopt);
+    m_wavesView->update();
     // Hidden charts are drawn when they are shown.
     if (m_chartsView->isVisibleTo(this))
         drawCharts();
@@ -797,7 +1155,8 @@ void DopplerScreen::writeReadouts()
     const double w = WaveSpeed(m_wave);
     setText(m_speedEdit, QStringLiteral("β = ") + qs(FormatFixed(m_beta, 5, 2)));
     setText(m_gammaEdit, QStringLiteral("γ = ") + qs(FormatFixed(LorentzFactor(m_beta), 5, 3)));
-    setText(m_angleEdit, QStringLiteral("θ = ") + qs(FormatFixed(m_theta, 5, 0)) + QStringLiteral("°"));
+    setText(m_angleEdit, m_receiving ? QStringLiteral("θ = ") + qs(FormatFixed(m_theta, 5, 0)) + QStringLiteral("°")
+                                     : QStringLiteral("θ = ") + Undefined);
 
     double f0 = m_restFrequency;
     if (light) {
@@ -810,7 +1169,7 @@ void DopplerScreen::writeReadouts()
         setText(m_emissionDerivedEdit, wavelengthText(m_wave, Wavelength(w, f0)));
     }
 
-    const std::optional<double> ratio = ObservedRatio(m_wave, m_beta, m_theta);
+    const std::optional<double> ratio = m_receiving ? ObservedRatio(m_wave, m_beta, m_theta) : std::nullopt;
     std::optional<double> f, lambda, z;
     if (ratio) {
         f = f0 * *ratio;
@@ -820,9 +1179,12 @@ void DopplerScreen::writeReadouts()
     setText(m_frequencyEdit, frequencyText(f));
     setText(m_wavelengthEdit, wavelengthText(m_wave, lambda));
     setText(m_redShiftEdit, z ? qs(FormatFixed(*z, 5, 3)) : Undefined);
-    if (light) {
+    if (light && lambda) {
         paintSwatch(m_observedSwatch, *lambda);
         m_wavesView->setObserverColour(spectrumColour(*lambda, NeutralSwatch));
+    } else if (light) {
+        paintSwatch(m_observedSwatch, std::numeric_limits<double>::quiet_NaN());
+        m_wavesView->setObserverColour(NeutralSwatch);
     } else {
         m_wavesView->setObserverColour(DarkOliveGreen);
     }
@@ -870,7 +1232,6 @@ void DopplerScreen::restartPattern()
     // For light the moving clock runs slow: fronts leave every gamma periods.
     const double period = m_wave == WaveKind::Light ? LorentzFactor(m_beta) : 1.0;
     RestartPattern(m_pattern, m_beta, period);
-    m_wavesView->update();
 }
 
 void DopplerScreen::drawCharts()
@@ -1001,14 +1362,191 @@ void DopplerScreen::animationTick()
     advanceAnimation(seconds);
 }
 
+// The observer stands still; the readouts follow the wave reaching it now.
 void DopplerScreen::advanceAnimation(double seconds)
 {
     AdvancePattern(m_pattern, seconds * PeriodsPerSecond * m_animationSpeed);
-    m_wavesView->update();
+    followObserver();
+    writeReadouts();
+    syncAngleSlider();
+    m_wavesView->setEmissionPoint(m_receiving ? std::optional<QPointF>(m_emitter) : std::nullopt);
+    m_wavesView->patternAdvanced();
 }
 
 // ----------------------------------------------------------- explanation
 
 void DopplerScreen::toggleExplanation() { m_explanation->toggle(); }
+
+// ---------------------------------------------------------- teaching tools
+
+void DopplerScreen::buildTools()
+{
+    // Undo, redo and reset of the wave, the speed, the emission and the
+    // observer's place; a drag of the observer or of a slider is one step.
+    m_history = new aurivel::toolkit::ScreenHistory(
+        this, [this] { return settings(); }, [this](const QList<double>& s) { writeSettings(s); }, settings());
+    for (QWidget* watched : std::initializer_list<QWidget*>{m_speedSlider, m_emissionSlider, m_angleSlider, m_wavesView})
+        m_history->watchPointer(watched);
+    connect(m_lightRadio, &QRadioButton::clicked, this, &DopplerScreen::record);
+    connect(m_soundRadio, &QRadioButton::clicked, this, &DopplerScreen::record);
+
+    m_export = new aurivel::toolkit::ViewExport(
+        this, [this] { return shownPicture(); }, [this] { return readouts(); }, QStringLiteral("Doppler effect"));
+    m_export->attachTo(m_wavesView);
+    for (Chart* chart : {m_lightSpeedChart, m_soundSpeedChart, m_lightAngleChart, m_soundAngleChart})
+        connect(chart, &Chart::contextMenuRequested, m_export, &aurivel::toolkit::ViewExport::showMenu);
+
+    const QAction* actions[] = {m_history->undoAction(), m_history->redoAction(), m_history->resetAction(),
+                                m_export->copyImageAction(), m_export->saveImageAction(),
+                                m_export->copyValuesAction()};
+    const char* names[] = {"undoButton", "redoButton", "resetButton", "copyImageButton", "saveImageButton",
+                           "copyValuesButton"};
+    const int widths[] = {64, 64, 64, 100, 100, 100};
+    QWidget* order[std::size(actions)] = {};
+    int x = 8;
+    for (std::size_t i = 0; i < std::size(actions); ++i) {
+        auto* button = new QToolButton(m_toolBar);
+        button->setObjectName(QLatin1String(names[i]));
+        button->setDefaultAction(const_cast<QAction*>(actions[i]));
+        button->setAccessibleName(actions[i]->text());
+        button->setGeometry(x, 0, widths[i], ToolBarHeight);
+        button->setAutoRaise(true);
+        button->setFocusPolicy(Qt::TabFocus);
+        button->setFont(screenFont(this, true));
+        setTextColour(button, DarkOliveGreen);
+        order[i] = button;
+        x += widths[i] + 2;
+    }
+
+    // The reason a typed value was not taken.
+    m_typedMessage = new QLabel(m_toolBar);
+    m_typedMessage->setObjectName(QStringLiteral("typedValueMessage"));
+    m_typedMessage->setGeometry(x + 8, 0, 360, ToolBarHeight);
+    m_typedMessage->setFont(screenFont(this));
+    setTextColour(m_typedMessage, Crimson);
+
+    // Typed values: beta, theta and the emitted wavelength or frequency.
+    const auto typed = [this](QLineEdit* field, std::function<QString()> editText,
+                              std::function<QString(const QString&)> take) {
+        auto* entry = new aurivel::toolkit::TypedEntry(field, std::move(editText), std::move(take));
+        connect(entry, &aurivel::toolkit::TypedEntry::reasonChanged, m_typedMessage, &QLabel::setText);
+    };
+    typed(m_speedEdit, [this] { return qs(FormatFixed(m_beta, 5, 2)); },
+          [this](const QString& t) { return takeSpeed(t); });
+    typed(m_angleEdit, [this] { return qs(FormatFixed(m_theta, 5, 0)); },
+          [this](const QString& t) { return takeAngle(t); });
+    typed(m_emissionEdit,
+          [this] { return qs(FormatFixed(m_wave == WaveKind::Light ? m_restWavelength : m_restFrequency, 5, 0)); },
+          [this](const QString& t) { return takeEmission(t); });
+
+    setTabOrder(m_animationSpeedSlider, order[0]);
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    setTabOrder(order[std::size(order) - 1], m_speedEdit);
+    setTabOrder(m_speedEdit, m_emissionEdit);
+    setTabOrder(m_emissionEdit, m_angleEdit);
+}
+
+QString DopplerScreen::takeSpeed(const QString& text)
+{
+    return TakeTyped(text, m_speedSlider, 2, QStringLiteral("β"), [this](double beta) { m_speedSlider->setValue(beta); });
+}
+
+QString DopplerScreen::takeAngle(const QString& text)
+{
+    // Typed, the angle places the observer even where the slider already shows it.
+    return TakeTyped(text, m_angleSlider, 0, QStringLiteral("θ"), [this](double theta) {
+        m_angleSlider->setDesign(0.0, 180.0, 1.0, theta);
+        placeObserver(theta);
+        record();
+    });
+}
+
+QString DopplerScreen::takeEmission(const QString& text)
+{
+    const bool light = m_wave == WaveKind::Light;
+    return TakeTyped(text, m_emissionSlider, light ? 0 : -1, light ? QStringLiteral("λ₀") : QStringLiteral("f₀"),
+                     [this](double value) { m_emissionSlider->setValue(value); });
+}
+
+// The wave (0 light, 1 sound), beta, the emitted wavelength and frequency,
+// and the observer's place as shares of the view's width and height.
+QList<double> DopplerScreen::settings() const
+{
+    const double w = std::max(1, m_wavesView->width());
+    const double h = std::max(1, m_wavesView->height());
+    return {m_wave == WaveKind::Light ? 0.0 : 1.0, m_beta, m_restWavelength, m_restFrequency, m_observer.x() / w,
+            m_observer.y() / h};
+}
+
+void DopplerScreen::writeSettings(const QList<double>& s)
+{
+    m_beta = s.at(1);
+    m_restWavelength = s.at(2);
+    m_restFrequency = s.at(3);
+    m_observer = QPointF(s.at(4) * m_wavesView->width(), s.at(5) * m_wavesView->height());
+    // The wave's own handler designs the sliders for the values and rewrites everything.
+    m_pattern.Beta = std::numeric_limits<double>::quiet_NaN();  // theta is found anew
+    selectWave(s.at(0) == 0.0 ? WaveKind::Light : WaveKind::Sound);
+}
+
+// The view shown: the waves, or both charts one above the other.
+aurivel::toolkit::ViewPicture DopplerScreen::shownPicture() const
+{
+    if (m_wavesRadio->isChecked())
+        return {m_wavesView->size(), [this](QPaintDevice* device) {
+                    QPainter painter(device);
+                    painter.setFont(m_wavesView->font());
+                    m_wavesView->paintPicture(painter, m_wavesView->rect());
+                }};
+    return {m_chartsView->size(), [this](QPaintDevice* device) {
+                QPainter painter(device);
+                for (Chart* chart : m_chartsView->findChildren<Chart*>(Qt::FindDirectChildrenOnly)) {
+                    if (chart->isHidden())
+                        continue;
+                    QPicture picture;
+                    chart->paintChart(&picture);
+                    painter.drawPicture(chart->pos(), picture);
+                }
+            }};
+}
+
+// Every readout of the column, labelled, the unit in a cell of its own.
+QList<aurivel::toolkit::Readout> DopplerScreen::readouts() const
+{
+    const QString tab = QStringLiteral("\t");
+    const auto value = [](const QLineEdit* field) {
+        QString shown = field->text().simplified();
+        const qsizetype equals = shown.indexOf(QStringLiteral(" = "));
+        if (equals >= 0)
+            shown = shown.mid(equals + 3);
+        return shown;
+    };
+    const auto cells = [&](const QLineEdit* field) {
+        const QString shown = value(field);
+        const qsizetype gap = shown.indexOf(QLatin1Char(' '));
+        return gap < 0 ? shown : shown.left(gap) + tab + shown.mid(gap + 1);
+    };
+    const bool light = m_wave == WaveKind::Light;
+    QList<aurivel::toolkit::Readout> rows = {
+        {QStringLiteral("Wave"), (light ? m_lightRadio : m_soundRadio)->text()},
+        {QStringLiteral("β"), value(m_speedEdit)},
+    };
+    if (light)
+        rows.append({QStringLiteral("γ"), value(m_gammaEdit)});
+    rows.append({light ? QStringLiteral("λ₀") : QStringLiteral("f₀"), cells(m_emissionEdit)});
+    rows.append({m_emissionDerivedLabel->text(), cells(m_emissionDerivedEdit)});
+    rows.append({QStringLiteral("θ"), value(m_angleEdit).remove(QStringLiteral("°"))});
+    rows.append({QStringLiteral("f"), cells(m_frequencyEdit)});
+    rows.append({QStringLiteral("λ"), cells(m_wavelengthEdit)});
+    rows.append({QStringLiteral("z"), m_redShiftEdit->text()});
+    for (int i = 0; i < 3; ++i) {
+        QString line = m_tableRatio[i]->text() + tab + cells(m_tableFrequency[i]) + tab + cells(m_tableWavelength[i]);
+        if (light)
+            line += tab + m_tableSourceMoving[i]->text() + tab + m_tableObserverMoving[i]->text();
+        rows.append({m_frontRowLabels[i]->text(), line});
+    }
+    return rows;
+}
 
 }  // namespace aurivel::doppler

@@ -18,9 +18,12 @@
 #include "toolkit/SimulationFrame.h"
 
 #include <QElapsedTimer>
+#include <QList>
+#include <QRegion>
 #include <QWidget>
 
 #include <optional>
+#include <vector>
 
 class QGroupBox;
 class QLabel;
@@ -33,41 +36,61 @@ namespace aurivel::toolkit {
 class Chart;
 class ChartSeries;
 class ExplanationPanel;
+class ScreenHistory;
+class ViewExport;
+struct Readout;
+struct ViewPicture;
 class SpeedButton;
 class TrackBar;
 }  // namespace aurivel::toolkit
 
 namespace aurivel::doppler {
 
-// The animated top view: fronts, source, observer on its circle and, beyond
-// the speed of sound, the Mach cone. Pressing on the observer and dragging
-// moves it round the source; the angle it would take is offered through
-// `observerDragged` (0 to 180 degrees, above or below the line alike).
+// The animated top view: fronts, the source with its direction of motion,
+// the observer standing still where it was put, the line along which the
+// wave it receives now left the source and, beyond the speed of sound, the
+// Mach cone. Pressing on the observer and dragging moves it anywhere in the
+// view, at any time; each place is offered through `observerMoved`.
+//
+// A tick repaints only what moved: the bands the fronts swept since the
+// last paint and the marks (source, arrow, cone, the line to the observer).
 class WavesView : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QPointF sourceCentre READ sourceCentre)
     Q_PROPERTY(QPointF observerCentre READ observerCentre)
+    Q_PROPERTY(QPointF emissionPoint READ emissionPoint)
 
 public:
     explicit WavesView(QWidget* parent = nullptr);
 
     // What to draw; the pattern belongs to the screen.
     void setPattern(const WavePattern* pattern) { m_pattern = pattern; }
-    void setObserverAngle(double thetaDegrees);
+    void setObserver(QPointF centre);
+    // Where the wave the observer receives now left the source; none when
+    // no wave reaches it.
+    void setEmissionPoint(std::optional<QPointF> point);
     void setFrontColour(const QColor& colour);
     void setObserverColour(const QColor& colour);
     void setMachHalfAngle(std::optional<double> degrees);
 
     QPointF sourceCentre() const;
-    QPointF observerCentre() const;
-    double observerRadius() const;
+    QPointF observerCentre() const { return m_observer; }
+    QPointF emissionPoint() const { return m_emission.value_or(QPointF(-1.0, -1.0)); }
+
+    // Draws the whole view onto `painter` (the screen and images taken away).
+    void paintPicture(QPainter& painter, const QRect& area) const;
+
+    // After the pattern moved on by one tick: asks for a repaint of what
+    // changed since the last paint, nothing more.
+    void patternAdvanced();
 
 signals:
-    void observerDragged(double thetaDegrees);
+    void observerMoved(QPointF centre);
     void shownOrHidden();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -75,14 +98,31 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    double angleAt(QPointF pointer) const;
+    // What a paint drew of the moving parts, to know what the next changes.
+    struct Drawn {
+        double time = 0.0;
+        double sourceX = 0.0;
+        std::vector<WaveFront> fronts;
+        QRect marks;
+        std::optional<QPointF> emission;
+        QPointF observer;
+        std::optional<double> cone;
+        double beta = 0.0;
+        bool valid = false;
+    };
+    QPointF clamped(QPointF pointer) const;
+    QRect marksRect() const;
+    QRegion frontBands(const Drawn& before) const;
+    void remember();
 
     const WavePattern* m_pattern = nullptr;
-    double m_theta = 0.0;
+    QPointF m_observer;
+    std::optional<QPointF> m_emission;
     QColor m_frontColour;
     QColor m_observerColour;
     std::optional<double> m_machHalfAngle;
     bool m_dragging = false;
+    Drawn m_drawn;
 };
 
 class DopplerScreen : public aurivel::toolkit::SimulationFrame {
@@ -91,6 +131,8 @@ class DopplerScreen : public aurivel::toolkit::SimulationFrame {
     Q_PROPERTY(double theta READ theta)
     Q_PROPERTY(bool light READ light)
     Q_PROPERTY(bool animating READ animating)
+    // True while a wave reaches the observer (theta is its angle at emission).
+    Q_PROPERTY(bool receiving READ receiving)
 
 public:
     explicit DopplerScreen(QObject* owner);
@@ -101,6 +143,11 @@ public:
     bool light() const { return m_wave == WaveKind::Light; }
     // True while the animation timer runs.
     bool animating() const;
+    bool receiving() const { return m_receiving; }
+
+    QList<aurivel::toolkit::Readout> readouts() const;
+    aurivel::toolkit::ViewExport* viewExport() const { return m_export; }
+    aurivel::toolkit::ScreenHistory* history() const { return m_history; }
 
     // One animation step of `seconds` of the clock, then a repaint request.
     void advanceAnimation(double seconds);
@@ -119,7 +166,7 @@ public slots:
     void play();
     void pause();
     void togglePlaying();
-    void observerDragged(double thetaDegrees);
+    void moveObserver(QPointF centre);
     void toggleExplanation();
 
 protected:
@@ -135,14 +182,26 @@ private:
     void buildRightArea(QWidget* area);
     void buildCharts(QWidget* parent);
     void buildExplanation();
+    void buildTools();
     void setTabOrderOfControls();
     void selectWave(WaveKind wave);
-    void rewrite();
+    void rewrite(bool follow);
     void writeReadouts();
     void writeTable();
     void drawCharts();
     void drawAngleChart();
     void restartPattern();
+    void followObserver();
+    void placeObserver(double thetaDegrees);
+    void syncAngleSlider();
+    void record();
+    double observerDistance() const;
+    QString takeSpeed(const QString& text);
+    QString takeAngle(const QString& text);
+    QString takeEmission(const QString& text);
+    QList<double> settings() const;
+    void writeSettings(const QList<double>& s);
+    aurivel::toolkit::ViewPicture shownPicture() const;
 
     WaveKind m_wave = WaveKind::Light;
     double m_beta = 0.5;
@@ -151,6 +210,9 @@ private:
     double m_restFrequency = 440.0;   // sound, Hz
     double m_animationSpeed = 1.0;
     bool m_playing = true;
+    bool m_receiving = true;
+    QPointF m_observer;  // in the waves view's pixels
+    QPointF m_emitter;   // where the wave the observer receives now left the source
     WavePattern m_pattern;
     QElapsedTimer m_clock;
 
@@ -201,6 +263,10 @@ private:
     QTimer* m_timer = nullptr;
     aurivel::toolkit::SpeedButton* m_documentButton = nullptr;
     aurivel::toolkit::ExplanationPanel* m_explanation = nullptr;
+    QWidget* m_toolBar = nullptr;
+    QLabel* m_typedMessage = nullptr;
+    aurivel::toolkit::ScreenHistory* m_history = nullptr;
+    aurivel::toolkit::ViewExport* m_export = nullptr;
 };
 
 }  // namespace aurivel::doppler
