@@ -22,14 +22,16 @@
 
 namespace {
 
+const QSize FourK(3840, 2160 - 48);
+
 using aurivel::bench::MeasureFloor;
 using aurivel::bench::PaintPending;
 using aurivel::bench::StepTimes;
 
 struct ShownScreen {
-    ShownScreen()
+    explicit ShownScreen(QSize size = QSize(1280, 752))
     {
-        screen.resize(1280, 752);
+        screen.resize(size);
         screen.show();
         PaintPending();
         // The benchmark drives the ticks itself.
@@ -58,6 +60,25 @@ void BM_DopplerAnimationTick(benchmark::State& state)
     }
 }
 BENCHMARK(BM_DopplerAnimationTick)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The same tick on a 3840 x 2160 screen (the frame below the window's
+// toolbar): only the fronts' changed bands and the moving marks are
+// repainted, so the aim stays 0.10 of a frame.
+void BM_DopplerAnimationTick4K(benchmark::State& state)
+{
+    ShownScreen shown(FourK);
+    for (auto _ : state) {
+        const StepTimes floor = MeasureFloor({shown.view});
+        StepTimes steps;
+        for (int i = 0; i < 600; ++i)
+            steps.time([&] {
+                shown.screen.advanceAnimation(1.0 / 60.0);
+                PaintPending();
+            });
+        aurivel::bench::Report(state, steps, floor, 0.10);
+    }
+}
+BENCHMARK(BM_DopplerAnimationTick4K)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_DopplerSliderStep(benchmark::State& state)
 {
@@ -95,5 +116,26 @@ void BM_DopplerPausedCpu(benchmark::State& state)
     }
 }
 BENCHMARK(BM_DopplerPausedCpu)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// CPU time of the whole process over 5 s of event loop with the screen
+// shown at 3840 x 2160 and playing, as a share of one core (aim: at most
+// 0.15), measured as the start-up runner measures the home screen.
+void BM_DopplerPlayingCpu4K(benchmark::State& state)
+{
+    ShownScreen shown(FourK);
+    shown.screen.play();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        QEventLoop loop;
+        QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+        const std::clock_t before = std::clock();
+        loop.exec();
+        const double cpuMs = 1000.0 * double(std::clock() - before) / CLOCKS_PER_SEC;
+        state.counters["cpu_share"] = cpuMs / 5000.0;
+        state.counters["aim"] = 0.15;
+        state.SetIterationTime(5.0);
+    }
+}
+BENCHMARK(BM_DopplerPlayingCpu4K)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

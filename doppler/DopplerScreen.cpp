@@ -52,6 +52,8 @@ constexpr int ViewBarHeight = 40;
 constexpr int ToolBarHeight = 48;
 constexpr double ObserverMargin = 12.0;     // pixels the slider keeps the observer inside the view
 constexpr int AnimationInterval = 16;       // milliseconds, about 60 frames a second
+constexpr int LongestInterval = 66;         // milliseconds: never fewer than 15 frames a second
+constexpr double PaintShare = 0.10;         // of the time, at most, spent painting the waves
 constexpr double PeriodsPerSecond = 1.5;    // rest periods shown per second at speed 1
 constexpr double LongestTick = 0.1;         // seconds: a stalled clock does not make the fronts jump
 constexpr double FrontSpacing = 45.0;       // pixels between fronts at rest
@@ -323,105 +325,6 @@ namespace {
 constexpr double SourceDot = 7.0;
 constexpr double ObserverDot = 9.0;
 constexpr double ArrowLength = 34.0;
-constexpr int StripHeight = 8;  // rows per band of the repaint region
-constexpr double Margin = 2.0;  // pixels round a changed stroke
-
-// The parts of the view a tick changed, as x-intervals in horizontal strips
-// of StripHeight rows: thin rings and lines give a region of a few
-// rectangles per strip, not the box round them.
-class ChangedStrips {
-public:
-    ChangedStrips(int width, int height)
-        : m_width(width), m_strips(std::max(0, (height + StripHeight - 1) / StripHeight))
-    {
-    }
-
-    // The ring between radii `inner` and `outer` round (cx, cy).
-    void addRing(double cx, double cy, double inner, double outer)
-    {
-        for (int k = 0; k < int(m_strips.size()); ++k) {
-            const double top = double(k * StripHeight) - cy;
-            const double bottom = top + StripHeight;
-            const double nearest = (top <= 0.0 && bottom >= 0.0) ? 0.0 : std::min(std::fabs(top), std::fabs(bottom));
-            const double farthest = std::max(std::fabs(top), std::fabs(bottom));
-            if (outer < nearest)
-                continue;
-            const double out = std::sqrt(outer * outer - nearest * nearest);
-            if (inner > farthest) {
-                const double in = std::sqrt(inner * inner - farthest * farthest);
-                add(k, cx - out, cx - in);
-                add(k, cx + in, cx + out);
-            } else {
-                add(k, cx - out, cx + out);
-            }
-        }
-    }
-
-    // The segment from `a` to `b`, `width` pixels wide.
-    void addSegment(QPointF a, QPointF b, double width)
-    {
-        const double low = std::min(a.y(), b.y()) - width;
-        const double high = std::max(a.y(), b.y()) + width;
-        const int first = std::max(0, int(std::floor(low / StripHeight)));
-        const int last = std::min(int(m_strips.size()) - 1, int(std::floor(high / StripHeight)));
-        const double dy = b.y() - a.y();
-        for (int k = first; k <= last; ++k) {
-            const double top = std::max(double(k * StripHeight), std::min(a.y(), b.y()));
-            const double bottom = std::min(double((k + 1) * StripHeight), std::max(a.y(), b.y()));
-            double x0 = a.x(), x1 = b.x();
-            if (dy != 0.0 && top <= bottom) {
-                x0 = a.x() + (b.x() - a.x()) * (top - a.y()) / dy;
-                x1 = a.x() + (b.x() - a.x()) * (bottom - a.y()) / dy;
-            }
-            add(k, std::min(x0, x1) - width, std::max(x0, x1) + width);
-        }
-    }
-
-    void addRect(const QRectF& r)
-    {
-        const int first = std::max(0, int(std::floor(r.top() / StripHeight)));
-        const int last = std::min(int(m_strips.size()) - 1, int(std::floor(r.bottom() / StripHeight)));
-        for (int k = first; k <= last; ++k)
-            add(k, r.left(), r.right());
-    }
-
-    QRegion region()
-    {
-        QList<QRect> rects;
-        for (int k = 0; k < int(m_strips.size()); ++k) {
-            auto& spans = m_strips[k];
-            std::sort(spans.begin(), spans.end());
-            int left = -1, right = -1;
-            for (const auto& [x0, x1] : spans) {
-                if (left >= 0 && x0 <= right + 1) {
-                    right = std::max(right, x1);
-                    continue;
-                }
-                if (left >= 0)
-                    rects.append(QRect(left, k * StripHeight, right - left + 1, StripHeight));
-                left = x0;
-                right = x1;
-            }
-            if (left >= 0)
-                rects.append(QRect(left, k * StripHeight, right - left + 1, StripHeight));
-        }
-        QRegion region;
-        region.setRects(rects.constData(), int(rects.size()));
-        return region;
-    }
-
-private:
-    void add(int strip, double x0, double x1)
-    {
-        const int left = std::max(0, int(std::floor(x0 - Margin)));
-        const int right = std::min(m_width - 1, int(std::ceil(x1 + Margin)));
-        if (left <= right)
-            m_strips[strip].push_back({left, right});
-    }
-
-    int m_width;
-    std::vector<std::vector<std::pair<int, int>>> m_strips;
-};
 
 // The two lines of the Mach cone, trailing the source far enough to leave the view.
 std::array<QLineF, 2> coneLines(QPointF source, double halfDegrees, double beta, QSize size)
@@ -463,101 +366,19 @@ QPointF WavesView::clamped(QPointF pointer) const
                    std::clamp(pointer.y(), 0.0, std::max(0.0, height() - 1.0)));
 }
 
-// The source with its label and arrow, the observer with its label.
-QRect WavesView::marksRect() const
-{
-    const QFontMetrics metrics(font());
-    const QPointF source = sourceCentre();
-    const double labelWidth = std::max(metrics.horizontalAdvance(Tr(QStringLiteral("source"))),
-                                       metrics.horizontalAdvance(Tr(QStringLiteral("observer"))));
-    const double reach = std::max(ArrowLength + 16.0, labelWidth / 2.0 + 4.0);
-    const double above = metrics.height() + SourceDot + 6.0;
-    QRectF marks(source.x() - reach, source.y() - above, 2.0 * reach, above + SourceDot + 4.0);
-    marks |= QRectF(m_observer.x() - std::max(ObserverDot + 3.0, labelWidth / 2.0 + 4.0),
-                    m_observer.y() - ObserverDot - 3.0, 2.0 * std::max(ObserverDot + 3.0, labelWidth / 2.0 + 4.0),
-                    2.0 * ObserverDot + metrics.height() + 8.0);
-    return marks.toAlignedRect();
-}
+void WavesView::patternAdvanced() { update(); }
 
-void WavesView::remember()
-{
-    m_drawn.valid = m_pattern != nullptr;
-    if (!m_pattern)
-        return;
-    m_drawn.time = m_pattern->Time;
-    m_drawn.sourceX = m_pattern->SourceX;
-    m_drawn.fronts = m_pattern->Fronts;
-    m_drawn.marks = marksRect();
-    m_drawn.emission = m_emission;
-    m_drawn.observer = m_observer;
-    m_drawn.cone = m_machHalfAngle;
-    m_drawn.beta = m_pattern->Beta;
-}
-
-// The fronts' changed bands and the marks, from what was drawn last to now.
-QRegion WavesView::frontBands(const Drawn& before) const
-{
-    ChangedStrips changed(width(), height());
-    const double cy = height() / 2.0;
-    const double spacing = m_pattern->Spacing;
-    const auto radiusThen = [&](const WaveFront& f) { return (before.time - f.EmittedAt) * spacing; };
-    // Both lists are ordered by emission: walk them together.
-    std::size_t i = 0, j = 0;
-    const auto& then = before.fronts;
-    const auto& now = m_pattern->Fronts;
-    while (i < then.size() || j < now.size()) {
-        if (i < then.size() && j < now.size() && then[i].EmittedAt == now[j].EmittedAt &&
-            then[i].CentreX == now[j].CentreX) {
-            changed.addRing(now[j].CentreX, cy, radiusThen(then[i]), FrontRadius(*m_pattern, now[j]));
-            ++i, ++j;
-        } else if (j >= now.size() || (i < then.size() && then[i].EmittedAt <= now[j].EmittedAt)) {
-            const double r = radiusThen(then[i]);
-            changed.addRing(then[i].CentreX, cy, r, r);  // a front gone
-            ++i;
-        } else {
-            const double r = FrontRadius(*m_pattern, now[j]);
-            changed.addRing(now[j].CentreX, cy, r, r);  // a front new
-            ++j;
-        }
-    }
-    changed.addRect(before.marks);
-    changed.addRect(marksRect());
-    const QPointF sourceThen(before.sourceX, cy);
-    for (const auto& [emission, source] : {std::pair{before.emission, sourceThen}, std::pair{m_emission, sourceCentre()}})
-        if (emission) {
-            changed.addSegment(*emission, before.observer, 1.0);
-            changed.addSegment(*emission, m_observer, 1.0);
-            changed.addRect(QRectF(*emission - QPointF(4.0, 4.0), QSizeF(8.0, 8.0)));
-        }
-    if (before.cone)
-        for (const QLineF& line : coneLines(sourceThen, *before.cone, before.beta, size()))
-            changed.addSegment(line.p1(), line.p2(), 2.0);
-    if (m_machHalfAngle)
-        for (const QLineF& line : coneLines(sourceCentre(), *m_machHalfAngle, m_pattern->Beta, size()))
-            changed.addSegment(line.p1(), line.p2(), 2.0);
-    return changed.region();
-}
-
-void WavesView::patternAdvanced()
-{
-    if (!m_pattern || !m_drawn.valid || m_drawn.time > m_pattern->Time) {
-        update();
-        return;
-    }
-    update(frontBands(m_drawn));
-}
+double WavesView::paintMilliseconds() const { return m_paintMilliseconds; }
 
 void WavesView::paintEvent(QPaintEvent* event)
 {
+    QElapsedTimer clock;
+    clock.start();
     QPainter p(this);
     paintPicture(p, event->rect());
-    remember();
-}
-
-void WavesView::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    m_drawn.valid = false;
+    // A smoothed figure, the first paint as it is.
+    const double ms = clock.nsecsElapsed() / 1e6;
+    m_paintMilliseconds = m_paintMilliseconds > 0.0 ? 0.9 * m_paintMilliseconds + 0.1 * ms : ms;
 }
 
 void WavesView::paintPicture(QPainter& p, const QRect& area) const
@@ -1360,6 +1181,13 @@ void DopplerScreen::animationTick()
 {
     const double seconds = std::min(m_clock.restart() / 1000.0, LongestTick);
     advanceAnimation(seconds);
+    // A view that takes long to paint (a 4K projector) is painted less
+    // often, so that painting keeps to about a tenth of the time; the motion
+    // keeps its speed (the ticks advance by the clock).
+    const int interval = std::clamp(int(std::ceil(m_wavesView->paintMilliseconds() / PaintShare)), AnimationInterval,
+                                    LongestInterval);
+    if (interval != m_timer->interval())
+        m_timer->setInterval(interval);
 }
 
 // The observer stands still; the readouts follow the wave reaching it now.

@@ -19,11 +19,9 @@
 
 #include <QElapsedTimer>
 #include <QList>
-#include <QRegion>
 #include <QWidget>
 
 #include <optional>
-#include <vector>
 
 class QGroupBox;
 class QLabel;
@@ -52,8 +50,8 @@ namespace aurivel::doppler {
 // Mach cone. Pressing on the observer and dragging moves it anywhere in the
 // view, at any time; each place is offered through `observerMoved`.
 //
-// A tick repaints only what moved: the bands the fronts swept since the
-// last paint and the marks (source, arrow, cone, the line to the observer).
+// Every paint draws the whole picture; its time (smoothed) tells the screen
+// how often the animation can afford to paint.
 class WavesView : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QPointF sourceCentre READ sourceCentre)
@@ -80,9 +78,10 @@ public:
     // Draws the whole view onto `painter` (the screen and images taken away).
     void paintPicture(QPainter& painter, const QRect& area) const;
 
-    // After the pattern moved on by one tick: asks for a repaint of what
-    // changed since the last paint, nothing more.
+    // After the pattern moved on by one tick.
     void patternAdvanced();
+    // How long a paint takes, smoothed over the last few, in milliseconds.
+    double paintMilliseconds() const;
 
 signals:
     void observerMoved(QPointF centre);
@@ -90,7 +89,6 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -98,22 +96,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    // What a paint drew of the moving parts, to know what the next changes.
-    struct Drawn {
-        double time = 0.0;
-        double sourceX = 0.0;
-        std::vector<WaveFront> fronts;
-        QRect marks;
-        std::optional<QPointF> emission;
-        QPointF observer;
-        std::optional<double> cone;
-        double beta = 0.0;
-        bool valid = false;
-    };
     QPointF clamped(QPointF pointer) const;
-    QRect marksRect() const;
-    QRegion frontBands(const Drawn& before) const;
-    void remember();
 
     const WavePattern* m_pattern = nullptr;
     QPointF m_observer;
@@ -122,7 +105,7 @@ private:
     QColor m_observerColour;
     std::optional<double> m_machHalfAngle;
     bool m_dragging = false;
-    Drawn m_drawn;
+    double m_paintMilliseconds = 0.0;
 };
 
 class DopplerScreen : public aurivel::toolkit::SimulationFrame {
