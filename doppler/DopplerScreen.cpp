@@ -883,22 +883,34 @@ void DopplerScreen::observerAngleSliderTracking()
 
 // The observer goes where the wave it receives now left the source at the
 // angle theta, a fixed distance away: the readouts are then those at theta
-// exactly. A place past the view's edges is pulled inside, and the
-// readouts follow the wave received there.
+// exactly. Near the view's edges the distance shrinks so that the observer
+// stays inside the view, at the same angle.
 void DopplerScreen::placeObserver(double thetaDegrees)
 {
-    const PixelPoint place = ObserverPlaceFor(m_pattern, thetaDegrees, observerDistance());
+    const double distance = observerDistance();
+    const PixelPoint far = ObserverPlaceFor(m_pattern, thetaDegrees, distance);
+    const QPointF source(m_pattern.SourceX, m_pattern.Height / 2.0);
+    const QPointF reach = QPointF(far.X, far.Y) - source;  // proportional to the distance
     const double right = std::max(ObserverMargin, m_wavesView->width() - ObserverMargin);
     const double bottom = std::max(ObserverMargin, m_wavesView->height() - ObserverMargin);
-    m_observer = QPointF(std::clamp(place.X, ObserverMargin, right), std::clamp(place.Y, ObserverMargin, bottom));
-    if (m_observer == QPointF(place.X, place.Y)) {
-        m_theta = thetaDegrees;
-        m_receiving = true;
-        m_emitter = QPointF(place.X - observerDistance() * CosDegrees(thetaDegrees),
-                            place.Y + observerDistance() * SineDegrees(thetaDegrees));
-    } else {
-        followObserver();
-    }
+    const QPointF& from = source;
+    double share = 1.0;
+    if (reach.x() > 0.0)
+        share = std::min(share, (right - from.x()) / reach.x());
+    else if (reach.x() < 0.0)
+        share = std::min(share, (ObserverMargin - from.x()) / reach.x());
+    if (reach.y() < 0.0)
+        share = std::min(share, (ObserverMargin - from.y()) / reach.y());
+    else if (reach.y() > 0.0)
+        share = std::min(share, (bottom - from.y()) / reach.y());
+    // At the very edge the observer stands on the source itself.
+    share = std::max(0.0, share);
+    const PixelPoint place = ObserverPlaceFor(m_pattern, thetaDegrees, distance * share);
+    m_observer = QPointF(place.X, place.Y);
+    m_theta = thetaDegrees;
+    m_receiving = true;
+    m_emitter = QPointF(place.X - distance * share * CosDegrees(thetaDegrees),
+                        place.Y + distance * share * SineDegrees(thetaDegrees));
     rewrite(false);
 }
 

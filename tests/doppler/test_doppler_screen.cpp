@@ -142,6 +142,8 @@ private slots:
     void observerReceivesTheWaveSentAtTheta_data();
     void observerReceivesTheWaveSentAtTheta();
     void observerDragsAnywhere();
+    void angleSliderKeepsTheObserverInTheView_data();
+    void angleSliderKeepsTheObserverInTheView();
     void frequencyFallsAsTheSourcePasses();
     void frontsAreDrawnOneWavelengthApart_data();
     void frontsAreDrawnOneWavelengthApart();
@@ -409,6 +411,34 @@ void DopplerScreenTest::observerDragsAnywhere()
     const double source = view->sourceCentre().x();
     QTRY_VERIFY_WITH_TIMEOUT(view->sourceCentre().x() != source, 10000);
     QCOMPARE(view->observerCentre(), QPointF(view->width() - 1, 0));
+}
+
+// Near the edges the slider puts the observer nearer, at the same angle:
+// the readouts stay those of the angle set, and the observer in the view.
+void DopplerScreenTest::angleSliderKeepsTheObserverInTheView_data()
+{
+    QTest::addColumn<double>("theta");
+    QTest::addColumn<QString>("frequency");
+    QTest::newRow("ahead") << 0.0 << "9.4410E+14 Hz";
+    QTest::newRow("across") << 90.0 << "4.7205E+14 Hz";
+    QTest::newRow("behind") << 180.0 << "3.1470E+14 Hz";
+}
+
+void DopplerScreenTest::angleSliderKeepsTheObserverInTheView()
+{
+    QFETCH(double, theta);
+    QFETCH(QString, frequency);
+    Screen screen;
+    screen.set(true, 0.5, 45.0);
+    WavesView* view = screen.view();
+    // On until the source is within 10 pixels of the right edge.
+    for (int i = 0; i < 2000 && view->sourceCentre().x() < view->width() - 10; ++i)
+        screen.frame->advanceAnimation(0.01);
+    QVERIFY(view->sourceCentre().x() >= view->width() - 10);
+    screen.slider("observerAngleSlider")->setValue(theta);
+    QCOMPARE(screen.text("observerAngleEdit"), QStringLiteral("θ = %1°").arg(int(theta)));
+    QCOMPARE(screen.text("observedFrequencyEdit"), frequency);
+    QVERIFY(QRectF(view->rect()).contains(view->observerCentre()));
 }
 
 // The passing siren: the observer stands still above the line while the
