@@ -810,7 +810,7 @@ void DopplerScreen::FrameResized()
         m_wavesView->update();
     }
     m_explanation->setGeometry(LeftColumnWidth + 20, ViewBarHeight + 10, std::max(200, width() - LeftColumnWidth - 40),
-                               std::max(200, height() - ViewBarHeight - 30));
+                               std::max(200, above - ViewBarHeight - 20));
 }
 
 // ------------------------------------------------------------- the wave

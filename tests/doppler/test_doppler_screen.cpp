@@ -800,6 +800,8 @@ void DopplerScreenTest::explanationPanel()
     QVERIFY(!panel->isVisible());
     button->click();
     QVERIFY(panel->isVisible());
+    // Over the view, leaving the toolbar free.
+    QVERIFY(panel->geometry().bottom() < screen.get("dopplerToolBar")->geometry().top());
     const QString text = panel->property("html").toString();
     for (const char* formula : {"1 − β cos θ", "γ = 1/√(1 − β²)", "arcsin(1/|β|)", "reverse order", "λ/λ₀ − 1", "√((1 + β)/(1 − β))"})
         QVERIFY2(text.contains(QString::fromUtf8(formula)), formula);
