@@ -426,15 +426,17 @@ void WavesView::paintPicture(QPainter& p, const QRect& area) const
     p.setPen(QPen(Qt::black, 1.0));
     p.setBrush(Crimson);
     p.drawEllipse(source, SourceDot, SourceDot);
+    // The labels and the arrow in the screen's text colour: the source and
+    // the observer keep colours of their own.
     const QString sourceText = Tr(QStringLiteral("source"));
-    p.setPen(Crimson);
+    p.setPen(DarkOliveGreen);
     p.drawText(QPointF(source.x() - metrics.horizontalAdvance(sourceText) / 2.0, source.y() - SourceDot - 4.0 - metrics.descent()),
                sourceText);
     if (m_pattern && m_pattern->Beta != 0.0) {
         const double direction = m_pattern->Beta > 0.0 ? 1.0 : -1.0;
         const QPointF tail = source + QPointF(direction * (SourceDot + 3.0), 0.0);
         const QPointF tip = tail + QPointF(direction * ArrowLength, 0.0);
-        p.setPen(QPen(Crimson, 2.0));
+        p.setPen(QPen(DarkOliveGreen, 2.0));
         p.drawLine(tail, tip);
         p.drawLine(tip, tip + QPointF(-direction * 7.0, -4.0));
         p.drawLine(tip, tip + QPointF(-direction * 7.0, 4.0));
@@ -448,7 +450,7 @@ void WavesView::paintPicture(QPainter& p, const QRect& area) const
     p.setBrush(m_observerColour);
     p.drawEllipse(m_observer, ObserverDot, ObserverDot);
     const QString observerText = Tr(QStringLiteral("observer"));
-    p.setPen(Navy);
+    p.setPen(DarkOliveGreen);
     p.drawText(QPointF(m_observer.x() - metrics.horizontalAdvance(observerText) / 2.0,
                        m_observer.y() + ObserverDot + 3.0 + metrics.ascent()),
                observerText);
