@@ -22,7 +22,13 @@
 
 namespace {
 
-const QSize FourK(3840, 2160 - 48);
+// A 3840 x 2160 screen below the window's toolbar: as the program shows it
+// there (run with QT_SCALE_FACTOR=3: a 1280 x 704 frame of three device
+// pixels each), or at scale 1 (a 3840 x 2112 frame, the worst case).
+QSize FourKFrame()
+{
+    return qEnvironmentVariableIntValue("QT_SCALE_FACTOR") == 3 ? QSize(1280, 704) : QSize(3840, 2160 - 48);
+}
 
 using aurivel::bench::MeasureFloor;
 using aurivel::bench::PaintPending;
@@ -61,12 +67,11 @@ void BM_DopplerAnimationTick(benchmark::State& state)
 }
 BENCHMARK(BM_DopplerAnimationTick)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// The same tick on a 3840 x 2160 screen (the frame below the window's
-// toolbar): only the fronts' changed bands and the moving marks are
-// repainted, so the aim stays 0.10 of a frame.
+// The same tick on a 3840 x 2160 screen (see FourKFrame), aim 0.10 of a
+// frame; the fronts are drawn only where they cross the view.
 void BM_DopplerAnimationTick4K(benchmark::State& state)
 {
-    ShownScreen shown(FourK);
+    ShownScreen shown(FourKFrame());
     for (auto _ : state) {
         const StepTimes floor = MeasureFloor({shown.view});
         StepTimes steps;
@@ -118,11 +123,12 @@ void BM_DopplerPausedCpu(benchmark::State& state)
 BENCHMARK(BM_DopplerPausedCpu)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // CPU time of the whole process over 5 s of event loop with the screen
-// shown at 3840 x 2160 and playing, as a share of one core (aim: at most
-// 0.15), measured as the start-up runner measures the home screen.
+// shown on a 3840 x 2160 screen (see FourKFrame) and playing, as a share of
+// one core (aim: at most 0.15), measured as the start-up runner measures
+// the home screen.
 void BM_DopplerPlayingCpu4K(benchmark::State& state)
 {
-    ShownScreen shown(FourK);
+    ShownScreen shown(FourKFrame());
     shown.screen.play();
     QApplication::processEvents();
     for (auto _ : state) {

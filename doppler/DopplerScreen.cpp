@@ -35,6 +35,7 @@
 #include <limits>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace aurivel::doppler {
 
@@ -326,6 +327,55 @@ constexpr double SourceDot = 7.0;
 constexpr double ObserverDot = 9.0;
 constexpr double ArrowLength = 34.0;
 
+// A front's circle, only where it lies in `bounds`: the fronts of a pass
+// reach far past the view, and the painter's cost goes with the length of
+// the outline it is given, not with what it shows.
+void drawFront(QPainter& p, QPointF c, double r, const QRectF& bounds)
+{
+    if (c.x() - r >= bounds.left() && c.x() + r <= bounds.right() && c.y() - r >= bounds.top() &&
+        c.y() + r <= bounds.bottom()) {
+        p.drawEllipse(c, r, r);
+        return;
+    }
+    // Where the circle crosses the edges' lines, as angles counterclockwise
+    // from +x with y up (the painter's arcs).
+    std::vector<double> angles;
+    for (double x : {bounds.left(), bounds.right()}) {
+        const double dx = x - c.x();
+        if (std::fabs(dx) < r) {
+            const double dy = std::sqrt(r * r - dx * dx);
+            angles.push_back(std::atan2(dy, dx));
+            angles.push_back(std::atan2(-dy, dx));
+        }
+    }
+    for (double y : {bounds.top(), bounds.bottom()}) {
+        const double dy = c.y() - y;
+        if (std::fabs(dy) < r) {
+            const double dx = std::sqrt(r * r - dy * dy);
+            angles.push_back(std::atan2(dy, dx));
+            angles.push_back(std::atan2(dy, -dx));
+        }
+    }
+    if (angles.empty())
+        return;  // wholly outside, or round the whole view
+    for (double& a : angles)
+        if (a < 0.0)
+            a += 2.0 * std::numbers::pi;
+    std::sort(angles.begin(), angles.end());
+    angles.push_back(angles.front() + 2.0 * std::numbers::pi);
+    const QRectF box(c.x() - r, c.y() - r, 2.0 * r, 2.0 * r);
+    constexpr double Sixteenths = 16.0 * 180.0 / std::numbers::pi;
+    for (std::size_t i = 0; i + 1 < angles.size(); ++i) {
+        const double middle = (angles[i] + angles[i + 1]) / 2.0;
+        if (!bounds.contains(c + QPointF(r * std::cos(middle), -r * std::sin(middle))))
+            continue;
+        // A sixteenth of a degree more at each end: the ends lie on the edges.
+        const int start = int(std::floor(angles[i] * Sixteenths)) - 1;
+        const int span = int(std::ceil((angles[i + 1] - angles[i]) * Sixteenths)) + 2;
+        p.drawArc(box, start, span);
+    }
+}
+
 // The two lines of the Mach cone, trailing the source far enough to leave the view.
 std::array<QLineF, 2> coneLines(QPointF source, double halfDegrees, double beta, QSize size)
 {
@@ -398,10 +448,11 @@ void WavesView::paintPicture(QPainter& p, const QRect& area) const
         // much at this size (benchmark).
         p.setPen(QPen(m_frontColour, 1.0));
         p.setBrush(Qt::NoBrush);
+        const QRectF bounds = QRectF(area).adjusted(-2.0, -2.0, 2.0, 2.0);
         for (const WaveFront& front : m_pattern->Fronts) {
             const double r = FrontRadius(*m_pattern, front);
             if (r > 0.0)
-                p.drawEllipse(QPointF(front.CentreX, cy), r, r);
+                drawFront(p, QPointF(front.CentreX, cy), r, bounds);
         }
     }
     p.setRenderHint(QPainter::Antialiasing, true);
