@@ -110,8 +110,6 @@ QList<double> Crossings(const QImage& image, int y, QRgb colour)
     return centres;
 }
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
-
 double Median(QList<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -168,6 +166,8 @@ private slots:
     void handlersByName_data();
     void handlersByName();
     void undoRedoReset();
+    void shortcuts_data();
+    void shortcuts();
     void typedValues_data();
     void typedValues();
     void takeAway_data();
@@ -247,7 +247,7 @@ void DopplerScreenTest::readouts()
     QCOMPARE(screen.text("observedFrequencyEdit"), frequency);
     QCOMPARE(screen.text("observedWavelengthEdit"), wavelength);
     QCOMPARE(screen.text("redShiftEdit"), redShift);
-    QCOMPARE(screen.text("speedEdit"), QStringLiteral("β = ") + qs(aurivel::FormatFixed(beta, 5, 2)));
+    QCOMPARE(screen.text("speedEdit"), QStringLiteral("β = ") + QString::number(beta, 'f', 2));
     QCOMPARE(screen.text("observerAngleEdit"), QStringLiteral("θ = %1°").arg(int(theta)));
     QCOMPARE(screen.get<QLineEdit>("gammaEdit")->isVisible(), light);
     QCOMPARE(screen.get<QLabel>("observedColourSwatch")->isVisible(), light);
@@ -891,6 +891,40 @@ void DopplerScreenTest::undoRedoReset()
     QCOMPARE(view->observerCentre(), start);
     history->undoAction()->trigger();
     QCOMPARE(view->observerCentre(), QPointF(to));
+}
+
+// The history's and the take-away's shortcuts act on the shown screen.
+void DopplerScreenTest::shortcuts_data()
+{
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<QString>("speed");       // beta shown after the keys
+    QTest::addColumn<QString>("clipboard");   // what the clipboard then holds
+    QTest::newRow("undo") << QKeySequence(QStringLiteral("Ctrl+Z")) << "β = 0.50" << "";
+    QTest::newRow("reset") << QKeySequence(QStringLiteral("Ctrl+R")) << "β = 0.50" << "";
+    QTest::newRow("undo, redo") << QKeySequence(QStringLiteral("Ctrl+Z, Ctrl+Y")) << "β = 0.80" << "";
+    QTest::newRow("copy values") << QKeySequence(QStringLiteral("Ctrl+Shift+C")) << "β = 0.80" << "β\t0.80\n";
+    QTest::newRow("copy image") << QKeySequence(QStringLiteral("Ctrl+Shift+I")) << "β = 0.80" << "image";
+}
+
+void DopplerScreenTest::shortcuts()
+{
+    QFETCH(QKeySequence, keys);
+    QFETCH(QString, speed);
+    QFETCH(QString, clipboard);
+    Screen screen;
+    screen.frame->pause();
+    screen.frame->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(screen.frame.get()));
+    QApplication::clipboard()->clear();
+    screen.slider("dopplerSpeedSlider")->setValue(0.8);
+    QCOMPARE(screen.text("speedEdit"), QStringLiteral("β = 0.80"));
+    for (int i = 0; i < keys.count(); ++i)
+        QTest::keyClick(screen.frame.get(), keys[i].key(), keys[i].keyboardModifiers());
+    QCOMPARE(screen.text("speedEdit"), speed);
+    if (clipboard == "image")
+        QCOMPARE(QApplication::clipboard()->image().size(), screen.view()->size());
+    else if (!clipboard.isEmpty())
+        QVERIFY2(QApplication::clipboard()->text().contains(clipboard), qPrintable(QApplication::clipboard()->text()));
 }
 
 // A typed value goes through the slider's own path; a bad one is refused
