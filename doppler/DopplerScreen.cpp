@@ -1039,19 +1039,23 @@ void DopplerScreen::writeReadouts()
 {
     const bool light = m_wave == WaveKind::Light;
     const double w = WaveSpeed(m_wave);
-    setText(m_speedEdit, QStringLiteral("β = ") + qs(FormatFixed(m_beta, 5, 2)));
+    if (!(m_ticking && !m_speedEdit->isReadOnly()))
+        setText(m_speedEdit, QStringLiteral("β = ") + qs(FormatFixed(m_beta, 5, 2)));
     setText(m_gammaEdit, QStringLiteral("γ = ") + qs(FormatFixed(LorentzFactor(m_beta), 5, 3)));
-    setText(m_angleEdit, m_receiving ? QStringLiteral("θ = ") + qs(FormatFixed(m_theta, 5, 0)) + QStringLiteral("°")
-                                     : QStringLiteral("θ = ") + Undefined);
+    if (!(m_ticking && !m_angleEdit->isReadOnly()))
+        setText(m_angleEdit, m_receiving ? QStringLiteral("θ = ") + qs(FormatFixed(m_theta, 5, 0)) + QStringLiteral("°")
+                                         : QStringLiteral("θ = ") + Undefined);
 
     double f0 = m_restFrequency;
     if (light) {
         f0 = w / (m_restWavelength * 1e-9);
-        setText(m_emissionEdit, QStringLiteral("λ₀ = ") + qs(FormatFixed(m_restWavelength, 5, 0)) + QStringLiteral(" nm"));
+        if (!(m_ticking && !m_emissionEdit->isReadOnly()))
+            setText(m_emissionEdit, QStringLiteral("λ₀ = ") + qs(FormatFixed(m_restWavelength, 5, 0)) + QStringLiteral(" nm"));
         setText(m_emissionDerivedEdit, frequencyText(f0));
         paintSwatch(m_emittedSwatch, m_restWavelength);
     } else {
-        setText(m_emissionEdit, QStringLiteral("f₀ = ") + qs(FormatFixed(m_restFrequency, 5, 0)) + QStringLiteral(" Hz"));
+        if (!(m_ticking && !m_emissionEdit->isReadOnly()))
+            setText(m_emissionEdit, QStringLiteral("f₀ = ") + qs(FormatFixed(m_restFrequency, 5, 0)) + QStringLiteral(" Hz"));
         setText(m_emissionDerivedEdit, wavelengthText(m_wave, Wavelength(w, f0)));
     }
 
@@ -1260,7 +1264,10 @@ void DopplerScreen::advanceAnimation(double seconds)
 {
     AdvancePattern(m_pattern, seconds * PeriodsPerSecond * m_animationSpeed);
     followObserver();
+    // A value being typed stays as typed while the readouts follow the wave.
+    m_ticking = true;
     writeReadouts();
+    m_ticking = false;
     syncAngleSlider();
     m_wavesView->setEmissionPoint(m_receiving ? std::optional<QPointF>(m_emitter) : std::nullopt);
     m_wavesView->patternAdvanced();

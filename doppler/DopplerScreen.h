@@ -194,6 +194,7 @@ private:
     double m_animationSpeed = 1.0;
     bool m_playing = true;
     bool m_receiving = true;
+    bool m_ticking = false;  // the readouts are written for an animation tick
     QPointF m_observer;  // in the waves view's pixels
     QPointF m_emitter;   // where the wave the observer receives now left the source
     WavePattern m_pattern;

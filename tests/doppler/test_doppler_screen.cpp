@@ -958,6 +958,9 @@ void DopplerScreenTest::typedValues()
     QTest::mouseDClick(edit, Qt::LeftButton);
     edit->selectAll();
     QTest::keyClicks(edit, typed);
+    // The animation's ticks leave the text being typed alone.
+    screen.frame->advanceAnimation(0.0);
+    QCOMPARE(edit->text(), typed);
     QTest::keyClick(edit, Qt::Key_Return);
     QCOMPARE(screen.get<QLabel>("typedValueMessage")->text(), reason);
     if (!reason.isEmpty()) {
