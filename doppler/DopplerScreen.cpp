@@ -25,6 +25,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QShowEvent>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -231,34 +232,31 @@ QString wavelengthText(WaveKind wave, std::optional<double> wavelength)
     return qs(FormatFixed(*wavelength, 5, 3)) + QStringLiteral(" m");
 }
 
-// The number a typed text stands for, or nothing and the reason.
-std::optional<double> TypedNumber(const QString& text, QString& reason)
-{
-    const QByteArray bytes = text.toUtf8();
-    const std::optional<double> value = ParseNumber(std::string_view(bytes.constData(), size_t(bytes.size())));
-    if (value && !std::isnan(*value))
-        return value;
-    const QString shown = text.size() <= 12 ? text : text.left(11) + QStringLiteral("…");
-    reason = text.trimmed().isEmpty() ? QStringLiteral("Type a number first")
-                                      : QStringLiteral("'%1' is not a number").arg(shown);
-    return std::nullopt;
-}
-
 // A typed value for `slider`, rounded to its step as a drag would leave it:
-// applied through `apply`, or the reason it is not.
+// applied through `apply`, or the reason it is not, in the words the
+// Lorentz screen uses. A number too large for the program ("1e400") is a
+// number out of range, not "not a number".
 QString TakeTyped(const QString& text, TrackBar* slider, int decimals, const QString& name,
                   const std::function<void(double)>& apply)
 {
-    QString reason;
-    const std::optional<double> typed = TypedNumber(text, reason);
-    if (!typed)
-        return reason;
-    const double value = RoundToDecimals(*typed, decimals);
-    if (!(value >= slider->minimum() && value <= slider->maximum())) {
-        const int shown = std::max(0, decimals);
-        return Tr(QStringLiteral("%1 lies between %2 and %3"))
-            .arg(name, qs(FormatFixed(slider->minimum(), 5, shown)), qs(FormatFixed(slider->maximum(), 5, shown)));
+    const int shown = std::max(0, decimals);
+    const QString range = Tr(QStringLiteral("%1 lies between %2 and %3"))
+                              .arg(name, qs(FormatFixed(slider->minimum(), 5, shown)),
+                                   qs(FormatFixed(slider->maximum(), 5, shown)));
+    const QByteArray bytes = text.toUtf8();
+    const std::optional<double> typed = ParseNumber(std::string_view(bytes.constData(), size_t(bytes.size())));
+    if (!typed || std::isnan(*typed)) {
+        static const QRegularExpression number(QStringLiteral("^ *[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)? *$"));
+        const QString echo = text.size() <= 12 ? text : text.left(11) + QStringLiteral("…");
+        if (text.trimmed().isEmpty())
+            return QStringLiteral("Type a number first");
+        if (!typed && number.match(text).hasMatch())
+            return QStringLiteral("'%1' is a number out of range: %2").arg(echo, range);
+        return QStringLiteral("'%1' is not a number").arg(echo);
     }
+    const double value = RoundToDecimals(*typed, decimals);
+    if (!(value >= slider->minimum() && value <= slider->maximum()))
+        return range;
     apply(value);
     return QString();
 }
@@ -1301,7 +1299,7 @@ void DopplerScreen::buildTools()
                                 m_export->copyValuesAction()};
     const char* names[] = {"undoButton", "redoButton", "resetButton", "copyImageButton", "saveImageButton",
                            "copyValuesButton"};
-    const int widths[] = {64, 64, 64, 100, 100, 100};
+    const int widths[] = {80, 80, 80, 130, 130, 130};  // room for the German and Dutch names
     QWidget* order[std::size(actions)] = {};
     int x = 8;
     for (std::size_t i = 0; i < std::size(actions); ++i) {

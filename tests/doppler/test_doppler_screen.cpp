@@ -939,6 +939,8 @@ void DopplerScreenTest::typedValues_data()
     QTest::newRow("beta too fast") << "speedEdit" << "1.2" << "β = 0.50" << "β lies between -0.99 and 0.99";
     QTest::newRow("beta not a number") << "speedEdit" << "fast" << "β = 0.50" << "'fast' is not a number";
     QTest::newRow("beta empty") << "speedEdit" << " " << "β = 0.50" << "Type a number first";
+    QTest::newRow("beta out of range") << "speedEdit" << "1e400" << "β = 0.50"
+                                       << "'1e400' is a number out of range: β lies between -0.99 and 0.99";
     QTest::newRow("theta") << "observerAngleEdit" << "120" << "θ = 120°" << "";
     QTest::newRow("theta beyond") << "observerAngleEdit" << "200" << "θ = 0°" << "θ lies between 0 and 180";
     QTest::newRow("wavelength") << "emissionEdit" << "700" << "λ₀ = 700 nm" << "";
