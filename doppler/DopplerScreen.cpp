@@ -56,6 +56,7 @@ constexpr double ObserverMargin = 12.0;     // pixels the slider keeps the obser
 constexpr int AnimationInterval = 16;       // milliseconds, about 60 frames a second
 constexpr int LongestInterval = 66;         // milliseconds: never fewer than 15 frames a second
 constexpr double PaintShare = 0.10;         // of the time, at most, spent painting the waves
+constexpr double ReadoutPeriod = 0.1;       // seconds between two writes of the readouts while playing
 constexpr double PeriodsPerSecond = 1.5;    // rest periods shown per second at speed 1
 constexpr double LongestTick = 0.1;         // seconds: a stalled clock does not make the fronts jump
 constexpr double FrontSpacing = 45.0;       // pixels between fronts at rest
@@ -1262,11 +1263,17 @@ void DopplerScreen::advanceAnimation(double seconds)
 {
     AdvancePattern(m_pattern, seconds * PeriodsPerSecond * m_animationSpeed);
     followObserver();
-    // A value being typed stays as typed while the readouts follow the wave.
-    m_ticking = true;
-    writeReadouts();
-    m_ticking = false;
-    syncAngleSlider();
+    // The readouts follow the wave ten times a second: as often as they can
+    // be read, and a tenth of the cost of writing them on every frame. A
+    // value being typed stays as typed.
+    m_sinceReadouts += seconds;
+    if (m_sinceReadouts >= ReadoutPeriod || !m_receiving) {
+        m_sinceReadouts = 0.0;
+        m_ticking = true;
+        writeReadouts();
+        m_ticking = false;
+        syncAngleSlider();
+    }
     m_wavesView->setEmissionPoint(m_receiving ? std::optional<QPointF>(m_emitter) : std::nullopt);
     m_wavesView->patternAdvanced();
 }

@@ -195,6 +195,7 @@ private:
     bool m_playing = true;
     bool m_receiving = true;
     bool m_ticking = false;  // the readouts are written for an animation tick
+    double m_sinceReadouts = 0.0;  // seconds of animation since they were written
     QPointF m_observer;  // in the waves view's pixels
     QPointF m_emitter;   // where the wave the observer receives now left the source
     WavePattern m_pattern;

@@ -961,7 +961,7 @@ void DopplerScreenTest::typedValues()
     edit->selectAll();
     QTest::keyClicks(edit, typed);
     // The animation's ticks leave the text being typed alone.
-    screen.frame->advanceAnimation(0.0);
+    screen.frame->advanceAnimation(0.2);
     QCOMPARE(edit->text(), typed);
     QTest::keyClick(edit, Qt::Key_Return);
     QCOMPARE(screen.get<QLabel>("typedValueMessage")->text(), reason);
