@@ -18,6 +18,7 @@
 #include <QPicture>
 #include <QToolButton>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -999,9 +1000,12 @@ void DopplerScreen::moveObserver(QPointF centre)
     record();
 }
 
-// The angle slider shows theta without placing the observer anew.
+// The angle slider shows theta without placing the observer anew; not
+// while the pointer holds it (the user places the observer with it).
 void DopplerScreen::syncAngleSlider()
 {
+    if (QGuiApplication::mouseButtons() != Qt::NoButton && m_angleSlider->underMouse())
+        return;
     if (m_angleSlider->value() != m_angleSlider->normalised(m_theta))
         m_angleSlider->setDesign(0.0, 180.0, 1.0, m_theta);
 }

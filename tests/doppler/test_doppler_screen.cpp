@@ -143,6 +143,7 @@ private slots:
     void angleSliderKeepsTheObserverInTheView_data();
     void angleSliderKeepsTheObserverInTheView();
     void frequencyFallsAsTheSourcePasses();
+    void heldAngleSliderStaysWhereHeld();
     void frontsAreDrawnOneWavelengthApart_data();
     void frontsAreDrawnOneWavelengthApart();
     void machConeTrailsTheSource_data();
@@ -439,6 +440,27 @@ void DopplerScreenTest::angleSliderKeepsTheObserverInTheView()
     QCOMPARE(screen.text("observerAngleEdit"), QStringLiteral("θ = %1°").arg(int(theta)));
     QCOMPARE(screen.text("observedFrequencyEdit"), frequency);
     QVERIFY(QRectF(view->rect()).contains(view->observerCentre()));
+}
+
+// While the pointer holds the angle slider the animation does not move it
+// (the user is placing the observer); let go, it shows theta again.
+void DopplerScreenTest::heldAngleSliderStaysWhereHeld()
+{
+    Screen screen;
+    screen.set(true, 0.5, 0.0);
+    TrackBar* angle = screen.slider("observerAngleSlider");
+    const QPoint at(angle->width() / 2, angle->height() / 2);
+    QTest::mouseMove(angle, at);
+    QTest::mousePress(angle, Qt::LeftButton, {}, at);
+    const double held = angle->value();
+    QVERIFY(held > 60.0 && held < 120.0);
+    for (int i = 0; i < 10; ++i)
+        screen.frame->advanceAnimation(0.25);
+    QCOMPARE(angle->value(), held);
+    QTest::mouseRelease(angle, Qt::LeftButton, {}, at);
+    screen.frame->advanceAnimation(0.25);
+    QCOMPARE(angle->value(), std::round(screen.frame->theta()));
+    QVERIFY(angle->value() != held);
 }
 
 // The passing siren: the observer stands still above the line while the
