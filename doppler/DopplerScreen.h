@@ -1,13 +1,16 @@
 // The classic and relativistic Doppler effect screen.
 //
 // A source moves along a line at beta times the wave speed and emits light
-// (relativistic) or sound in still air (classic); an observer at the angle
-// theta receives it. The left column sets the wave, the speed, the emitted
-// wavelength or frequency and the angle, and shows the observed frequency,
-// wavelength, red shift and colour, and a table straight ahead, across and
-// straight behind. The right area shows either an animated top view of the
-// wave fronts, with an observer that can be dragged round the source, or
-// charts of f/f0 against beta and against theta.
+// (relativistic) or sound in still air (classic); an observer at rest
+// receives it, and theta is the angle at which the wave reaching it now left
+// the source. The left column sets the wave, the speed, the emitted
+// wavelength or frequency and the angle (which places the observer), and
+// shows the observed frequency, wavelength, red shift and colour, and a
+// table straight ahead, across and straight behind. The right area shows
+// either an animated top view of the wave fronts passing the observer, who
+// can be dragged anywhere in it, or charts of f/f0 against beta and against
+// theta. A bottom toolbar holds undo, redo, reset and the take-away actions;
+// beta, theta and the emission can be typed into their readouts.
 //
 // The animation runs on one timer, only while the waves view is shown and
 // playing; paused, hidden or closed, nothing is redrawn.
