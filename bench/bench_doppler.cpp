@@ -22,14 +22,22 @@
 
 namespace {
 
+// A 3840 x 2160 screen below the window's toolbar: as the program shows it
+// there (run with QT_SCALE_FACTOR=3: a 1280 x 704 frame of three device
+// pixels each), or at scale 1 (a 3840 x 2112 frame, the worst case).
+QSize FourKFrame()
+{
+    return qEnvironmentVariableIntValue("QT_SCALE_FACTOR") == 3 ? QSize(1280, 704) : QSize(3840, 2160 - 48);
+}
+
 using aurivel::bench::MeasureFloor;
 using aurivel::bench::PaintPending;
 using aurivel::bench::StepTimes;
 
 struct ShownScreen {
-    ShownScreen()
+    explicit ShownScreen(QSize size = QSize(1280, 752))
     {
-        screen.resize(1280, 752);
+        screen.resize(size);
         screen.show();
         PaintPending();
         // The benchmark drives the ticks itself.
@@ -58,6 +66,24 @@ void BM_DopplerAnimationTick(benchmark::State& state)
     }
 }
 BENCHMARK(BM_DopplerAnimationTick)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The same tick on a 3840 x 2160 screen (see FourKFrame), aim 0.10 of a
+// frame; the fronts are drawn only where they cross the view.
+void BM_DopplerAnimationTick4K(benchmark::State& state)
+{
+    ShownScreen shown(FourKFrame());
+    for (auto _ : state) {
+        const StepTimes floor = MeasureFloor({shown.view});
+        StepTimes steps;
+        for (int i = 0; i < 600; ++i)
+            steps.time([&] {
+                shown.screen.advanceAnimation(1.0 / 60.0);
+                PaintPending();
+            });
+        aurivel::bench::Report(state, steps, floor, 0.10);
+    }
+}
+BENCHMARK(BM_DopplerAnimationTick4K)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_DopplerSliderStep(benchmark::State& state)
 {
@@ -95,5 +121,27 @@ void BM_DopplerPausedCpu(benchmark::State& state)
     }
 }
 BENCHMARK(BM_DopplerPausedCpu)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// CPU time of the whole process over 5 s of event loop with the screen
+// shown on a 3840 x 2160 screen (see FourKFrame) and playing, as a share of
+// one core (aim: at most 0.15), measured as the start-up runner measures
+// the home screen.
+void BM_DopplerPlayingCpu4K(benchmark::State& state)
+{
+    ShownScreen shown(FourKFrame());
+    shown.screen.play();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        QEventLoop loop;
+        QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+        const std::clock_t before = std::clock();
+        loop.exec();
+        const double cpuMs = 1000.0 * double(std::clock() - before) / CLOCKS_PER_SEC;
+        state.counters["cpu_share"] = cpuMs / 5000.0;
+        state.counters["aim"] = 0.15;
+        state.SetIterationTime(5.0);
+    }
+}
+BENCHMARK(BM_DopplerPlayingCpu4K)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

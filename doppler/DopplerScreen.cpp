@@ -5,13 +5,20 @@
 #include "toolkit/Chart.h"
 #include "toolkit/Colours.h"
 #include "toolkit/ExplanationPanel.h"
+#include "toolkit/ScreenHistory.h"
 #include "toolkit/SpeedButton.h"
 #include "toolkit/TrackBar.h"
 #include "toolkit/Translation.h"
+#include "toolkit/TypedEntry.h"
+#include "toolkit/ViewExport.h"
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QFrame>
+#include <QPicture>
+#include <QToolButton>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,15 +26,18 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QShowEvent>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <limits>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace aurivel::doppler {
 
@@ -42,7 +52,12 @@ namespace {
 
 constexpr int LeftColumnWidth = 440;
 constexpr int ViewBarHeight = 40;
+constexpr int ToolBarHeight = 48;
+constexpr double ObserverMargin = 12.0;     // pixels the slider keeps the observer inside the view
 constexpr int AnimationInterval = 16;       // milliseconds, about 60 frames a second
+constexpr int LongestInterval = 66;         // milliseconds: never fewer than 15 frames a second
+constexpr double PaintShare = 0.10;         // of the time, at most, spent painting the waves
+constexpr double ReadoutPeriod = 0.1;       // seconds between two writes of the readouts while playing
 constexpr double PeriodsPerSecond = 1.5;    // rest periods shown per second at speed 1
 constexpr double LongestTick = 0.1;         // seconds: a stalled clock does not make the fronts jump
 constexpr double FrontSpacing = 45.0;       // pixels between fronts at rest
@@ -157,12 +172,16 @@ QLabel* swatch(QWidget* parent, const char* name, QRect geometry, const QString&
     return l;
 }
 
+// NaN: no wave, no colour.
 void paintSwatch(QLabel* swatch, double nanometres)
 {
     const SpectrumColour c = WavelengthColour(nanometres);
     const bool visible = c.Band == SpectrumBand::Visible;
     const QColor colour = visible ? QColor(c.Colour.Red, c.Colour.Green, c.Colour.Blue) : NeutralSwatch;
-    swatch->setText(visible ? QString() : c.Band == SpectrumBand::Ultraviolet ? QStringLiteral("UV") : QStringLiteral("IR"));
+    swatch->setText(visible                               ? QString()
+                    : std::isnan(nanometres)              ? Undefined
+                    : c.Band == SpectrumBand::Ultraviolet ? QStringLiteral("UV")
+                                                          : QStringLiteral("IR"));
     if (swatch->palette().color(QPalette::Window) == colour)
         return;
     QPalette palette = swatch->palette();
@@ -208,7 +227,40 @@ QString wavelengthText(WaveKind wave, std::optional<double> wavelength)
         return Undefined;
     if (wave == WaveKind::Light)
         return qs(FormatFixed(*wavelength, 6, 1)) + QStringLiteral(" nm");
+    // Below a millimetre three decimals would leave no digit: the
+    // significant ones in the exponent form of the frequencies.
+    if (*wavelength < 1e-3)
+        return qs(FormatExponent(*wavelength, 5, 2)) + QStringLiteral(" m");
     return qs(FormatFixed(*wavelength, 5, 3)) + QStringLiteral(" m");
+}
+
+// A typed value for `slider`, rounded to its step as a drag would leave it:
+// applied through `apply`, or the reason it is not, in the words the
+// Lorentz screen uses. A number too large for the program ("1e400") is a
+// number out of range, not "not a number".
+QString TakeTyped(const QString& text, TrackBar* slider, int decimals, const QString& name,
+                  const std::function<void(double)>& apply)
+{
+    const int shown = std::max(0, decimals);
+    const QString range = Tr(QStringLiteral("%1 lies between %2 and %3"))
+                              .arg(name, qs(FormatFixed(slider->minimum(), 5, shown)),
+                                   qs(FormatFixed(slider->maximum(), 5, shown)));
+    const QByteArray bytes = text.toUtf8();
+    const std::optional<double> typed = ParseNumber(std::string_view(bytes.constData(), size_t(bytes.size())));
+    if (!typed || std::isnan(*typed)) {
+        static const QRegularExpression number(QStringLiteral("^ *[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)? *$"));
+        const QString echo = text.size() <= 12 ? text : text.left(11) + QStringLiteral("…");
+        if (text.trimmed().isEmpty())
+            return QStringLiteral("Type a number first");
+        if (!typed && number.match(text).hasMatch())
+            return QStringLiteral("'%1' is a number out of range: %2").arg(echo, range);
+        return QStringLiteral("'%1' is not a number").arg(echo);
+    }
+    const double value = RoundToDecimals(*typed, decimals);
+    if (!(value >= slider->minimum() && value <= slider->maximum()))
+        return range;
+    apply(value);
+    return QString();
 }
 
 QVector<double> samples(double from, double to, double step)
@@ -241,9 +293,11 @@ the line of motion and the line from the source, where it emitted, to the observ
 <p><b>Sound (classic).</b> Every front spreads as a circle from the place where it left, so the fronts crowd
 ahead of the source and spread out behind it:
 <i>f</i> = <i>f</i>₀ / (1 − β cos θ). Straight ahead <i>f</i>₀/(1 − β), straight behind <i>f</i>₀/(1 + β),
-across unchanged. From β = 1 on the source outruns its own waves: where 1 − β cos θ ≤ 0 no wave reaches the
-observer before the source does, and the screen shows “—”. The fronts then pile up on a Mach cone of
-half-angle arcsin(1/β), 30° at β = 2.</p>
+across unchanged. From |β| = 1 on the source outruns its own waves. The waves it sends where
+1 − β cos θ ≤ 0 (straight ahead among them) still reach an observer off the line of motion, but in
+reverse order, the later ones first: the screen shows “—” for them. The fronts pile up on a Mach cone of half-angle
+arcsin(1/|β|), 30° at |β| = 2, which trails the source; ahead of the cone no wave has arrived yet (“—”).
+Inside it two waves arrive at once, and the readouts follow the one sent last.</p>
 <p><b>Light (relativistic).</b> Light needs no medium and every observer measures the same speed <i>c</i>.
 The source’s clock runs slow by the factor γ = 1/√(1 − β²), so its fronts leave every γ/<i>f</i>₀ of the
 observer’s time: <i>f</i> = <i>f</i>₀ / (γ (1 − β cos θ)). Straight ahead <i>f</i>₀ √((1 + β)/(1 − β)),
@@ -256,13 +310,83 @@ mean of the two: on the logarithmic chart its curve lies midway between them.</p
 <p><b>Wavelength and colour.</b> λ = <i>w</i>/<i>f</i>, and the red shift is <i>z</i> = λ/λ₀ − 1, negative
 for a blue shift. Between 380 and 780&nbsp;nm the swatch shows the colour of the wavelength; shorter waves
 are ultraviolet (UV), longer ones infrared (IR).</p>
-<p><b>Using the screen.</b> Drag the observer round the source or use the θ slider; the table shows the
-three directions at once. Pause stops the animation.</p>
+<p><b>Using the screen.</b> The observer stands still (at rest in the air, or for light in its own frame)
+wherever you drag it, and the readouts follow the wave that reaches it now: θ is the angle at which that wave
+left the source (the dashed line), so the frequency falls as the source passes. The θ slider puts the
+observer where the wave sent at θ arrives now. Each pass of the source starts at one edge. The table shows
+the three directions at once; Pause stops the animation.</p>
 )";
 
 }  // namespace
 
 // ================================================================ WavesView
+
+namespace {
+
+constexpr double SourceDot = 7.0;
+constexpr double ObserverDot = 9.0;
+constexpr double ArrowLength = 34.0;
+
+// A front's circle, only where it lies in `bounds`: the fronts of a pass
+// reach far past the view, and the painter's cost goes with the length of
+// the outline it is given, not with what it shows.
+void drawFront(QPainter& p, QPointF c, double r, const QRectF& bounds)
+{
+    if (c.x() - r >= bounds.left() && c.x() + r <= bounds.right() && c.y() - r >= bounds.top() &&
+        c.y() + r <= bounds.bottom()) {
+        p.drawEllipse(c, r, r);
+        return;
+    }
+    // Where the circle crosses the edges' lines, as angles counterclockwise
+    // from +x with y up (the painter's arcs).
+    std::vector<double> angles;
+    for (double x : {bounds.left(), bounds.right()}) {
+        const double dx = x - c.x();
+        if (std::fabs(dx) < r) {
+            const double dy = std::sqrt(r * r - dx * dx);
+            angles.push_back(std::atan2(dy, dx));
+            angles.push_back(std::atan2(-dy, dx));
+        }
+    }
+    for (double y : {bounds.top(), bounds.bottom()}) {
+        const double dy = c.y() - y;
+        if (std::fabs(dy) < r) {
+            const double dx = std::sqrt(r * r - dy * dy);
+            angles.push_back(std::atan2(dy, dx));
+            angles.push_back(std::atan2(dy, -dx));
+        }
+    }
+    if (angles.empty())
+        return;  // wholly outside, or round the whole view
+    for (double& a : angles)
+        if (a < 0.0)
+            a += 2.0 * std::numbers::pi;
+    std::sort(angles.begin(), angles.end());
+    angles.push_back(angles.front() + 2.0 * std::numbers::pi);
+    const QRectF box(c.x() - r, c.y() - r, 2.0 * r, 2.0 * r);
+    constexpr double Sixteenths = 16.0 * 180.0 / std::numbers::pi;
+    for (std::size_t i = 0; i + 1 < angles.size(); ++i) {
+        const double middle = (angles[i] + angles[i + 1]) / 2.0;
+        if (!bounds.contains(c + QPointF(r * std::cos(middle), -r * std::sin(middle))))
+            continue;
+        // A sixteenth of a degree more at each end: the ends lie on the edges.
+        const int start = int(std::floor(angles[i] * Sixteenths)) - 1;
+        const int span = int(std::ceil((angles[i + 1] - angles[i]) * Sixteenths)) + 2;
+        p.drawArc(box, start, span);
+    }
+}
+
+// The two lines of the Mach cone, trailing the source far enough to leave the view.
+std::array<QLineF, 2> coneLines(QPointF source, double halfDegrees, double beta, QSize size)
+{
+    const double half = halfDegrees * (std::numbers::pi / 180.0);
+    const double length = 2.0 * std::hypot(size.width(), size.height());
+    const double back = beta > 0.0 ? -1.0 : 1.0;
+    return {QLineF(source, source + QPointF(back * length * std::cos(half), -length * std::sin(half))),
+            QLineF(source, source + QPointF(back * length * std::cos(half), length * std::sin(half)))};
+}
+
+}  // namespace
 
 WavesView::WavesView(QWidget* parent) : QWidget(parent)
 {
@@ -271,60 +395,50 @@ WavesView::WavesView(QWidget* parent) : QWidget(parent)
     setMouseTracking(false);
 }
 
-void WavesView::setObserverAngle(double thetaDegrees)
-{
-    m_theta = thetaDegrees;
-    update();
-}
+void WavesView::setObserver(QPointF centre) { m_observer = centre; }
 
-void WavesView::setFrontColour(const QColor& colour)
-{
-    m_frontColour = colour;
-    update();
-}
+void WavesView::setEmissionPoint(std::optional<QPointF> point) { m_emission = point; }
 
-void WavesView::setObserverColour(const QColor& colour)
-{
-    m_observerColour = colour;
-    update();
-}
+void WavesView::setFrontColour(const QColor& colour) { m_frontColour = colour; }
 
-void WavesView::setMachHalfAngle(std::optional<double> degrees)
-{
-    m_machHalfAngle = degrees;
-    update();
-}
+void WavesView::setObserverColour(const QColor& colour) { m_observerColour = colour; }
+
+void WavesView::setMachHalfAngle(std::optional<double> degrees) { m_machHalfAngle = degrees; }
 
 QPointF WavesView::sourceCentre() const
 {
     return QPointF(m_pattern ? m_pattern->SourceX : width() / 2.0, height() / 2.0);
 }
 
-double WavesView::observerRadius() const { return 0.38 * std::min(width(), height()); }
-
-QPointF WavesView::observerCentre() const
+QPointF WavesView::clamped(QPointF pointer) const
 {
-    const double angle = m_theta * (std::numbers::pi / 180.0);
-    const double r = observerRadius();
-    return sourceCentre() + QPointF(r * CosDegrees(m_theta), -r * std::sin(angle));
+    return QPointF(std::clamp(pointer.x(), 0.0, std::max(0.0, width() - 1.0)),
+                   std::clamp(pointer.y(), 0.0, std::max(0.0, height() - 1.0)));
 }
 
-double WavesView::angleAt(QPointF pointer) const
-{
-    const QPointF d = pointer - sourceCentre();
-    // Above and below the line alike: the picture is symmetric about it.
-    return std::atan2(std::fabs(d.y()), d.x()) * (180.0 / std::numbers::pi);
-}
+void WavesView::patternAdvanced() { update(); }
 
-void WavesView::paintEvent(QPaintEvent*)
+double WavesView::paintMilliseconds() const { return m_paintMilliseconds; }
+
+void WavesView::paintEvent(QPaintEvent* event)
 {
+    QElapsedTimer clock;
+    clock.start();
     QPainter p(this);
-    p.fillRect(rect(), Qt::white);
-    p.setRenderHint(QPainter::Antialiasing);
+    paintPicture(p, event->rect());
+    // A smoothed figure, the first paint as it is.
+    const double ms = clock.nsecsElapsed() / 1e6;
+    m_paintMilliseconds = m_paintMilliseconds > 0.0 ? 0.9 * m_paintMilliseconds + 0.1 * ms : ms;
+}
+
+void WavesView::paintPicture(QPainter& p, const QRect& area) const
+{
+    p.fillRect(area, Qt::white);
     const QPointF source = sourceCentre();
     const double cy = height() / 2.0;
 
     // The line of motion.
+    p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(QPen(CircleGrey, 1.0, Qt::DashLine));
     p.drawLine(QPointF(0.0, cy), QPointF(width(), cy));
 
@@ -332,45 +446,70 @@ void WavesView::paintEvent(QPaintEvent*)
         // The fronts are the bulk of every frame: drawn without
         // antialiasing, which costs the animation tick about six times as
         // much at this size (benchmark).
-        p.setRenderHint(QPainter::Antialiasing, false);
         p.setPen(QPen(m_frontColour, 1.0));
         p.setBrush(Qt::NoBrush);
+        const QRectF bounds = QRectF(area).adjusted(-2.0, -2.0, 2.0, 2.0);
         for (const WaveFront& front : m_pattern->Fronts) {
             const double r = FrontRadius(*m_pattern, front);
             if (r > 0.0)
-                p.drawEllipse(QPointF(front.CentreX, cy), r, r);
+                drawFront(p, QPointF(front.CentreX, cy), r, bounds);
         }
     }
     p.setRenderHint(QPainter::Antialiasing, true);
     if (m_machHalfAngle && m_pattern) {
-        // The cone's two lines trail the source, long enough to leave the view.
-        const double half = *m_machHalfAngle * (std::numbers::pi / 180.0);
-        const double length = 2.0 * std::hypot(width(), height());
-        const double back = m_pattern->Beta > 0.0 ? -1.0 : 1.0;
         p.setPen(QPen(DarkMagenta, 2.0));
-        for (double side : {-1.0, 1.0})
-            p.drawLine(source, source + QPointF(back * length * std::cos(half), side * length * std::sin(half)));
+        for (const QLineF& line : coneLines(source, *m_machHalfAngle, m_pattern->Beta, size()))
+            p.drawLine(line);
     }
 
-    // The observer's circle round the source, the line of sight and the two dots.
-    const QPointF observer = observerCentre();
-    const double r = observerRadius();
-    p.setPen(QPen(CircleGrey, 1.0, Qt::DotLine));
-    p.drawEllipse(source, r, r);
-    p.setPen(QPen(DarkViolet, 1.0));
-    p.drawLine(source, observer);
+    // The line along which the wave the observer receives now left the source.
+    if (m_emission) {
+        p.setPen(QPen(DarkViolet, 1.0, Qt::DashLine));
+        p.drawLine(*m_emission, m_observer);
+        p.setPen(QPen(DarkViolet, 1.5));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(*m_emission, 3.0, 3.0);
+    }
 
+    const QFontMetricsF metrics(font());
+    p.setFont(font());
+    // The source, its label and, when it moves, the arrow of its motion.
     p.setPen(QPen(Qt::black, 1.0));
     p.setBrush(Crimson);
-    p.drawEllipse(source, 7.0, 7.0);
+    p.drawEllipse(source, SourceDot, SourceDot);
+    // The labels and the arrow in the screen's text colour: the source and
+    // the observer keep colours of their own.
+    const QString sourceText = Tr(QStringLiteral("source"));
+    p.setPen(DarkOliveGreen);
+    p.drawText(QPointF(source.x() - metrics.horizontalAdvance(sourceText) / 2.0, source.y() - SourceDot - 4.0 - metrics.descent()),
+               sourceText);
+    if (m_pattern && m_pattern->Beta != 0.0) {
+        const double direction = m_pattern->Beta > 0.0 ? 1.0 : -1.0;
+        const QPointF tail = source + QPointF(direction * (SourceDot + 3.0), 0.0);
+        const QPointF tip = tail + QPointF(direction * ArrowLength, 0.0);
+        p.setPen(QPen(DarkOliveGreen, 2.0));
+        p.drawLine(tail, tip);
+        p.drawLine(tip, tip + QPointF(-direction * 7.0, -4.0));
+        p.drawLine(tip, tip + QPointF(-direction * 7.0, 4.0));
+        p.drawText(tip + QPointF(direction > 0.0 ? 3.0 : -3.0 - metrics.horizontalAdvance(QStringLiteral("v")),
+                                 -4.0),
+                   QStringLiteral("v"));
+    }
+
+    // The observer, standing where it was put.
     p.setPen(QPen(Navy, 2.0));
     p.setBrush(m_observerColour);
-    p.drawEllipse(observer, 9.0, 9.0);
+    p.drawEllipse(m_observer, ObserverDot, ObserverDot);
+    const QString observerText = Tr(QStringLiteral("observer"));
+    p.setPen(DarkOliveGreen);
+    p.drawText(QPointF(m_observer.x() - metrics.horizontalAdvance(observerText) / 2.0,
+                       m_observer.y() + ObserverDot + 3.0 + metrics.ascent()),
+               observerText);
 }
 
 void WavesView::mousePressEvent(QMouseEvent* event)
 {
-    const QPointF d = event->position() - observerCentre();
+    const QPointF d = event->position() - m_observer;
     if (event->button() == Qt::LeftButton && std::hypot(d.x(), d.y()) <= ObserverGrab) {
         m_dragging = true;
         event->accept();
@@ -382,13 +521,13 @@ void WavesView::mousePressEvent(QMouseEvent* event)
 void WavesView::mouseMoveEvent(QMouseEvent* event)
 {
     if (m_dragging)
-        emit observerDragged(angleAt(event->position()));
+        emit observerMoved(clamped(event->position()));
 }
 
 void WavesView::mouseReleaseEvent(QMouseEvent* event)
 {
     if (m_dragging && event->button() == Qt::LeftButton) {
-        emit observerDragged(angleAt(event->position()));
+        emit observerMoved(clamped(event->position()));
         m_dragging = false;
     }
 }
@@ -413,6 +552,8 @@ DopplerScreen::DopplerScreen(QObject* owner) : SimulationFrame(owner, QSize(1280
     buildDesign();
     selectWave(WaveKind::Light);
     FrameResized();
+    placeObserver(0.0);  // theta starts at 0
+    buildTools();
     finishTexts();
 }
 
@@ -440,6 +581,11 @@ void DopplerScreen::buildDesign()
     column->setGeometry(0, 0, LeftColumnWidth, height());
     m_leftColumn = column;
     buildLeftColumn(column);
+
+    m_toolBar = new QWidget(this);
+    m_toolBar->setObjectName(QStringLiteral("dopplerToolBar"));
+    m_toolBar->setAutoFillBackground(true);
+    m_toolBar->setGeometry(0, height() - ToolBarHeight, width(), ToolBarHeight);
 
     m_rightArea = new QWidget(this);
     m_rightArea->setObjectName(QStringLiteral("dopplerViewArea"));
@@ -570,7 +716,7 @@ void DopplerScreen::buildRightArea(QWidget* area)
     m_wavesView->setAccessibleName(QStringLiteral("Wave fronts of the moving source; drag the observer"));
     m_wavesView->setPattern(&m_pattern);
     m_pattern.Spacing = FrontSpacing;
-    connect(m_wavesView, &WavesView::observerDragged, this, &DopplerScreen::observerDragged);
+    connect(m_wavesView, &WavesView::observerMoved, this, &DopplerScreen::moveObserver);
     connect(m_wavesView, &WavesView::shownOrHidden, this, &DopplerScreen::runOrStopAnimation);
 
     m_chartsView = new QWidget(area);
@@ -680,7 +826,7 @@ void DopplerScreen::buildExplanation()
 {
     m_explanation = new aurivel::toolkit::ExplanationPanel(this);
     m_explanation->setTitle(QStringLiteral("Classic and relativistic Doppler effects"));
-    m_explanation->setHtml(QString::fromUtf8(ExplanationHtml));
+    m_explanation->setHtml(Tr(QString::fromUtf8(ExplanationHtml)));
 }
 
 void DopplerScreen::setTabOrderOfControls()
@@ -697,16 +843,27 @@ void DopplerScreen::FrameResized()
 {
     if (!m_rightArea)
         return;
-    m_leftColumn->setGeometry(0, 0, LeftColumnWidth, height());
-    m_rightArea->setGeometry(LeftColumnWidth, 0, std::max(0, width() - LeftColumnWidth), height());
-    const QRect view(0, ViewBarHeight, m_rightArea->width(), std::max(0, height() - ViewBarHeight));
+    // The toolbar on the bottom edge; the column keeps its width, the view takes the rest.
+    const int above = std::max(0, height() - ToolBarHeight);
+    m_toolBar->setGeometry(0, above, width(), ToolBarHeight);
+    m_leftColumn->setGeometry(0, 0, LeftColumnWidth, above);
+    m_rightArea->setGeometry(LeftColumnWidth, 0, std::max(0, width() - LeftColumnWidth), above);
+    const QRect view(0, ViewBarHeight, m_rightArea->width(), std::max(0, above - ViewBarHeight));
     m_chartsView->setGeometry(view);
     if (m_wavesView->geometry() != view) {
+        // The observer keeps its place relative to the view, as the source does.
+        const QSize old = m_wavesView->size();
+        if (old.width() > 0 && old.height() > 0)
+            m_observer = QPointF(m_observer.x() * view.width() / old.width(),
+                                 m_observer.y() * view.height() / old.height());
         m_wavesView->setGeometry(view);
         ResizePattern(m_pattern, view.width(), view.height());
+        followObserver();
+        writeReadouts();
+        m_wavesView->update();
     }
     m_explanation->setGeometry(LeftColumnWidth + 20, ViewBarHeight + 10, std::max(200, width() - LeftColumnWidth - 40),
-                               std::max(200, height() - ViewBarHeight - 30));
+                               std::max(200, above - ViewBarHeight - 20));
 }
 
 // ------------------------------------------------------------- the wave
@@ -750,13 +907,15 @@ void DopplerScreen::selectWave(WaveKind wave)
     m_soundSpeedChart->setVisible(!light);
     m_soundAngleChart->setVisible(!light);
     m_wavesView->setFrontColour(FrontBlue);
-    rewrite();
+    // Theta is kept while the motion is the one it was found for.
+    rewrite(m_pattern.Beta != m_beta);
 }
 
 void DopplerScreen::speedSliderTracking()
 {
     m_beta = RoundToDecimals(m_speedSlider->value(), 2);
-    rewrite();
+    rewrite(true);
+    record();
 }
 
 void DopplerScreen::emissionSliderTracking()
@@ -765,27 +924,115 @@ void DopplerScreen::emissionSliderTracking()
         m_restWavelength = m_emissionSlider->value();
     else
         m_restFrequency = m_emissionSlider->value();
-    rewrite();
+    rewrite(false);
+    record();
 }
 
 void DopplerScreen::observerAngleSliderTracking()
 {
-    m_theta = m_angleSlider->value();
-    rewrite();
+    placeObserver(m_angleSlider->value());
+    record();
 }
 
-void DopplerScreen::observerDragged(double thetaDegrees) { m_angleSlider->setValue(thetaDegrees); }
+// The observer goes where the wave it receives now left the source at the
+// angle theta, a fixed distance away: the readouts are then those at theta
+// exactly. Near the view's edges the distance shrinks so that the observer
+// stays inside the view, at the same angle.
+void DopplerScreen::placeObserver(double thetaDegrees)
+{
+    const double distance = observerDistance();
+    const PixelPoint far = ObserverPlaceFor(m_pattern, thetaDegrees, distance);
+    const QPointF source(m_pattern.SourceX, m_pattern.Height / 2.0);
+    const QPointF reach = QPointF(far.X, far.Y) - source;  // proportional to the distance
+    const double right = std::max(ObserverMargin, m_wavesView->width() - ObserverMargin);
+    const double bottom = std::max(ObserverMargin, m_wavesView->height() - ObserverMargin);
+    const QPointF& from = source;
+    double share = 1.0;
+    if (reach.x() > 0.0)
+        share = std::min(share, (right - from.x()) / reach.x());
+    else if (reach.x() < 0.0)
+        share = std::min(share, (ObserverMargin - from.x()) / reach.x());
+    if (reach.y() < 0.0)
+        share = std::min(share, (ObserverMargin - from.y()) / reach.y());
+    else if (reach.y() > 0.0)
+        share = std::min(share, (bottom - from.y()) / reach.y());
+    // At the very edge the observer stands on the source itself.
+    share = std::max(0.0, share);
+    const PixelPoint place = ObserverPlaceFor(m_pattern, thetaDegrees, distance * share);
+    m_observer = QPointF(place.X, place.Y);
+    m_theta = thetaDegrees;
+    m_receiving = true;
+    m_emitter = QPointF(place.X - distance * share * CosDegrees(thetaDegrees),
+                        place.Y + distance * share * SineDegrees(thetaDegrees));
+    rewrite(false);
+}
+
+// The slider's distance: shorter beyond the wave speed, so that the place
+// stays in the view.
+double DopplerScreen::observerDistance() const
+{
+    return 0.38 * std::min(m_wavesView->width(), m_wavesView->height()) / std::max(1.0, std::fabs(m_beta));
+}
+
+// The wave the observer receives at the pattern's time gives theta.
+void DopplerScreen::followObserver()
+{
+    const std::optional<ReceivedWave> wave = WaveReceivedAt(m_pattern, m_observer.x(), m_observer.y());
+    m_receiving = wave.has_value();
+    if (wave) {
+        m_theta = std::clamp(wave->ThetaDegrees, 0.0, 180.0);
+        m_emitter = QPointF(m_pattern.SourceX - m_pattern.Beta * m_pattern.Spacing * wave->Delay,
+                            m_pattern.Height / 2.0);
+    }
+}
+
+void DopplerScreen::moveObserver(QPointF centre)
+{
+    m_observer = centre;
+    followObserver();
+    writeReadouts();
+    syncAngleSlider();
+    m_wavesView->setObserver(m_observer);
+    m_wavesView->setEmissionPoint(m_receiving ? std::optional<QPointF>(m_emitter) : std::nullopt);
+    m_wavesView->update();
+    if (m_chartsView->isVisibleTo(this))
+        drawAngleChart();
+    record();
+}
+
+// The angle slider shows theta without placing the observer anew; not
+// while the pointer holds it (the user places the observer with it).
+void DopplerScreen::syncAngleSlider()
+{
+    if (QGuiApplication::mouseButtons() != Qt::NoButton && m_angleSlider->underMouse())
+        return;
+    if (m_angleSlider->value() != m_angleSlider->normalised(m_theta))
+        m_angleSlider->setDesign(0.0, 180.0, 1.0, m_theta);
+}
+
+void DopplerScreen::record()
+{
+    if (m_history)
+        m_history->record();
+}
 
 // -------------------------------------------------------------- rewriting
 
-// Everything that depends on the wave, beta, the emission or theta.
-void DopplerScreen::rewrite()
+// Everything that depends on the wave, beta, the emission or theta; with
+// `follow`, theta is taken anew from the wave the observer receives (the
+// motion changed).
+void DopplerScreen::rewrite(bool follow)
 {
+    restartPattern();
+    if (follow)
+        followObserver();
     writeReadouts();
     writeTable();
-    restartPattern();
-    m_wavesView->setObserverAngle(m_theta);
+    syncAngleSlider();
+    m_wavesView->setObserver(m_observer);
+    m_wavesView->setEmissionPoint(m_receiving ? std::optional<QPointF>(m_emitter) : std::nullopt);
     m_wavesView->setMachHalfAngle(m_wave == WaveKind::Sound ? MachHalfAngle(m_beta) : std::nullopt);
+    m_wavesView->update();
     // Hidden charts are drawn when they are shown.
     if (m_chartsView->isVisibleTo(this))
         drawCharts();
@@ -795,22 +1042,27 @@ void DopplerScreen::writeReadouts()
 {
     const bool light = m_wave == WaveKind::Light;
     const double w = WaveSpeed(m_wave);
-    setText(m_speedEdit, QStringLiteral("β = ") + qs(FormatFixed(m_beta, 5, 2)));
+    if (!(m_ticking && !m_speedEdit->isReadOnly()))
+        setText(m_speedEdit, QStringLiteral("β = ") + qs(FormatFixed(m_beta, 5, 2)));
     setText(m_gammaEdit, QStringLiteral("γ = ") + qs(FormatFixed(LorentzFactor(m_beta), 5, 3)));
-    setText(m_angleEdit, QStringLiteral("θ = ") + qs(FormatFixed(m_theta, 5, 0)) + QStringLiteral("°"));
+    if (!(m_ticking && !m_angleEdit->isReadOnly()))
+        setText(m_angleEdit, m_receiving ? QStringLiteral("θ = ") + qs(FormatFixed(m_theta, 5, 0)) + QStringLiteral("°")
+                                         : QStringLiteral("θ = ") + Undefined);
 
     double f0 = m_restFrequency;
     if (light) {
         f0 = w / (m_restWavelength * 1e-9);
-        setText(m_emissionEdit, QStringLiteral("λ₀ = ") + qs(FormatFixed(m_restWavelength, 5, 0)) + QStringLiteral(" nm"));
+        if (!(m_ticking && !m_emissionEdit->isReadOnly()))
+            setText(m_emissionEdit, QStringLiteral("λ₀ = ") + qs(FormatFixed(m_restWavelength, 5, 0)) + QStringLiteral(" nm"));
         setText(m_emissionDerivedEdit, frequencyText(f0));
         paintSwatch(m_emittedSwatch, m_restWavelength);
     } else {
-        setText(m_emissionEdit, QStringLiteral("f₀ = ") + qs(FormatFixed(m_restFrequency, 5, 0)) + QStringLiteral(" Hz"));
+        if (!(m_ticking && !m_emissionEdit->isReadOnly()))
+            setText(m_emissionEdit, QStringLiteral("f₀ = ") + qs(FormatFixed(m_restFrequency, 5, 0)) + QStringLiteral(" Hz"));
         setText(m_emissionDerivedEdit, wavelengthText(m_wave, Wavelength(w, f0)));
     }
 
-    const std::optional<double> ratio = ObservedRatio(m_wave, m_beta, m_theta);
+    const std::optional<double> ratio = m_receiving ? ObservedRatio(m_wave, m_beta, m_theta) : std::nullopt;
     std::optional<double> f, lambda, z;
     if (ratio) {
         f = f0 * *ratio;
@@ -820,9 +1072,12 @@ void DopplerScreen::writeReadouts()
     setText(m_frequencyEdit, frequencyText(f));
     setText(m_wavelengthEdit, wavelengthText(m_wave, lambda));
     setText(m_redShiftEdit, z ? qs(FormatFixed(*z, 5, 3)) : Undefined);
-    if (light) {
+    if (light && lambda) {
         paintSwatch(m_observedSwatch, *lambda);
         m_wavesView->setObserverColour(spectrumColour(*lambda, NeutralSwatch));
+    } else if (light) {
+        paintSwatch(m_observedSwatch, std::numeric_limits<double>::quiet_NaN());
+        m_wavesView->setObserverColour(NeutralSwatch);
     } else {
         m_wavesView->setObserverColour(DarkOliveGreen);
     }
@@ -870,7 +1125,6 @@ void DopplerScreen::restartPattern()
     // For light the moving clock runs slow: fronts leave every gamma periods.
     const double period = m_wave == WaveKind::Light ? LorentzFactor(m_beta) : 1.0;
     RestartPattern(m_pattern, m_beta, period);
-    m_wavesView->update();
 }
 
 void DopplerScreen::drawCharts()
@@ -999,16 +1253,209 @@ void DopplerScreen::animationTick()
 {
     const double seconds = std::min(m_clock.restart() / 1000.0, LongestTick);
     advanceAnimation(seconds);
+    // A view that takes long to paint (a 4K projector) is painted less
+    // often, so that painting keeps to about a tenth of the time; the motion
+    // keeps its speed (the ticks advance by the clock).
+    const int interval = std::clamp(int(std::ceil(m_wavesView->paintMilliseconds() / PaintShare)), AnimationInterval,
+                                    LongestInterval);
+    if (interval != m_timer->interval())
+        m_timer->setInterval(interval);
 }
 
+// The observer stands still; the readouts follow the wave reaching it now.
 void DopplerScreen::advanceAnimation(double seconds)
 {
     AdvancePattern(m_pattern, seconds * PeriodsPerSecond * m_animationSpeed);
-    m_wavesView->update();
+    followObserver();
+    // The readouts follow the wave ten times a second: as often as they can
+    // be read, and a tenth of the cost of writing them on every frame. A
+    // value being typed stays as typed.
+    m_sinceReadouts += seconds;
+    if (m_sinceReadouts >= ReadoutPeriod || !m_receiving) {
+        m_sinceReadouts = 0.0;
+        m_ticking = true;
+        writeReadouts();
+        m_ticking = false;
+        syncAngleSlider();
+    }
+    m_wavesView->setEmissionPoint(m_receiving ? std::optional<QPointF>(m_emitter) : std::nullopt);
+    m_wavesView->patternAdvanced();
 }
 
 // ----------------------------------------------------------- explanation
 
 void DopplerScreen::toggleExplanation() { m_explanation->toggle(); }
+
+// ---------------------------------------------------------- teaching tools
+
+void DopplerScreen::buildTools()
+{
+    // Undo, redo and reset of the wave, the speed, the emission and the
+    // observer's place; a drag of the observer or of a slider is one step.
+    m_history = new aurivel::toolkit::ScreenHistory(
+        this, [this] { return settings(); }, [this](const QList<double>& s) { writeSettings(s); }, settings());
+    for (QWidget* watched : std::initializer_list<QWidget*>{m_speedSlider, m_emissionSlider, m_angleSlider, m_wavesView})
+        m_history->watchPointer(watched);
+    connect(m_lightRadio, &QRadioButton::clicked, this, &DopplerScreen::record);
+    connect(m_soundRadio, &QRadioButton::clicked, this, &DopplerScreen::record);
+
+    m_export = new aurivel::toolkit::ViewExport(
+        this, [this] { return shownPicture(); }, [this] { return readouts(); }, QStringLiteral("Doppler effect"));
+    m_export->attachTo(m_wavesView);
+    for (Chart* chart : {m_lightSpeedChart, m_soundSpeedChart, m_lightAngleChart, m_soundAngleChart})
+        connect(chart, &Chart::contextMenuRequested, m_export, &aurivel::toolkit::ViewExport::showMenu);
+
+    const QAction* actions[] = {m_history->undoAction(), m_history->redoAction(), m_history->resetAction(),
+                                m_export->copyImageAction(), m_export->saveImageAction(),
+                                m_export->copyValuesAction()};
+    const char* names[] = {"undoButton", "redoButton", "resetButton", "copyImageButton", "saveImageButton",
+                           "copyValuesButton"};
+    const int widths[] = {80, 80, 80, 130, 130, 130};  // room for the German and Dutch names
+    QWidget* order[std::size(actions)] = {};
+    int x = 8;
+    for (std::size_t i = 0; i < std::size(actions); ++i) {
+        auto* button = new QToolButton(m_toolBar);
+        button->setObjectName(QLatin1String(names[i]));
+        button->setDefaultAction(const_cast<QAction*>(actions[i]));
+        button->setAccessibleName(actions[i]->text());
+        button->setGeometry(x, 0, widths[i], ToolBarHeight);
+        button->setAutoRaise(true);
+        button->setFocusPolicy(Qt::TabFocus);
+        button->setFont(screenFont(this, true));
+        setTextColour(button, DarkOliveGreen);
+        order[i] = button;
+        x += widths[i] + 2;
+    }
+
+    // The reason a typed value was not taken.
+    m_typedMessage = new QLabel(m_toolBar);
+    m_typedMessage->setObjectName(QStringLiteral("typedValueMessage"));
+    m_typedMessage->setGeometry(x + 8, 0, 360, ToolBarHeight);
+    m_typedMessage->setFont(screenFont(this));
+    setTextColour(m_typedMessage, Crimson);
+
+    // Typed values: beta, theta and the emitted wavelength or frequency.
+    const auto typed = [this](QLineEdit* field, std::function<QString()> editText,
+                              std::function<QString(const QString&)> take) {
+        auto* entry = new aurivel::toolkit::TypedEntry(field, std::move(editText), std::move(take));
+        connect(entry, &aurivel::toolkit::TypedEntry::reasonChanged, m_typedMessage, &QLabel::setText);
+    };
+    typed(m_speedEdit, [this] { return qs(FormatFixed(m_beta, 5, 2)); },
+          [this](const QString& t) { return takeSpeed(t); });
+    typed(m_angleEdit, [this] { return qs(FormatFixed(m_theta, 5, 0)); },
+          [this](const QString& t) { return takeAngle(t); });
+    typed(m_emissionEdit,
+          [this] { return qs(FormatFixed(m_wave == WaveKind::Light ? m_restWavelength : m_restFrequency, 5, 0)); },
+          [this](const QString& t) { return takeEmission(t); });
+
+    setTabOrder(m_animationSpeedSlider, order[0]);
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    setTabOrder(order[std::size(order) - 1], m_speedEdit);
+    setTabOrder(m_speedEdit, m_emissionEdit);
+    setTabOrder(m_emissionEdit, m_angleEdit);
+}
+
+QString DopplerScreen::takeSpeed(const QString& text)
+{
+    return TakeTyped(text, m_speedSlider, 2, QStringLiteral("β"), [this](double beta) { m_speedSlider->setValue(beta); });
+}
+
+QString DopplerScreen::takeAngle(const QString& text)
+{
+    // Typed, the angle places the observer even where the slider already shows it.
+    return TakeTyped(text, m_angleSlider, 0, QStringLiteral("θ"), [this](double theta) {
+        m_angleSlider->setDesign(0.0, 180.0, 1.0, theta);
+        placeObserver(theta);
+        record();
+    });
+}
+
+QString DopplerScreen::takeEmission(const QString& text)
+{
+    const bool light = m_wave == WaveKind::Light;
+    return TakeTyped(text, m_emissionSlider, light ? 0 : -1, light ? QStringLiteral("λ₀") : QStringLiteral("f₀"),
+                     [this](double value) { m_emissionSlider->setValue(value); });
+}
+
+// The wave (0 light, 1 sound), beta, the emitted wavelength and frequency,
+// and the observer's place as shares of the view's width and height.
+QList<double> DopplerScreen::settings() const
+{
+    const double w = std::max(1, m_wavesView->width());
+    const double h = std::max(1, m_wavesView->height());
+    return {m_wave == WaveKind::Light ? 0.0 : 1.0, m_beta, m_restWavelength, m_restFrequency, m_observer.x() / w,
+            m_observer.y() / h};
+}
+
+void DopplerScreen::writeSettings(const QList<double>& s)
+{
+    m_beta = s.at(1);
+    m_restWavelength = s.at(2);
+    m_restFrequency = s.at(3);
+    m_observer = QPointF(s.at(4) * m_wavesView->width(), s.at(5) * m_wavesView->height());
+    // The wave's own handler designs the sliders for the values and rewrites everything.
+    m_pattern.Beta = std::numeric_limits<double>::quiet_NaN();  // theta is found anew
+    selectWave(s.at(0) == 0.0 ? WaveKind::Light : WaveKind::Sound);
+}
+
+// The view shown: the waves, or both charts one above the other.
+aurivel::toolkit::ViewPicture DopplerScreen::shownPicture() const
+{
+    if (m_wavesRadio->isChecked())
+        return {m_wavesView->size(), [this](QPaintDevice* device) {
+                    QPainter painter(device);
+                    painter.setFont(m_wavesView->font());
+                    m_wavesView->paintPicture(painter, m_wavesView->rect());
+                }};
+    return {m_chartsView->size(), [this](QPaintDevice* device) {
+                QPainter painter(device);
+                for (Chart* chart : m_chartsView->findChildren<Chart*>(Qt::FindDirectChildrenOnly)) {
+                    if (chart->isHidden())
+                        continue;
+                    QPicture picture;
+                    chart->paintChart(&picture);
+                    painter.drawPicture(chart->pos(), picture);
+                }
+            }};
+}
+
+// Every readout of the column, labelled, the unit in a cell of its own.
+QList<aurivel::toolkit::Readout> DopplerScreen::readouts() const
+{
+    const QString tab = QStringLiteral("\t");
+    const auto value = [](const QLineEdit* field) {
+        QString shown = field->text().simplified();
+        const qsizetype equals = shown.indexOf(QStringLiteral(" = "));
+        if (equals >= 0)
+            shown = shown.mid(equals + 3);
+        return shown;
+    };
+    const auto cells = [&](const QLineEdit* field) {
+        const QString shown = value(field);
+        const qsizetype gap = shown.indexOf(QLatin1Char(' '));
+        return gap < 0 ? shown : shown.left(gap) + tab + shown.mid(gap + 1);
+    };
+    const bool light = m_wave == WaveKind::Light;
+    QList<aurivel::toolkit::Readout> rows = {
+        {QStringLiteral("Wave"), (light ? m_lightRadio : m_soundRadio)->text()},
+        {QStringLiteral("β"), value(m_speedEdit)},
+    };
+    if (light)
+        rows.append({QStringLiteral("γ"), value(m_gammaEdit)});
+    rows.append({light ? QStringLiteral("λ₀") : QStringLiteral("f₀"), cells(m_emissionEdit)});
+    rows.append({m_emissionDerivedLabel->text(), cells(m_emissionDerivedEdit)});
+    rows.append({QStringLiteral("θ"), value(m_angleEdit).remove(QStringLiteral("°"))});
+    rows.append({QStringLiteral("f"), cells(m_frequencyEdit)});
+    rows.append({QStringLiteral("λ"), cells(m_wavelengthEdit)});
+    rows.append({QStringLiteral("z"), m_redShiftEdit->text()});
+    for (int i = 0; i < 3; ++i) {
+        QString line = m_tableRatio[i]->text() + tab + cells(m_tableFrequency[i]) + tab + cells(m_tableWavelength[i]);
+        if (light)
+            line += tab + m_tableSourceMoving[i]->text() + tab + m_tableObserverMoving[i]->text();
+        rows.append({m_frontRowLabels[i]->text(), line});
+    }
+    return rows;
+}
 
 }  // namespace aurivel::doppler

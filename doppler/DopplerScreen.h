@@ -1,13 +1,16 @@
 // The classic and relativistic Doppler effect screen.
 //
 // A source moves along a line at beta times the wave speed and emits light
-// (relativistic) or sound in still air (classic); an observer at the angle
-// theta receives it. The left column sets the wave, the speed, the emitted
-// wavelength or frequency and the angle, and shows the observed frequency,
-// wavelength, red shift and colour, and a table straight ahead, across and
-// straight behind. The right area shows either an animated top view of the
-// wave fronts, with an observer that can be dragged round the source, or
-// charts of f/f0 against beta and against theta.
+// (relativistic) or sound in still air (classic); an observer at rest
+// receives it, and theta is the angle at which the wave reaching it now left
+// the source. The left column sets the wave, the speed, the emitted
+// wavelength or frequency and the angle (which places the observer), and
+// shows the observed frequency, wavelength, red shift and colour, and a
+// table straight ahead, across and straight behind. The right area shows
+// either an animated top view of the wave fronts passing the observer, who
+// can be dragged anywhere in it, or charts of f/f0 against beta and against
+// theta. A bottom toolbar holds undo, redo, reset and the take-away actions;
+// beta, theta and the emission can be typed into their readouts.
 //
 // The animation runs on one timer, only while the waves view is shown and
 // playing; paused, hidden or closed, nothing is redrawn.
@@ -18,6 +21,7 @@
 #include "toolkit/SimulationFrame.h"
 
 #include <QElapsedTimer>
+#include <QList>
 #include <QWidget>
 
 #include <optional>
@@ -33,37 +37,57 @@ namespace aurivel::toolkit {
 class Chart;
 class ChartSeries;
 class ExplanationPanel;
+class ScreenHistory;
+class ViewExport;
+struct Readout;
+struct ViewPicture;
 class SpeedButton;
 class TrackBar;
 }  // namespace aurivel::toolkit
 
 namespace aurivel::doppler {
 
-// The animated top view: fronts, source, observer on its circle and, beyond
-// the speed of sound, the Mach cone. Pressing on the observer and dragging
-// moves it round the source; the angle it would take is offered through
-// `observerDragged` (0 to 180 degrees, above or below the line alike).
+// The animated top view: fronts, the source with its direction of motion,
+// the observer standing still where it was put, the line along which the
+// wave it receives now left the source and, beyond the speed of sound, the
+// Mach cone. Pressing on the observer and dragging moves it anywhere in the
+// view, at any time; each place is offered through `observerMoved`.
+//
+// Every paint draws the whole picture; its time (smoothed) tells the screen
+// how often the animation can afford to paint.
 class WavesView : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QPointF sourceCentre READ sourceCentre)
     Q_PROPERTY(QPointF observerCentre READ observerCentre)
+    Q_PROPERTY(QPointF emissionPoint READ emissionPoint)
 
 public:
     explicit WavesView(QWidget* parent = nullptr);
 
     // What to draw; the pattern belongs to the screen.
     void setPattern(const WavePattern* pattern) { m_pattern = pattern; }
-    void setObserverAngle(double thetaDegrees);
+    void setObserver(QPointF centre);
+    // Where the wave the observer receives now left the source; none when
+    // no wave reaches it.
+    void setEmissionPoint(std::optional<QPointF> point);
     void setFrontColour(const QColor& colour);
     void setObserverColour(const QColor& colour);
     void setMachHalfAngle(std::optional<double> degrees);
 
     QPointF sourceCentre() const;
-    QPointF observerCentre() const;
-    double observerRadius() const;
+    QPointF observerCentre() const { return m_observer; }
+    QPointF emissionPoint() const { return m_emission.value_or(QPointF(-1.0, -1.0)); }
+
+    // Draws the whole view onto `painter` (the screen and images taken away).
+    void paintPicture(QPainter& painter, const QRect& area) const;
+
+    // After the pattern moved on by one tick.
+    void patternAdvanced();
+    // How long a paint takes, smoothed over the last few, in milliseconds.
+    double paintMilliseconds() const;
 
 signals:
-    void observerDragged(double thetaDegrees);
+    void observerMoved(QPointF centre);
     void shownOrHidden();
 
 protected:
@@ -75,14 +99,16 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    double angleAt(QPointF pointer) const;
+    QPointF clamped(QPointF pointer) const;
 
     const WavePattern* m_pattern = nullptr;
-    double m_theta = 0.0;
+    QPointF m_observer;
+    std::optional<QPointF> m_emission;
     QColor m_frontColour;
     QColor m_observerColour;
     std::optional<double> m_machHalfAngle;
     bool m_dragging = false;
+    double m_paintMilliseconds = 0.0;
 };
 
 class DopplerScreen : public aurivel::toolkit::SimulationFrame {
@@ -91,6 +117,8 @@ class DopplerScreen : public aurivel::toolkit::SimulationFrame {
     Q_PROPERTY(double theta READ theta)
     Q_PROPERTY(bool light READ light)
     Q_PROPERTY(bool animating READ animating)
+    // True while a wave reaches the observer (theta is its angle at emission).
+    Q_PROPERTY(bool receiving READ receiving)
 
 public:
     explicit DopplerScreen(QObject* owner);
@@ -101,6 +129,11 @@ public:
     bool light() const { return m_wave == WaveKind::Light; }
     // True while the animation timer runs.
     bool animating() const;
+    bool receiving() const { return m_receiving; }
+
+    QList<aurivel::toolkit::Readout> readouts() const;
+    aurivel::toolkit::ViewExport* viewExport() const { return m_export; }
+    aurivel::toolkit::ScreenHistory* history() const { return m_history; }
 
     // One animation step of `seconds` of the clock, then a repaint request.
     void advanceAnimation(double seconds);
@@ -119,7 +152,7 @@ public slots:
     void play();
     void pause();
     void togglePlaying();
-    void observerDragged(double thetaDegrees);
+    void moveObserver(QPointF centre);
     void toggleExplanation();
 
 protected:
@@ -135,14 +168,26 @@ private:
     void buildRightArea(QWidget* area);
     void buildCharts(QWidget* parent);
     void buildExplanation();
+    void buildTools();
     void setTabOrderOfControls();
     void selectWave(WaveKind wave);
-    void rewrite();
+    void rewrite(bool follow);
     void writeReadouts();
     void writeTable();
     void drawCharts();
     void drawAngleChart();
     void restartPattern();
+    void followObserver();
+    void placeObserver(double thetaDegrees);
+    void syncAngleSlider();
+    void record();
+    double observerDistance() const;
+    QString takeSpeed(const QString& text);
+    QString takeAngle(const QString& text);
+    QString takeEmission(const QString& text);
+    QList<double> settings() const;
+    void writeSettings(const QList<double>& s);
+    aurivel::toolkit::ViewPicture shownPicture() const;
 
     WaveKind m_wave = WaveKind::Light;
     double m_beta = 0.5;
@@ -151,6 +196,11 @@ private:
     double m_restFrequency = 440.0;   // sound, Hz
     double m_animationSpeed = 1.0;
     bool m_playing = true;
+    bool m_receiving = true;
+    bool m_ticking = false;  // the readouts are written for an animation tick
+    double m_sinceReadouts = 0.0;  // seconds of animation since they were written
+    QPointF m_observer;  // in the waves view's pixels
+    QPointF m_emitter;   // where the wave the observer receives now left the source
     WavePattern m_pattern;
     QElapsedTimer m_clock;
 
@@ -201,6 +251,10 @@ private:
     QTimer* m_timer = nullptr;
     aurivel::toolkit::SpeedButton* m_documentButton = nullptr;
     aurivel::toolkit::ExplanationPanel* m_explanation = nullptr;
+    QWidget* m_toolBar = nullptr;
+    QLabel* m_typedMessage = nullptr;
+    aurivel::toolkit::ScreenHistory* m_history = nullptr;
+    aurivel::toolkit::ViewExport* m_export = nullptr;
 };
 
 }  // namespace aurivel::doppler

@@ -13,10 +13,17 @@ double CosDegrees(double thetaDegrees)
 {
     // The quarter turns exactly, so that "across" is unshifted for sound and
     // exactly 1/gamma for light.
+    // The sixth turns too: cos 120 degrees in floating point is
+    // -0.4999999999999998, which would leave 1 - beta cos theta a hair above
+    // 0 on the Mach cone of beta = -2.
     if (thetaDegrees == 0.0)
         return 1.0;
+    if (thetaDegrees == 60.0)
+        return 0.5;
     if (thetaDegrees == 90.0)
         return 0.0;
+    if (thetaDegrees == 120.0)
+        return -0.5;
     if (thetaDegrees == 180.0)
         return -1.0;
     return std::cos(thetaDegrees * (std::numbers::pi / 180.0));
@@ -55,6 +62,55 @@ std::optional<double> ObservedRatio(WaveKind kind, double beta, double thetaDegr
 double Wavelength(double waveSpeed, double frequency) { return waveSpeed / frequency; }
 
 double RedShift(double ratio) { return 1.0 / ratio - 1.0; }
+
+double SineDegrees(double thetaDegrees)
+{
+    if (thetaDegrees == 0.0 || thetaDegrees == 180.0)
+        return 0.0;
+    if (thetaDegrees == 90.0)
+        return 1.0;
+    return std::sin(thetaDegrees * (std::numbers::pi / 180.0));
+}
+
+std::optional<ReceivedWave> WaveReceivedNow(double beta, double dx, double dy)
+{
+    // a tau^2 - 2 b tau - c = 0 with a = (1 - beta)(1 + beta), b = beta dx,
+    // c = dx^2 + dy^2. Each root is taken in the form that adds terms of
+    // one sign: no cancellation.
+    const double a = (1.0 - beta) * (1.0 + beta);
+    const double b = beta * dx;
+    const double c = dx * dx + dy * dy;
+    double tau = 0.0;
+    if (c == 0.0) {
+        tau = 0.0;  // the observer stands where the source is
+    } else if (a > 0.0) {
+        const double root = std::sqrt(b * b + a * c);
+        tau = b >= 0.0 ? (b + root) / a : c / (root - b);
+    } else if (a == 0.0) {
+        if (!(b < 0.0))
+            return std::nullopt;
+        tau = c / (-2.0 * b);
+    } else {
+        // Two positive roots where the observer is behind the source and
+        // inside the cone (discriminant >= 0); the smaller is the later
+        // emission.
+        const double discriminant = b * b + a * c;
+        if (!(b < 0.0) || !(discriminant >= 0.0))
+            return std::nullopt;
+        tau = c / (std::sqrt(discriminant) - b);
+    }
+    if (!std::isfinite(tau))
+        return std::nullopt;
+    // From the place of emission, beta tau behind the present one.
+    const double fromX = dx + beta * tau;
+    const double theta = std::atan2(std::fabs(dy), fromX) * (180.0 / std::numbers::pi);
+    return ReceivedWave{tau, theta};
+}
+
+Offset ObserverOffsetAt(double beta, double thetaDegrees, double distance)
+{
+    return {distance * (CosDegrees(thetaDegrees) - beta), -distance * SineDegrees(thetaDegrees)};
+}
 
 std::optional<double> MachHalfAngle(double beta)
 {

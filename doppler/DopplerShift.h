@@ -29,8 +29,13 @@ double WaveSpeed(WaveKind kind);
 // The largest |beta| a kind of wave allows: 0.99 for light, 2 for sound.
 double SpeedLimit(WaveKind kind);
 
-// cos(theta) for theta in degrees, exact at 0, 90 and 180 degrees.
+// cos(theta) for theta in degrees, exact where it is a simple value: 1, 1/2,
+// 0, -1/2 and -1 at 0, 60, 90, 120 and 180 degrees (so that 1 - beta cos theta
+// is exactly 0 on the Mach cone of beta = 2 and -2).
 double CosDegrees(double thetaDegrees);
+
+// sin(theta) for theta in degrees, exact at 0, 90 and 180 degrees.
+double SineDegrees(double thetaDegrees);
 
 // The Lorentz factor gamma = 1 / sqrt(1 - beta * beta), for |beta| < 1.
 double LorentzFactor(double beta);
@@ -56,6 +61,31 @@ double Wavelength(double waveSpeed, double frequency);
 // Red shift z = lambda / lambda0 - 1 for a frequency ratio f / f0, written
 // 1 / ratio - 1 (negative for a blue shift, 0 at rest).
 double RedShift(double ratio);
+
+// The wave an observer at rest receives now from a source in uniform motion
+// along the x axis with velocity beta * w, in units where w = 1 (lengths in
+// the time the wave takes to cross them). (dx, dy) is the observer's offset
+// from the source's present place. The wave left at the time t_e that
+// solves |r_obs - r_src(t_e)| = w (t - t_e), closed form:
+// (1 - beta^2) tau^2 - 2 beta dx tau - (dx^2 + dy^2) = 0 for the delay
+// tau = t - t_e >= 0. Beyond the wave speed two waves may arrive at once;
+// this is the one emitted last (in the order of emission). No value where
+// none arrives (outside the Mach cone, or ahead of a source at |beta| = 1).
+struct ReceivedWave {
+    double Delay = 0.0;         // tau: how long ago the wave left
+    double ThetaDegrees = 0.0;  // angle at emission, 0 to 180 degrees
+};
+std::optional<ReceivedWave> WaveReceivedNow(double beta, double dx, double dy);
+
+// Where an observer stands when the wave it receives now left the source at
+// the angle theta (degrees, 0 to 180, on the side of negative dy) from
+// `distance` away: its offset from the source's present place, in the same
+// units, (distance * (cos theta - beta), -distance * sin theta).
+struct Offset {
+    double Dx = 0.0;
+    double Dy = 0.0;
+};
+Offset ObserverOffsetAt(double beta, double thetaDegrees, double distance);
 
 // Half-angle of the Mach cone in degrees, arcsin(1 / |beta|); no cone for
 // |beta| < 1.

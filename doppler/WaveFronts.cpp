@@ -63,10 +63,27 @@ void AdvancePattern(WavePattern& p, double periods)
     }
     p.SourceX += velocity * periods;
     p.Time = end;
-    // Wrapping moves the source, not the fronts it left behind.
-    if (p.Width > 0.0 && (p.SourceX < 0.0 || p.SourceX >= p.Width))
+    // A new pass: the source comes in at the other edge, its fronts those of
+    // its own approach, none from the pass that ended.
+    if (p.Width > 0.0 && (p.SourceX < 0.0 || p.SourceX >= p.Width)) {
         p.SourceX -= std::floor(p.SourceX / p.Width) * p.Width;
+        RestartPattern(p, p.Beta, p.EmissionPeriod);
+        return;
+    }
     DropOldFronts(p);
+}
+
+std::optional<ReceivedWave> WaveReceivedAt(const WavePattern& p, double x, double y)
+{
+    if (!(p.Spacing > 0.0))
+        return std::nullopt;
+    return WaveReceivedNow(p.Beta, (x - p.SourceX) / p.Spacing, (y - p.Height / 2.0) / p.Spacing);
+}
+
+PixelPoint ObserverPlaceFor(const WavePattern& p, double thetaDegrees, double distance)
+{
+    const Offset d = ObserverOffsetAt(p.Beta, thetaDegrees, distance);
+    return {p.SourceX + d.Dx, p.Height / 2.0 + d.Dy};
 }
 
 }  // namespace aurivel::doppler

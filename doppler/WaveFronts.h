@@ -8,9 +8,14 @@
 // gamma periods for light (the moving clock runs slow), one for sound. The
 // source wraps around at the view's edges; fronts stay where they were
 // emitted, and leave once they no longer touch the view or when more than
-// MaxFronts are alive.
+// MaxFronts are alive. Each pass of the source across the view begins at
+// one edge with the fronts of its own steady motion (emitted before it came
+// into view), never with those of the last pass.
 #pragma once
 
+#include "doppler/DopplerShift.h"
+
+#include <optional>
 #include <vector>
 
 namespace aurivel::doppler {
@@ -46,8 +51,25 @@ void RestartPattern(WavePattern& pattern, double beta, double emissionPeriod);
 // width and the pattern starts anew.
 void ResizePattern(WavePattern& pattern, double width, double height);
 
-// Lets `periods` rest periods pass: the source moves (wrapping at the
-// edges), new fronts leave on time, fronts that left the view are dropped.
+// Lets `periods` rest periods pass: the source moves, new fronts leave on
+// time, fronts that left the view are dropped. A source that leaves the view
+// begins its next pass at the edge it moves in from, with the steady
+// pattern of that pass only.
 void AdvancePattern(WavePattern& pattern, double periods);
+
+// The wave an observer at rest at (x, y) in the view's pixels (y down, the
+// line of motion at Height / 2) receives at the pattern's time: its delay in
+// rest periods and its angle at emission (see WaveReceivedNow). For light
+// the picture is that of the observer's frame: the same geometry.
+std::optional<ReceivedWave> WaveReceivedAt(const WavePattern& pattern, double x, double y);
+
+// The place, in pixels, of an observer above the line of motion that
+// receives now the wave the source sent at the angle theta, `distance`
+// pixels away (see ObserverOffsetAt).
+struct PixelPoint {
+    double X = 0.0;
+    double Y = 0.0;
+};
+PixelPoint ObserverPlaceFor(const WavePattern& pattern, double thetaDegrees, double distance);
 
 }  // namespace aurivel::doppler

@@ -4,6 +4,72 @@
 <context>
     <name>aurivel</name>
     <message>
+        <source>
+&lt;p&gt;A source moves along a straight line with velocity &lt;i&gt;v&lt;/i&gt; = β&lt;i&gt;w&lt;/i&gt;, where &lt;i&gt;w&lt;/i&gt; is the speed of
+its waves: &lt;i&gt;c&lt;/i&gt; for light, 343&amp;nbsp;m/s for sound in still air at 20&amp;nbsp;°C. It emits with frequency
+&lt;i&gt;f&lt;/i&gt;₀ in its own rest frame. An observer at rest receives the waves from the direction θ, the angle between
+the line of motion and the line from the source, where it emitted, to the observer.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Sound (classic).&lt;/b&gt; Every front spreads as a circle from the place where it left, so the fronts crowd
+ahead of the source and spread out behind it:
+&lt;i&gt;f&lt;/i&gt; = &lt;i&gt;f&lt;/i&gt;₀ / (1 − β cos θ). Straight ahead &lt;i&gt;f&lt;/i&gt;₀/(1 − β), straight behind &lt;i&gt;f&lt;/i&gt;₀/(1 + β),
+across unchanged. From |β| = 1 on the source outruns its own waves. The waves it sends where
+1 − β cos θ ≤ 0 (straight ahead among them) still reach an observer off the line of motion, but in
+reverse order, the later ones first: the screen shows “—” for them. The fronts pile up on a Mach cone of half-angle
+arcsin(1/|β|), 30° at |β| = 2, which trails the source; ahead of the cone no wave has arrived yet (“—”).
+Inside it two waves arrive at once, and the readouts follow the one sent last.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Light (relativistic).&lt;/b&gt; Light needs no medium and every observer measures the same speed &lt;i&gt;c&lt;/i&gt;.
+The source’s clock runs slow by the factor γ = 1/√(1 − β²), so its fronts leave every γ/&lt;i&gt;f&lt;/i&gt;₀ of the
+observer’s time: &lt;i&gt;f&lt;/i&gt; = &lt;i&gt;f&lt;/i&gt;₀ / (γ (1 − β cos θ)). Straight ahead &lt;i&gt;f&lt;/i&gt;₀ √((1 + β)/(1 − β)),
+straight behind &lt;i&gt;f&lt;/i&gt;₀ √((1 − β)/(1 + β)), and across &lt;i&gt;f&lt;/i&gt;₀/γ: the transverse red shift, which no
+classic theory has.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Two classic predictions for light.&lt;/b&gt; If light were a wave in a medium (an “ether”), a source moving
+through it would give &lt;i&gt;f&lt;/i&gt;₀/(1 − β cos θ) and an observer moving through it with the source at rest
+&lt;i&gt;f&lt;/i&gt;₀ (1 + β cos θ). Straight ahead the relativistic factor √((1 + β)/(1 − β)) is exactly the geometric
+mean of the two: on the logarithmic chart its curve lies midway between them.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Wavelength and colour.&lt;/b&gt; λ = &lt;i&gt;w&lt;/i&gt;/&lt;i&gt;f&lt;/i&gt;, and the red shift is &lt;i&gt;z&lt;/i&gt; = λ/λ₀ − 1, negative
+for a blue shift. Between 380 and 780&amp;nbsp;nm the swatch shows the colour of the wavelength; shorter waves
+are ultraviolet (UV), longer ones infrared (IR).&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Using the screen.&lt;/b&gt; The observer stands still (at rest in the air, or for light in its own frame)
+wherever you drag it, and the readouts follow the wave that reaches it now: θ is the angle at which that wave
+left the source (the dashed line), so the frequency falls as the source passes. The θ slider puts the
+observer where the wave sent at θ arrives now. Each pass of the source starts at one edge. The table shows
+the three directions at once; Pause stops the animation.&lt;/p&gt;
+</source>
+        <translation>
+&lt;p&gt;Eine Quelle bewegt sich auf einer Geraden mit der Geschwindigkeit &lt;i&gt;v&lt;/i&gt; = β&lt;i&gt;w&lt;/i&gt;, wobei &lt;i&gt;w&lt;/i&gt; die
+Geschwindigkeit ihrer Wellen ist: &lt;i&gt;c&lt;/i&gt; für Licht, 343&amp;nbsp;m/s für Schall in ruhender Luft bei 20&amp;nbsp;°C. Sie
+sendet in ihrem eigenen Ruhesystem mit der Frequenz &lt;i&gt;f&lt;/i&gt;₀. Ein ruhender Beobachter empfängt die Wellen aus der
+Richtung θ, dem Winkel zwischen der Bewegungslinie und der Linie von der Quelle, dort wo sie sendete, zum
+Beobachter.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Schall (klassisch).&lt;/b&gt; Jede Wellenfront breitet sich als Kreis von dem Ort aus, an dem sie ausgesandt wurde;
+so drängen sich die Fronten vor der Quelle und weiten sich hinter ihr:
+&lt;i&gt;f&lt;/i&gt; = &lt;i&gt;f&lt;/i&gt;₀ / (1 − β cos θ). Genau voraus &lt;i&gt;f&lt;/i&gt;₀/(1 − β), genau hinten &lt;i&gt;f&lt;/i&gt;₀/(1 + β), quer
+unverändert. Ab |β| = 1 überholt die Quelle ihre eigenen Wellen. Die Wellen, die sie dort aussendet, wo
+1 − β cos θ ≤ 0 ist (genau voraus eingeschlossen), erreichen einen Beobachter abseits der Bewegungslinie trotzdem,
+aber in umgekehrter Reihenfolge, die späteren zuerst: dafür zeigt der Bildschirm „—“. Die Fronten häufen sich auf
+einem Machschen Kegel mit dem halben Öffnungswinkel arcsin(1/|β|), 30° bei |β| = 2, der der Quelle folgt; vor dem
+Kegel ist noch keine Welle angekommen („—“). In ihm kommen zwei Wellen zugleich an, und die Anzeigen folgen der
+zuletzt gesandten.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Licht (relativistisch).&lt;/b&gt; Licht braucht kein Medium, und jeder Beobachter misst dieselbe Geschwindigkeit
+&lt;i&gt;c&lt;/i&gt;. Die Uhr der Quelle geht um den Faktor γ = 1/√(1 − β²) langsamer, daher verlassen ihre Fronten sie alle
+γ/&lt;i&gt;f&lt;/i&gt;₀ der Zeit des Beobachters: &lt;i&gt;f&lt;/i&gt; = &lt;i&gt;f&lt;/i&gt;₀ / (γ (1 − β cos θ)). Genau voraus
+&lt;i&gt;f&lt;/i&gt;₀ √((1 + β)/(1 − β)), genau hinten &lt;i&gt;f&lt;/i&gt;₀ √((1 − β)/(1 + β)) und quer &lt;i&gt;f&lt;/i&gt;₀/γ: die transversale
+Rotverschiebung, die keine klassische Theorie kennt.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Zwei klassische Vorhersagen für Licht.&lt;/b&gt; Wäre Licht eine Welle in einem Medium (einem „Äther“), so ergäbe
+eine Quelle, die sich durch ihn bewegt, &lt;i&gt;f&lt;/i&gt;₀/(1 − β cos θ) und ein Beobachter, der sich bei ruhender Quelle
+durch ihn bewegt, &lt;i&gt;f&lt;/i&gt;₀ (1 + β cos θ). Genau voraus ist der relativistische Faktor √((1 + β)/(1 − β)) genau das
+geometrische Mittel der beiden: im logarithmischen Diagramm liegt seine Kurve mitten zwischen ihnen.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Wellenlänge und Farbe.&lt;/b&gt; λ = &lt;i&gt;w&lt;/i&gt;/&lt;i&gt;f&lt;/i&gt;, und die Rotverschiebung ist &lt;i&gt;z&lt;/i&gt; = λ/λ₀ − 1, negativ bei
+einer Blauverschiebung. Zwischen 380 und 780&amp;nbsp;nm zeigt das Farbfeld die Farbe der Wellenlänge; kürzere Wellen
+sind ultraviolett (UV), längere infrarot (IR).&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Bedienung.&lt;/b&gt; Der Beobachter steht still (in Ruhe in der Luft, bei Licht in seinem eigenen System), wohin Sie
+ihn auch ziehen, und die Anzeigen folgen der Welle, die ihn jetzt erreicht: θ ist der Winkel, unter dem diese Welle
+die Quelle verließ (die gestrichelte Linie); so fällt die Frequenz, während die Quelle vorbeizieht. Der θ-Regler
+stellt den Beobachter dorthin, wo die unter θ gesandte Welle jetzt ankommt. Jeder Durchgang der Quelle beginnt an
+einem Rand. Die Tabelle zeigt die drei Richtungen zugleich; Pause hält die Animation an.&lt;/p&gt;
+</translation>
+    </message>
+    <message>
         <source>   Classic and Relativistic Dopplereffects</source>
         <translation>   Klassischer und relativistischer Dopplereffekt</translation>
     </message>
@@ -924,6 +990,10 @@
         <translation>Frequenz f bei θ</translation>
     </message>
     <message>
+        <source>observer</source>
+        <translation>Beobachter</translation>
+    </message>
+    <message>
         <source>observer moving</source>
         <translation>Beobachter bewegt</translation>
     </message>
@@ -942,6 +1012,10 @@
     <message>
         <source>relativistic, behind</source>
         <translation>relativistisch, hinten</translation>
+    </message>
+    <message>
+        <source>source</source>
+        <translation>Quelle</translation>
     </message>
     <message>
         <source>source moving</source>

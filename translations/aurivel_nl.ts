@@ -4,6 +4,70 @@
 <context>
     <name>aurivel</name>
     <message>
+        <source>
+&lt;p&gt;A source moves along a straight line with velocity &lt;i&gt;v&lt;/i&gt; = β&lt;i&gt;w&lt;/i&gt;, where &lt;i&gt;w&lt;/i&gt; is the speed of
+its waves: &lt;i&gt;c&lt;/i&gt; for light, 343&amp;nbsp;m/s for sound in still air at 20&amp;nbsp;°C. It emits with frequency
+&lt;i&gt;f&lt;/i&gt;₀ in its own rest frame. An observer at rest receives the waves from the direction θ, the angle between
+the line of motion and the line from the source, where it emitted, to the observer.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Sound (classic).&lt;/b&gt; Every front spreads as a circle from the place where it left, so the fronts crowd
+ahead of the source and spread out behind it:
+&lt;i&gt;f&lt;/i&gt; = &lt;i&gt;f&lt;/i&gt;₀ / (1 − β cos θ). Straight ahead &lt;i&gt;f&lt;/i&gt;₀/(1 − β), straight behind &lt;i&gt;f&lt;/i&gt;₀/(1 + β),
+across unchanged. From |β| = 1 on the source outruns its own waves. The waves it sends where
+1 − β cos θ ≤ 0 (straight ahead among them) still reach an observer off the line of motion, but in
+reverse order, the later ones first: the screen shows “—” for them. The fronts pile up on a Mach cone of half-angle
+arcsin(1/|β|), 30° at |β| = 2, which trails the source; ahead of the cone no wave has arrived yet (“—”).
+Inside it two waves arrive at once, and the readouts follow the one sent last.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Light (relativistic).&lt;/b&gt; Light needs no medium and every observer measures the same speed &lt;i&gt;c&lt;/i&gt;.
+The source’s clock runs slow by the factor γ = 1/√(1 − β²), so its fronts leave every γ/&lt;i&gt;f&lt;/i&gt;₀ of the
+observer’s time: &lt;i&gt;f&lt;/i&gt; = &lt;i&gt;f&lt;/i&gt;₀ / (γ (1 − β cos θ)). Straight ahead &lt;i&gt;f&lt;/i&gt;₀ √((1 + β)/(1 − β)),
+straight behind &lt;i&gt;f&lt;/i&gt;₀ √((1 − β)/(1 + β)), and across &lt;i&gt;f&lt;/i&gt;₀/γ: the transverse red shift, which no
+classic theory has.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Two classic predictions for light.&lt;/b&gt; If light were a wave in a medium (an “ether”), a source moving
+through it would give &lt;i&gt;f&lt;/i&gt;₀/(1 − β cos θ) and an observer moving through it with the source at rest
+&lt;i&gt;f&lt;/i&gt;₀ (1 + β cos θ). Straight ahead the relativistic factor √((1 + β)/(1 − β)) is exactly the geometric
+mean of the two: on the logarithmic chart its curve lies midway between them.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Wavelength and colour.&lt;/b&gt; λ = &lt;i&gt;w&lt;/i&gt;/&lt;i&gt;f&lt;/i&gt;, and the red shift is &lt;i&gt;z&lt;/i&gt; = λ/λ₀ − 1, negative
+for a blue shift. Between 380 and 780&amp;nbsp;nm the swatch shows the colour of the wavelength; shorter waves
+are ultraviolet (UV), longer ones infrared (IR).&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Using the screen.&lt;/b&gt; The observer stands still (at rest in the air, or for light in its own frame)
+wherever you drag it, and the readouts follow the wave that reaches it now: θ is the angle at which that wave
+left the source (the dashed line), so the frequency falls as the source passes. The θ slider puts the
+observer where the wave sent at θ arrives now. Each pass of the source starts at one edge. The table shows
+the three directions at once; Pause stops the animation.&lt;/p&gt;
+</source>
+        <translation>
+&lt;p&gt;Een bron beweegt langs een rechte lijn met snelheid &lt;i&gt;v&lt;/i&gt; = β&lt;i&gt;w&lt;/i&gt;, waarbij &lt;i&gt;w&lt;/i&gt; de snelheid van
+haar golven is: &lt;i&gt;c&lt;/i&gt; voor licht, 343&amp;nbsp;m/s voor geluid in stilstaande lucht bij 20&amp;nbsp;°C. Ze zendt in haar
+eigen ruststelsel uit met frequentie &lt;i&gt;f&lt;/i&gt;₀. Een waarnemer in rust ontvangt de golven uit de richting θ, de hoek
+tussen de bewegingslijn en de lijn van de bron, waar ze uitzond, naar de waarnemer.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Geluid (klassiek).&lt;/b&gt; Elk golffront breidt zich als een cirkel uit vanaf de plaats waar het vertrok; zo
+dringen de fronten zich samen vóór de bron en spreiden ze zich achter haar:
+&lt;i&gt;f&lt;/i&gt; = &lt;i&gt;f&lt;/i&gt;₀ / (1 − β cos θ). Recht vooruit &lt;i&gt;f&lt;/i&gt;₀/(1 − β), recht achter &lt;i&gt;f&lt;/i&gt;₀/(1 + β), dwars
+onveranderd. Vanaf |β| = 1 haalt de bron haar eigen golven in. De golven die ze uitzendt waar
+1 − β cos θ ≤ 0 is (recht vooruit daarbij) bereiken een waarnemer naast de bewegingslijn toch, maar in omgekeerde
+volgorde, de latere eerst: het scherm toont er „—” voor. De fronten hopen zich op tot een Machkegel met halve
+tophoek arcsin(1/|β|), 30° bij |β| = 2, die de bron volgt; vóór de kegel is nog geen golf aangekomen („—”).
+Erbinnen komen twee golven tegelijk aan, en de aflezingen volgen de laatst uitgezonden.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Licht (relativistisch).&lt;/b&gt; Licht heeft geen medium nodig en elke waarnemer meet dezelfde snelheid
+&lt;i&gt;c&lt;/i&gt;. De klok van de bron loopt een factor γ = 1/√(1 − β²) trager, dus haar fronten vertrekken elke
+γ/&lt;i&gt;f&lt;/i&gt;₀ van de tijd van de waarnemer: &lt;i&gt;f&lt;/i&gt; = &lt;i&gt;f&lt;/i&gt;₀ / (γ (1 − β cos θ)). Recht vooruit
+&lt;i&gt;f&lt;/i&gt;₀ √((1 + β)/(1 − β)), recht achter &lt;i&gt;f&lt;/i&gt;₀ √((1 − β)/(1 + β)) en dwars &lt;i&gt;f&lt;/i&gt;₀/γ: de transversale
+roodverschuiving, die geen klassieke theorie kent.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Twee klassieke voorspellingen voor licht.&lt;/b&gt; Als licht een golf in een medium was (een „ether”), dan gaf een
+bron die erdoorheen beweegt &lt;i&gt;f&lt;/i&gt;₀/(1 − β cos θ) en een waarnemer die erdoorheen beweegt terwijl de bron rust
+&lt;i&gt;f&lt;/i&gt;₀ (1 + β cos θ). Recht vooruit is de relativistische factor √((1 + β)/(1 − β)) precies het meetkundig
+gemiddelde van de twee: in de logaritmische grafiek ligt zijn kromme midden tussen beide.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Golflengte en kleur.&lt;/b&gt; λ = &lt;i&gt;w&lt;/i&gt;/&lt;i&gt;f&lt;/i&gt;, en de roodverschuiving is &lt;i&gt;z&lt;/i&gt; = λ/λ₀ − 1, negatief bij
+een blauwverschuiving. Tussen 380 en 780&amp;nbsp;nm toont het kleurvlak de kleur van de golflengte; kortere golven zijn
+ultraviolet (UV), langere infrarood (IR).&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Het scherm gebruiken.&lt;/b&gt; De waarnemer staat stil (in rust in de lucht, of voor licht in zijn eigen stelsel)
+waar u hem ook heen sleept, en de aflezingen volgen de golf die hem nu bereikt: θ is de hoek waaronder die golf de
+bron verliet (de gestippelde lijn), zodat de frequentie daalt terwijl de bron voorbijgaat. De θ-schuifregelaar zet
+de waarnemer daar waar de onder θ uitgezonden golf nu aankomt. Elke doorgang van de bron begint aan een rand. De
+tabel toont de drie richtingen tegelijk; Pauze stopt de animatie.&lt;/p&gt;
+</translation>
+    </message>
+    <message>
         <source>   Classic and Relativistic Dopplereffects</source>
         <translation>   Klassiek en relativistisch dopplereffect</translation>
     </message>
@@ -924,6 +988,10 @@
         <translation>frequentie f bij θ</translation>
     </message>
     <message>
+        <source>observer</source>
+        <translation>waarnemer</translation>
+    </message>
+    <message>
         <source>observer moving</source>
         <translation>waarnemer beweegt</translation>
     </message>
@@ -942,6 +1010,10 @@
     <message>
         <source>relativistic, behind</source>
         <translation>relativistisch, achter</translation>
+    </message>
+    <message>
+        <source>source</source>
+        <translation>bron</translation>
     </message>
     <message>
         <source>source moving</source>

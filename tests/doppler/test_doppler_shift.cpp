@@ -130,7 +130,25 @@ INSTANTIATE_TEST_SUITE_P(
                       SoundCase{2.0, 90.0, {1.0, Exactly}},
                       SoundCase{2.0, 180.0, {1.0 / 3.0}},
                       SoundCase{-2.0, 0.0, {1.0 / 3.0}},
-                      SoundCase{-2.0, 180.0, {std::nullopt}}));
+                      SoundCase{-2.0, 180.0, {std::nullopt}},
+                      // On the cone of |beta| = 2: 1 - beta cos theta is exactly 0.
+                      SoundCase{2.0, 60.0, {std::nullopt}},
+                      SoundCase{-2.0, 120.0, {std::nullopt}},
+                      SoundCase{-2.0, 119.0, {1.0 / (1.0 + 2.0 * std::cos(119.0 * M_PI / 180.0)), 1e-9}}));
+
+// The simple values of the cosine are exact (not 0.5000000000000001 or
+// -0.4999999999999998), the others as the library gives them.
+class ExactCosine : public ::testing::TestWithParam<std::pair<double, double>> {};
+
+TEST_P(ExactCosine, AtTheSimpleAngles)
+{
+    EXPECT_EQ(CosDegrees(GetParam().first), GetParam().second);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ExactCosine,
+                         ::testing::Values(std::pair{0.0, 1.0}, std::pair{60.0, 0.5}, std::pair{90.0, 0.0},
+                                           std::pair{120.0, -0.5}, std::pair{180.0, -1.0},
+                                           std::pair{45.0, 0.70710678118654757}));
 
 struct MachCase {
     double beta;
@@ -304,4 +322,108 @@ TEST(WavePattern, AtRestTheFrontsAreConcentricAndFillTheView)
     // The oldest front still touches the farthest corner, 500 pixels away.
     EXPECT_LE(FrontRadius(p, p.Fronts.front()), 500.0);
     EXPECT_GT(FrontRadius(p, p.Fronts.front()) + 45.0, 500.0);
+}
+
+// ------------------------------------------------------ the wave received
+
+// The wave an observer at rest receives now: the delay since it left and
+// its angle at emission, against the roots of |d + beta tau x| = tau found
+// independently (by bisection), or none.
+struct ReceivedCase {
+    double beta, dx, dy;
+    std::optional<double> delay;
+    double theta;
+};
+
+std::ostream& operator<<(std::ostream& os, const ReceivedCase& c)
+{
+    return os << "beta " << c.beta << " at (" << c.dx << ", " << c.dy << ")";
+}
+
+class Received : public ::testing::TestWithParam<ReceivedCase> {};
+
+TEST_P(Received, IsTheWaveSentLastThatArrivesNow)
+{
+    const ReceivedCase& c = GetParam();
+    const std::optional<ReceivedWave> wave = WaveReceivedNow(c.beta, c.dx, c.dy);
+    ASSERT_EQ(wave.has_value(), c.delay.has_value());
+    if (!wave)
+        return;
+    EXPECT_NEAR(wave->Delay, *c.delay, 1e-12);
+    EXPECT_NEAR(wave->ThetaDegrees, c.theta, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Received,
+    ::testing::Values(ReceivedCase{0.0, 3.0, 4.0, 5.0, 53.13010235415598},
+                      // Straight above the source now: the wave left at cos theta = beta.
+                      ReceivedCase{0.5, 0.0, -1.0, 1.1547005383792512, 60.0},
+                      ReceivedCase{-0.5, 0.0, -1.0, 1.1547005383792512, 120.0},
+                      ReceivedCase{0.5, 1.0, 0.0, 2.0, 0.0},
+                      ReceivedCase{0.5, -1.0, 0.0, 2.0 / 3.0, 180.0},
+                      ReceivedCase{0.9, -3.0, 2.0, 2.232104580856114, 116.3608505240999},
+                      ReceivedCase{1.0, -1.0, 0.0, 0.5, 180.0},
+                      // At the speed of sound nothing reaches an observer ahead or beside.
+                      ReceivedCase{1.0, 1.0, 0.0, std::nullopt, 0.0},
+                      ReceivedCase{1.0, 0.0, 1.0, std::nullopt, 0.0},
+                      // Beyond it: nothing outside the cone, the later of two waves inside.
+                      ReceivedCase{2.0, 0.0, 1.0, std::nullopt, 0.0},
+                      ReceivedCase{2.0, -4.0, 1.0, 1.4648162415120034, 136.94661590747202},
+                      ReceivedCase{-2.0, 4.0, 1.0, 1.4648162415120034, 180.0 - 136.94661590747202},
+                      ReceivedCase{0.5, 0.0, 0.0, 0.0, 0.0}));
+
+// Placed for the angle theta, the observer receives the wave sent at theta,
+// for every angle where that wave comes in the order it was sent.
+class PlacedObserver : public ::testing::TestWithParam<double> {};
+
+TEST_P(PlacedObserver, ReceivesTheWaveSentAtTheta)
+{
+    const double beta = GetParam();
+    for (double theta = 0.0; theta <= 180.0; theta += 15.0) {
+        if (!SourceMovingRatio(beta, theta))
+            continue;
+        const Offset at = ObserverOffsetAt(beta, theta, 3.0);
+        const std::optional<ReceivedWave> wave = WaveReceivedNow(beta, at.Dx, at.Dy);
+        ASSERT_TRUE(wave) << theta;
+        EXPECT_NEAR(wave->ThetaDegrees, theta, 1e-9);
+        EXPECT_NEAR(wave->Delay, 3.0, 1e-12);
+        EXPECT_LE(at.Dy, 0.0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PlacedObserver, ::testing::Values(-0.99, -0.5, 0.0, 0.5, 0.99, 1.5, -2.0));
+
+// A pass that ends begins anew at the other edge, with only the fronts of
+// its own approach: every centre lies behind the source (never two sets).
+TEST(WavePattern, EachPassBeginsWithTheFrontsOfItsOwnApproach)
+{
+    for (double beta : {0.5, -0.8}) {
+        WavePattern p = PatternAt(beta, 1.0);
+        const double before = p.SourceX;
+        bool wrapped = false;
+        for (int i = 0; i < 400 && !wrapped; ++i) {
+            const double was = p.SourceX;
+            AdvancePattern(p, 0.1);
+            wrapped = beta > 0.0 ? p.SourceX < was : p.SourceX > was;
+        }
+        ASSERT_TRUE(wrapped) << beta << " from " << before;
+        ASSERT_FALSE(p.Fronts.empty());
+        for (const WaveFront& f : p.Fronts)
+            EXPECT_TRUE(beta > 0.0 ? f.CentreX <= p.SourceX : f.CentreX >= p.SourceX) << beta << ": " << f.CentreX;
+    }
+}
+
+// In the view's pixels: the observer straight above the source 90 pixels
+// (two rest periods at 45 pixels) receives the wave sent at 60 degrees at
+// beta 0.5, which left 2/sqrt(0.75) periods ago.
+TEST(WavePattern, GivesTheWaveTheObserverReceivesInPixels)
+{
+    WavePattern p = PatternAt(0.5, 1.0);
+    const std::optional<ReceivedWave> wave = WaveReceivedAt(p, 400.0, 300.0 - 90.0);
+    ASSERT_TRUE(wave);
+    EXPECT_NEAR(wave->ThetaDegrees, 60.0, 1e-9);
+    EXPECT_NEAR(wave->Delay, 2.3094010767585030, 1e-12);
+    const PixelPoint placed = ObserverPlaceFor(p, 90.0, 90.0);
+    EXPECT_NEAR(placed.X, 400.0 - 45.0, 1e-12);
+    EXPECT_NEAR(placed.Y, 300.0 - 90.0, 1e-12);
 }

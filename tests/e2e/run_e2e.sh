@@ -2,7 +2,7 @@
 # End-to-end run of the built program on a virtual X server: the menu, a
 # drag of P onto the light line x = ct, Back, the momentum simulation, the
 # speed slider dragged to its left end, the photon, Back, the Doppler
-# simulation, Pause, a drag of the observer round the source, Back, the
+# simulation, Pause, a drag of the observer above the source, Back, the
 # hyperbolic rotations with a drag of E and of the rapidity slider, Back,
 # and closing the window. Then the program on a 1366 x 768 and a 1920 x 1080
 # screen at the scale it chooses there: the window fits the screen, and all
@@ -71,7 +71,8 @@ violet=9400D3       # the chart's selected-speed marker (a thin antialiased
 fronts=1E6FC8       # the Doppler screen's wave fronts
 observer=000080     # the outline of its observer
 source=DC143C       # its source
-orange=FF2700       # the colour seen across the motion at beta 0.5 (635 nm)
+sky=00B9FF          # the colour seen straight above the source at beta 0.5
+                    # (the wave sent at 60 degrees, 476 nm)
 magenta=8B008B      # the hyperbola of the event E
 
 step=0
@@ -264,14 +265,16 @@ read -r sx2 sy2 _ < <("$xtool" centre "$shot" $((wx + 440)) $((wy + 88)) 840 712
 [ $((sx2 - sx)) -eq 0 ] && [ $((sy2 - sy)) -eq 0 ] || fail "the source moved while paused: ($sx, $sy) then ($sx2, $sy2)"
 echo "ok: paused, the source stays at ($((sx - wx)), $((sy - wy)))"
 
-# Drag the observer (straight ahead on its circle) to straight above the
-# source: theta 90, where the lamp of 550 nm is seen orange-red.
-read -r ox oy _ < <("$xtool" centre "$shot" $((wx + 440)) $((wy + 88)) 840 712 $observer 60)
+# Drag the observer (ahead of the source on its line) to 200 pixels straight
+# above the source: it stays there and receives the wave sent at 60 degrees
+# (cos 60° = beta), where the lamp of 550 nm is seen sky blue. The probes'
+# centres include the labels and the source's arrow: a few pixels' play.
+read -r ox oy _ < <("$xtool" centre "$shot" $((wx + 440)) $((wy + 88)) 840 664 $observer 60)
 drag $((ox - wx)) $((oy - wy)) $((sx - wx)) $((sy - wy - 200))
-expect_at_least observer-across 100 $((sx - wx - 20)) $((sy - wy - 300)) 40 60 $orange 40
-read -r ox oy _ < <("$xtool" centre "$shot" $((wx + 440)) $((wy + 88)) 840 712 $observer 60)
+expect_at_least observer-above 100 $((sx - wx - 20)) $((sy - wy - 230)) 40 60 $sky 40
+read -r ox oy _ < <("$xtool" centre "$shot" $((wx + 440)) $((wy + 88)) 840 664 $observer 60)
 dx=$((ox - sx)) dy=$((oy - sy))
-[ ${dx#-} -le 2 ] && [ $dy -le -260 ] && [ $dy -ge -280 ] ||
+[ ${dx#-} -le 12 ] && [ $dy -le -180 ] && [ $dy -ge -215 ] ||
   fail "the observer is at ($dx, $dy) from the source, not straight above it"
 echo "ok: the observer straight above the source at ($dx, $dy)"
 

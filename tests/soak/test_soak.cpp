@@ -5,7 +5,7 @@
 // redo and reset among them; on the Lorentz screen thousands of slider
 // clicks, arrow keys on P and Q, typed values good and bad, guide toggles,
 // undo, redo and reset in a fixed random order; and the Doppler screen's
-// waves, views, animation and observer changed at random. Throughout,
+// waves, views, animation, observer, undo, redo and reset changed at random. Throughout,
 // every readout must be a valid text of its field's form and no error box
 // may appear; at the end the main window owns exactly the objects it owned
 // after start-up.
@@ -18,6 +18,7 @@
 #include "text/NumberText.h"
 #include "tests/support/SoakScale.h"
 
+#include <QAction>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
@@ -292,15 +293,17 @@ void SoakTest::checkDopplerReadouts()
     const double beta = m_frame->property("beta").toDouble();
     const double theta = m_frame->property("theta").toDouble();
     const QString dash = QStringLiteral("\u2014");
-    const QString length = light ? R"(\d+\.\d nm)" : R"(\d+\.\d{3} m)";
+    const QString length = light ? R"(\d+\.\d nm)" : R"(\d+\.\d{3} m|\d\.\d{4}E-\d{2} m)";
     const QString ratio = R"(\d+\.\d{4})";
-    const bool defined = aurivel::doppler::ObservedRatio(light ? aurivel::doppler::WaveKind::Light
-                                                               : aurivel::doppler::WaveKind::Sound,
-                                                         beta, theta)
-                             .has_value();
+    // Theta is the angle at emission of the wave the observer receives now, if one does.
+    const bool receiving = m_frame->property("receiving").toBool();
+    const bool defined = receiving && aurivel::doppler::ObservedRatio(light ? aurivel::doppler::WaveKind::Light
+                                                                            : aurivel::doppler::WaveKind::Sound,
+                                                                      beta, theta)
+                                          .has_value();
     const std::pair<const char*, QString> forms[] = {
         {"speedEdit", "β = " + Fixed2},
-        {"observerAngleEdit", R"(θ = \d{1,3}°)"},
+        {"observerAngleEdit", receiving ? QStringLiteral(R"(θ = \d{1,3}°)") : "θ = " + dash},
         {"observedFrequencyEdit", defined ? Exponent + " Hz" : dash},
         {"observedWavelengthEdit", defined ? length : dash},
         {"redShiftEdit", defined ? QStringLiteral(R"(-?\d+\.\d{3})") : dash},
@@ -599,7 +602,8 @@ void SoakTest::hyperbolicSliderSweeps()
 }
 
 // Random steps on the Doppler screen: waves, views, play and pause, every
-// slider, drags of the observer to random places and animation ticks.
+// slider, drags of the observer to random places anywhere in the view (and
+// past it), undo, redo and reset, and animation ticks.
 void SoakTest::dopplerRandomSteps()
 {
     if (!open("ListBoxItem8Click"))
@@ -609,8 +613,14 @@ void SoakTest::dopplerRandomSteps()
     const char* sliders[] = {"dopplerSpeedSlider", "emissionSlider", "observerAngleSlider", "animationSpeedSlider"};
     const int steps = scaled(5000);
     for (int i = 0; i < steps; ++i) {
-        const int action = m_random.bounded(12);
-        if (action < 5) {
+        const int action = m_random.bounded(14);
+        if (action >= 12) {
+            // Undo, redo or reset through the toolbar's actions.
+            const char* steps[] = {"undoAction", "redoAction", "resetAction"};
+            auto* step = m_frame->findChild<QAction*>(QLatin1String(steps[m_random.bounded(3)]));
+            QVERIFY(step);
+            step->trigger();
+        } else if (action < 5) {
             QTest::mouseClick(qobject_cast<QWidget*>(control(buttons[action])), Qt::LeftButton, {}, QPoint(8, 8));
         } else if (action < 9) {
             QObject* slider = control(sliders[action - 5]);
