@@ -326,8 +326,7 @@ void TForm1::ShowDocument()
 {
     // A simulation's explanation, or on the home screen the information panel.
     if (ActiveSimulation) {
-        if (QAbstractButton* button = ActiveSimulation->documentButton())
-            button->click();
+        ActiveSimulation->ShowExplanation();
         return;
     }
     SpeedButton1Click();

@@ -831,13 +831,19 @@ void LorentzScreenTest::resizeRule_data()
     QTest::addColumn<QSize>("frameSize");
     QTest::addColumn<QRect>("panel4");
     QTest::addColumn<QRect>("panel1");
+    QTest::addColumn<QStringList>("events");  // P and Q in S where the plot cannot show them where they were
+    const QStringList start{"Edit5=-2.00", "Edit6=1.00", "Edit35=-1.00", "Edit36=2.00"};
     QTest::newRow("designed, 132.5 rounds to 132") << QSize(1445, 804) << QRect(0, 0, 440, 756)
-                                                   << QRect(572, 8, 740, 740);
-    QTest::newRow("133.5 rounds to 134") << QSize(1447, 804) << QRect(0, 0, 440, 756) << QRect(574, 8, 740, 740);
-    QTest::newRow("host at 1280 x 752") << QSize(1280, 752) << QRect(0, 0, 440, 704) << QRect(516, 8, 688, 688);
+                                                   << QRect(572, 8, 740, 740) << start;
+    QTest::newRow("133.5 rounds to 134") << QSize(1447, 804) << QRect(0, 0, 440, 756) << QRect(574, 8, 740, 740)
+                                         << start;
+    QTest::newRow("host at 1280 x 752") << QSize(1280, 752) << QRect(0, 0, 440, 704) << QRect(516, 8, 688, 688)
+                                        << start;
     QTest::newRow("narrow: diagram over the left panel") << QSize(900, 804) << QRect(0, 0, 440, 756)
-                                                         << QRect(300, 8, 740, 740);
-    QTest::newRow("wide and low") << QSize(1600, 400) << QRect(0, 0, 440, 352) << QRect(852, 8, 336, 336);
+                                                         << QRect(300, 8, 740, 740) << start;
+    // The plot reaches 1.68 units from O: P and Q are brought to its edge.
+    QTest::newRow("wide and low") << QSize(1600, 400) << QRect(0, 0, 440, 352) << QRect(852, 8, 336, 336)
+                                  << QStringList{"Edit5=-1.68", "Edit6=1.00", "Edit35=-1.00", "Edit36=1.68"};
 }
 
 void LorentzScreenTest::resizeRule()
@@ -845,6 +851,7 @@ void LorentzScreenTest::resizeRule()
     QFETCH(QSize, frameSize);
     QFETCH(QRect, panel4);
     QFETCH(QRect, panel1);
+    QFETCH(QStringList, events);
     Screen screen(frameSize);
     QCOMPARE(screen.get<QWidget>("Panel4")->geometry(), panel4);
     QCOMPARE(screen.get<QWidget>("Panel1")->geometry(), panel1);
@@ -852,8 +859,21 @@ void LorentzScreenTest::resizeRule()
     QCOMPARE(screen.get<QWidget>("ToolBar4")->geometry(), QRect(0, frameSize.height() - 48, frameSize.width(), 48));
     const double half = panel1.width() / 2.0;
     QCOMPARE(screen.point("SelectionPointOx"), QPointF(half, half));
-    QCOMPARE(screen.point("SP1"), QPointF(half - 200, half - 100));
-    QCOMPARE(screen.point("SP3"), QPointF(half - 100, half - 200));
+    QStringList shown;
+    for (const char* field : {"Edit5", "Edit6", "Edit35", "Edit36"})
+        shown << QStringLiteral("%1=%2").arg(QLatin1String(field), screen.get<QLineEdit>(field)->text());
+    QCOMPARE(shown, events);
+    // The handles stand where the fields say, on the plot.
+    const auto at = [&](int x, int ct) { return QPointF(float(half + x), float(half - ct)); };
+    const auto value = [&](int i) { return int(std::lround(events.at(i).section('=', 1).toDouble() * 100)); };
+    QCOMPARE(screen.point("SP1"), at(value(0), value(1)));
+    QCOMPARE(screen.point("SP3"), at(value(2), value(3)));
+    const QRectF plot(QPointF(0, 0), QSizeF(panel1.size()));
+    QVERIFY(plot.contains(screen.point("SP1")) && plot.contains(screen.point("SP3")));
+    // The events' names stay on the plot too.
+    const QRect onFrame(screen.get<QWidget>("Panel1")->pos(), panel1.size());
+    for (const char* name : {"Label25", "Label90"})
+        QVERIFY2(onFrame.contains(screen.get<QWidget>(name)->geometry()), name);
 }
 
 void LorentzScreenTest::matricesToggle()

@@ -108,9 +108,11 @@ private slots:
         QCOMPARE(series("Chart2", "SeriesClassicElectron")->count(), 10001);
         QCOMPARE(chart("Chart2")->title(), QStringLiteral("Electron: relativistic and classic momentum"));
 
-        // Every edit field is a display the user cannot type into.
+        // Every edit field is a display the user cannot type into, but for
+        // the speed, which takes a typed value once typing begins.
         for (QLineEdit* edit : frame->findChildren<QLineEdit*>())
-            QVERIFY2(!edit->isEnabled() && edit->isReadOnly(), qPrintable(edit->objectName()));
+            QVERIFY2(edit->isEnabled() == (edit->objectName() == QLatin1String("Edit4")) && edit->isReadOnly(),
+                     qPrintable(edit->objectName()));
     }
 
     void massTable_data()
