@@ -4,6 +4,8 @@
 // copied, and the screen's values copied.
 #include "lorentz/uSRLorentztransformations.h"
 #include "text/NumberText.h"
+#include "toolkit/DocumentOpener.h"
+#include "toolkit/ExplanationPanel.h"
 #include "toolkit/PlotGrid.h"
 #include "toolkit/ScreenHistory.h"
 #include "toolkit/SelectionPoint.h"
@@ -20,6 +22,7 @@
 #include <QLineEdit>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QUndoStack>
 #include <QToolButton>
 #include <QtTest>
@@ -191,6 +194,9 @@ private slots:
     void copiedImageAndValues();
     void diagramContextMenu();
     void closedWhileTyping();
+    void resetTurnsTheGuidesOff();
+    void explanationInsideTheProgram();
+    void documentButtonOpensTheWebDocumentOrSaysWhyNot();
     void stepsLeaveNothingStale_data();
     void stepsLeaveNothingStale();
 };
@@ -689,6 +695,82 @@ void LorentzToolsTest::closedWhileTyping()
 // A step repaints only what it changed (the S' axes and guides that moved,
 // the handles and labels); what the plot shows after a series of steps is
 // what a full repaint shows.
+// Reset brings back the screen as it opened: the toolbar's toggles off,
+// the guides gone from the diagram.
+void LorentzToolsTest::resetTurnsTheGuidesOff()
+{
+    Screen screen;
+    screen.click("hyperbolaeToggle");
+    screen.click("projectionLinesToggle");
+    screen.slide(100);
+    QVERIFY(!screen.frame->hyperbola(0).isEmpty());
+    screen.keys(QKeySequence(QStringLiteral("Ctrl+R")));
+    QVERIFY(!screen.get<QToolButton>("hyperbolaeToggle")->isChecked());
+    QVERIFY(!screen.get<QToolButton>("projectionLinesToggle")->isChecked());
+    QVERIFY(screen.frame->hyperbola(0).isEmpty() && screen.frame->hyperbola(1).isEmpty());
+    QVERIFY(screen.frame->projectionLine(0, 0).isNull());
+    QCOMPARE(screen.text("Edit4"), QStringLiteral(" v = 0.20 c"));
+}
+
+// F1 shows the explanation inside the program, offline; its link is the
+// web document, which only the link and the document button open.
+void LorentzToolsTest::explanationInsideTheProgram()
+{
+    QList<QUrl> opened;
+    const auto previous = aurivel::toolkit::setCheckedUrlOpener([&](const QUrl& url) {
+        opened << url;
+        return true;
+    });
+    Screen screen;
+    auto* panel = screen.frame->findChild<aurivel::toolkit::ExplanationPanel*>();
+    QVERIFY(panel && !panel->isVisible());
+    screen.frame->ShowExplanation();
+    QVERIFY(panel->isVisible());
+    QCOMPARE(panel->title(), QStringLiteral("Lorentz transformations in the Minkowski spacetime"));
+    const QString text = panel->plainText();
+    for (const QString& formula : {QStringLiteral("x′ = γ (x − β ct)"), QStringLiteral("ct′ = γ (ct − β x)"),
+                                   QStringLiteral("γ = 1/√(1 − β²)"), QStringLiteral("Δs² = −(cΔt)² + Δx²")})
+        QVERIFY2(text.contains(formula), qPrintable(formula));
+    const QString address =
+        aurivel::WebsiteBaseAddress() + "/wp-content/uploads/2026/12/SRLorentzTransformationsInMinkowskiSpaceTime.pdf";
+    QVERIFY(text.contains(address));
+    QVERIFY(opened.isEmpty());
+    emit panel->findChild<QTextBrowser*>()->anchorClicked(QUrl(address));
+    QCOMPARE(opened, QList<QUrl>{QUrl(address)});
+    // The panel lies over the diagram, beside the left column.
+    QVERIFY(panel->geometry().left() >= screen.get("Panel4")->geometry().right());
+    QVERIFY(screen.frame->rect().contains(panel->geometry()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!panel->isVisible());
+    aurivel::toolkit::setCheckedUrlOpener(previous);
+}
+
+void LorentzToolsTest::documentButtonOpensTheWebDocumentOrSaysWhyNot()
+{
+    bool taken = true;
+    QList<QUrl> opened;
+    const auto previous = aurivel::toolkit::setCheckedUrlOpener([&](const QUrl& url) {
+        opened << url;
+        return taken;
+    });
+    Screen screen;
+    auto* panel = screen.frame->findChild<aurivel::toolkit::ExplanationPanel*>();
+    QTest::mouseClick(screen.frame->documentButton(), Qt::LeftButton);
+    QCOMPARE(opened.size(), 1);
+    QVERIFY(!panel->isVisible());
+    taken = false;  // no browser: said on screen, and the panel offered
+    QTest::mouseClick(screen.frame->documentButton(), Qt::LeftButton);
+    QCOMPARE(opened.size(), 2);
+    QVERIFY(panel->isVisible());
+    QVERIFY2(panel->notice().contains(opened.last().toString()), qPrintable(panel->notice()));
+    QVERIFY(panel->findChild<QLabel*>(QStringLiteral("explanationNotice"))->isVisible());
+    // Closed and opened again by F1: no notice left.
+    panel->close();
+    screen.frame->ShowExplanation();
+    QCOMPARE(panel->notice(), QString());
+    aurivel::toolkit::setCheckedUrlOpener(previous);
+}
+
 void LorentzToolsTest::stepsLeaveNothingStale_data()
 {
     QTest::addColumn<bool>("guides");
