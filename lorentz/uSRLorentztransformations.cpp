@@ -861,7 +861,7 @@ void TFrameLorentztransformations::buildTools()
 
     // The explanation inside the program, over the diagram.
     m_explanation = new aurivel::toolkit::ExplanationPanel(this);
-    m_explanation->setTitle(QStringLiteral("Lorentz transformations in the Minkowski spacetime"));
+    m_explanation->setTitle(aurivel::toolkit::Tr(QStringLiteral("Lorentz transformations in the Minkowski spacetime")));
     QString html;
     for (const char* paragraph : ExplanationParagraphs)
         html += aurivel::toolkit::Tr(QString::fromUtf8(paragraph));

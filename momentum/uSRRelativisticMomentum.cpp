@@ -911,7 +911,7 @@ void TFrameRelativisticMomentum::buildTools()
 
     // The explanation inside the program, over the chart area.
     m_explanation = new aurivel::toolkit::ExplanationPanel(this);
-    m_explanation->setTitle(QStringLiteral("Relativistic momentum and energy"));
+    m_explanation->setTitle(Tr(QStringLiteral("Relativistic momentum and energy")));
     QString html;
     for (const char* paragraph : ExplanationParagraphs)
         html += Tr(QString::fromUtf8(paragraph));

@@ -10,6 +10,7 @@
 #include "toolkit/ScreenHistory.h"
 #include "toolkit/SelectionPoint.h"
 #include "toolkit/TrackBar.h"
+#include "toolkit/Translation.h"
 #include "toolkit/ViewExport.h"
 #include "tests/support/ShownPixels.h"
 #include "tests/support/UndoModel.h"
@@ -196,6 +197,8 @@ private slots:
     void closedWhileTyping();
     void resetTurnsTheGuidesOff();
     void explanationInsideTheProgram();
+    void explanationTranslated_data();
+    void explanationTranslated();
     void documentButtonOpensTheWebDocumentOrSaysWhyNot();
     void stepsLeaveNothingStale_data();
     void stepsLeaveNothingStale();
@@ -743,6 +746,32 @@ void LorentzToolsTest::explanationInsideTheProgram()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(!panel->isVisible());
     aurivel::toolkit::setCheckedUrlOpener(previous);
+}
+
+// The explanation in German and Dutch, every paragraph.
+void LorentzToolsTest::explanationTranslated_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("opening");
+    QTest::newRow("German") << "de" << QStringLiteral("Lorentz-Transformationen in der Minkowski-Raumzeit") << QStringLiteral("Zwei Beobachter beschreiben dieselben Ereignisse");
+    QTest::newRow("Dutch") << "nl" << QStringLiteral("Lorentztransformaties in de Minkowski-ruimtetijd") << QStringLiteral("Twee waarnemers beschrijven dezelfde gebeurtenissen");
+}
+
+void LorentzToolsTest::explanationTranslated()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, title);
+    QFETCH(QString, opening);
+    aurivel::toolkit::UseLanguage(language);
+    Screen screen;
+    aurivel::toolkit::UseLanguage(QStringLiteral("en"));
+    auto* panel = screen.frame->findChild<aurivel::toolkit::ExplanationPanel*>();
+    QCOMPARE(panel->title(), title);
+    const QString text = panel->plainText();
+    QVERIFY(text.startsWith(opening));
+    for (const char* english : {"Two observers describe", "The Lorentz transformation takes", "In the Minkowski diagram the axes", "The squared spacetime interval", "The hyperbolae through P and Q", "The full text, with figures"})
+        QVERIFY2(!text.contains(QLatin1String(english)), english);
 }
 
 void LorentzToolsTest::documentButtonOpensTheWebDocumentOrSaysWhyNot()

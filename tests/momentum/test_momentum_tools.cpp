@@ -7,6 +7,7 @@
 #include "toolkit/ExplanationPanel.h"
 #include "toolkit/ScreenHistory.h"
 #include "toolkit/TrackBar.h"
+#include "toolkit/Translation.h"
 #include "toolkit/ViewExport.h"
 #include "tests/support/UndoModel.h"
 
@@ -114,6 +115,8 @@ private slots:
     void typedSpeed();
     void resetHidesTheConversionBoxes();
     void explanationInsideTheProgram();
+    void explanationTranslated_data();
+    void explanationTranslated();
     void documentButtonOpensTheWebDocumentOrSaysWhyNot();
 };
 
@@ -379,6 +382,32 @@ void MomentumToolsTest::explanationInsideTheProgram()
     screen.frame->ShowExplanation();
     QVERIFY(!panel->isVisible());
     aurivel::toolkit::setCheckedUrlOpener(previous);
+}
+
+// The explanation in German and Dutch, every paragraph.
+void MomentumToolsTest::explanationTranslated_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("opening");
+    QTest::newRow("German") << "de" << QStringLiteral("Relativistischer Impuls und Energie") << QStringLiteral("Ein Körper der Ruhemasse");
+    QTest::newRow("Dutch") << "nl" << QStringLiteral("Relativistische impuls en energie") << QStringLiteral("Een voorwerp met rustmassa");
+}
+
+void MomentumToolsTest::explanationTranslated()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, title);
+    QFETCH(QString, opening);
+    aurivel::toolkit::UseLanguage(language);
+    Screen screen;
+    aurivel::toolkit::UseLanguage(QStringLiteral("en"));
+    auto* panel = screen.frame->findChild<aurivel::toolkit::ExplanationPanel*>();
+    QCOMPARE(panel->title(), title);
+    const QString text = panel->plainText();
+    QVERIFY(text.startsWith(opening));
+    for (const char* english : {"An object of rest mass", "At low speeds the two agree", "The total energy of the object", "After de Broglie every object", "A photon has no rest mass", "Choose an object and a graph", "The full text, with figures"})
+        QVERIFY2(!text.contains(QLatin1String(english)), english);
 }
 
 void MomentumToolsTest::documentButtonOpensTheWebDocumentOrSaysWhyNot()
