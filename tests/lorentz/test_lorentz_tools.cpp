@@ -330,6 +330,8 @@ void LorentzToolsTest::typedValues_data()
     QTest::newRow("exponent and spaces") << QStringList() << "Edit36" << " 2.5e-1 " << "double-click"
                                          << QStringList{"Edit36=0.25"};
     QTest::newRow("plot edge") << QStringList() << "Edit35" << "-3.7" << "enter" << QStringList{"Edit35=-3.70"};
+    QTest::newRow("plot's right and bottom edges") << QStringList{"Edit5=3.7"} << "Edit6" << "-3.7" << "enter"
+                                                   << QStringList{"Edit5=3.70", "Edit6=-3.70"};
 }
 
 void LorentzToolsTest::typedValues()
@@ -355,6 +357,10 @@ void LorentzToolsTest::typedValues()
              QPointF(float(screen.origin().x() + st.P.X * 100), float(screen.origin().y() - st.P.Ct * 100)));
     QCOMPARE(screen.get<SelectionPoint>("SP3")->position(),
              QPointF(float(screen.origin().x() + st.Q.X * 100), float(screen.origin().y() - st.Q.Ct * 100)));
+    // The events' names stay on the plot, even at its edges.
+    const QRect plot(screen.plot()->mapTo(screen.frame.get(), QPoint(0, 0)), screen.plot()->size());
+    for (const char* name : {"Label25", "Label90"})
+        QVERIFY2(plot.contains(screen.get(name)->geometry()), name);
     // One typed value is one step.
     QCOMPARE(screen.frame->history()->stack()->count(), first.size() + 1);
 }
