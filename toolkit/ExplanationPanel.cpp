@@ -33,6 +33,10 @@ ExplanationPanel::ExplanationPanel(QWidget* parent) : QFrame(parent)
 
     m_title = new QLabel(this);
     m_title->setObjectName(QStringLiteral("explanationTitle"));
+    // A hidden panel gets its resize event only when shown; the screen's
+    // texts are fitted before that, so the title starts as wide as a panel
+    // on the smallest window is, not at a label's default width.
+    m_title->setGeometry(Margin, Margin, 600, CloseSize);
     {
         QFont f = m_title->font();
         f.setBold(true);
