@@ -84,7 +84,6 @@ struct Screen {
     std::unique_ptr<TFrameLorentztransformations> frame;
 };
 
-QString Fixed(double v) { return QString::fromStdString(aurivel::FormatFixed(v, 5, 2)); }
 QString General(double v) { return QString::fromStdString(aurivel::FormatGeneral(v)); }
 
 // Sine of the angle between two directions.
@@ -302,14 +301,17 @@ void LorentzScreenTest::slider_data()
     QTest::addColumn<QString>("diagonal");
     QTest::addColumn<QString>("forwardOff");
     QTest::addColumn<QString>("backwardOff");
+    // x′ of P (ct 1, x −2) and ct′ of Q (ct 2, x −1): γ(x − β ct), γ(ct − β x).
+    QTest::addColumn<QString>("pXPrime");
+    QTest::addColumn<QString>("qCtPrime");
     QTest::newRow("-0.99") << -0.99 << " v = -0.99 c" << QStringLiteral("γ = 7.09") << QStringLiteral("β = v/c =  -0.99")
-                           << "7.09" << "7.02" << "-7.02";
+                           << "7.09" << "7.02" << "-7.02" << "-7.16" << "7.16";
     QTest::newRow("0") << 0.0 << " v = 0.00 c" << QStringLiteral("γ = 1.00") << QStringLiteral("β = v/c =  0.00")
-                       << "1.00" << "0.00" << "0.00";
+                       << "1.00" << "0.00" << "0.00" << "-2.00" << "2.00";
     QTest::newRow("0.99") << 0.99 << " v = 0.99 c" << QStringLiteral("γ = 7.09") << QStringLiteral("β = v/c =  0.99")
-                          << "7.09" << "-7.02" << "7.02";
+                          << "7.09" << "-7.02" << "7.02" << "-21.20" << "21.20";
     QTest::newRow("-0.5") << -0.5 << " v = -0.50 c" << QStringLiteral("γ = 1.15") << QStringLiteral("β = v/c =  -0.50")
-                          << "1.15" << "0.58" << "-0.58";
+                          << "1.15" << "0.58" << "-0.58" << "-1.73" << "1.73";
 }
 
 void LorentzScreenTest::slider()
@@ -321,6 +323,8 @@ void LorentzScreenTest::slider()
     QFETCH(QString, diagonal);
     QFETCH(QString, forwardOff);
     QFETCH(QString, backwardOff);
+    QFETCH(QString, pXPrime);
+    QFETCH(QString, qCtPrime);
     Screen screen;
     const char* unchanged[] = {"Edit5", "Edit6", "Edit35", "Edit36", "Edit30", "Edit47", "Edit43",
                                "Label113", "Label114", "Label17"};
@@ -352,9 +356,8 @@ void LorentzScreenTest::slider()
     QCOMPARE(screen.text("Edit48"), screen.text("Edit47"));
     QCOMPARE(screen.text("Edit44"), screen.text("Edit43"));
 
-    const auto& st = screen.frame->state();
-    QCOMPARE(screen.text("Edit1"), Fixed(st.Forward.M[0][0] * st.P.X + st.Forward.M[0][1] * st.P.Ct));
-    QCOMPARE(screen.text("Edit40"), Fixed(st.Forward.M[1][0] * st.Q.X + st.Forward.M[1][1] * st.Q.Ct));
+    QCOMPARE(screen.text("Edit1"), pXPrime);
+    QCOMPARE(screen.text("Edit40"), qCtPrime);
     if (value == 0.0) {
         QCOMPARE(screen.text("Edit1"), screen.text("Edit5"));
         QCOMPARE(screen.text("Edit2"), screen.text("Edit6"));
