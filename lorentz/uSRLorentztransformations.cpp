@@ -820,10 +820,12 @@ void TFrameLorentztransformations::buildTools()
     ResetButton->setDefaultAction(m_history->resetAction());
     for (QToolButton* button : {UndoButton, RedoButton, ResetButton})
         button->setAccessibleName(button->text());
-    // Reset brings back the screen as it opened: the guides off too.
+    // Reset brings back the screen as it opened: the guides off and the
+    // matrices shown too.
     connect(m_history->resetAction(), &QAction::triggered, this, [this] {
         HyperbolaeToggle->setChecked(false);
         ProjectionLinesToggle->setChecked(false);
+        GroupBox3->setVisible(true);
     });
 
     // Typed values: the velocity and the S coordinates of both events; the

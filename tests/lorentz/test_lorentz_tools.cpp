@@ -705,15 +705,18 @@ void LorentzToolsTest::closedWhileTyping()
 // the handles and labels); what the plot shows after a series of steps is
 // what a full repaint shows.
 // Reset brings back the screen as it opened: the toolbar's toggles off,
-// the guides gone from the diagram.
+// the guides gone from the diagram, the matrices shown.
 void LorentzToolsTest::resetTurnsTheGuidesOff()
 {
     Screen screen;
     screen.click("hyperbolaeToggle");
     screen.click("projectionLinesToggle");
+    screen.click("SpeedButton5");  // the matrices hidden
     screen.slide(100);
     QVERIFY(!screen.frame->hyperbola(0).isEmpty());
+    QVERIFY(!screen.get("GroupBox3")->isVisible());
     screen.keys(QKeySequence(QStringLiteral("Ctrl+R")));
+    QVERIFY(screen.get("GroupBox3")->isVisible());
     QVERIFY(!screen.get<QToolButton>("hyperbolaeToggle")->isChecked());
     QVERIFY(!screen.get<QToolButton>("projectionLinesToggle")->isChecked());
     QVERIFY(screen.frame->hyperbola(0).isEmpty() && screen.frame->hyperbola(1).isEmpty());

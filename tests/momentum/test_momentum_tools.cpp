@@ -291,35 +291,42 @@ void MomentumToolsTest::copiedImageAndValues()
 // p = γmv, E = (γ − 1)mc² for the electron).
 void MomentumToolsTest::typedSpeed_data()
 {
+    QTest::addColumn<QString>("object");  // chosen first, empty: the electron
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("reason");  // empty: taken
     QTest::addColumn<QStringList>("shown");
     QTest::addColumn<double>("speed");
     QTest::newRow("0.999, between the slider's steps")
-        << "0.999" << "" << QStringList{"Edit4=0.999 c", "Edit19=6.1020E-21", "Edit18=2.7282E-22",
+        << "" << "0.999" << "" << QStringList{"Edit4=0.999 c", "Edit19=6.1020E-21", "Edit18=2.7282E-22",
                                         "Edit21=1.7493E-12   Joule", "Edit17=1.0859E-13     m"}
         << 0.999;
-    QTest::newRow("0.5, a slider step") << "0.5" << "" << QStringList{"Edit4=0.50 c", "Edit19=1.5767E-22"} << 0.5;
-    QTest::newRow("six decimals") << "0.123456" << "" << QStringList{"Edit4=0.123456 c"} << 0.123456;
+    QTest::newRow("0.5, a slider step") << "" << "0.5" << "" << QStringList{"Edit4=0.50 c", "Edit19=1.5767E-22"} << 0.5;
+    QTest::newRow("six decimals") << "" << "0.123456" << "" << QStringList{"Edit4=0.123456 c"} << 0.123456;
     // Refused: the typed text stays for correcting, the readouts keep 0.95.
-    QTest::newRow("1 is not reached") << "1" << QStringLiteral("β lies from 0 up to, not including, 1")
+    QTest::newRow("1 is not reached") << "" << "1" << QStringLiteral("β lies from 0 up to, not including, 1")
                                       << QStringList{"Edit4=1", "Edit19=8.3087E-22"} << 0.95;
-    QTest::newRow("below 0") << "-0.1" << QStringLiteral("β lies from 0 up to, not including, 1")
+    QTest::newRow("below 0") << "" << "-0.1" << QStringLiteral("β lies from 0 up to, not including, 1")
                              << QStringList{"Edit4=-0.1", "Edit19=8.3087E-22"} << 0.95;
-    QTest::newRow("seven decimals") << "0.9999999"
+    QTest::newRow("seven decimals") << "" << "0.9999999"
                                     << QStringLiteral("β steps by 0.000001: '0.9999999' has more decimals")
                                     << QStringList{"Edit4=0.9999999", "Edit19=8.3087E-22"} << 0.95;
-    QTest::newRow("1e400") << "1e400" << QStringLiteral("'1e400' is a number out of range: β lies from 0 up to, not including, 1")
+    QTest::newRow("1e400") << "" << "1e400" << QStringLiteral("'1e400' is a number out of range: β lies from 0 up to, not including, 1")
                            << QStringList{"Edit4=1e400", "Edit19=8.3087E-22"} << 0.95;
+    QTest::newRow("a photon's speed is c") << "RadioButton7" << "0.5" << QStringLiteral("A photon always moves at c")
+                                           << QStringList{"Edit4=0.5", "Edit18=N/A"} << 1.0;
 }
 
 void MomentumToolsTest::typedSpeed()
 {
+    QFETCH(QString, object);
     QFETCH(QString, typed);
     QFETCH(QString, reason);
     QFETCH(QStringList, shown);
     QFETCH(double, speed);
     Screen screen;
+    if (!object.isEmpty())
+        screen.click(object.toLatin1().constData());
+    const int steps = screen.frame->history()->stack()->count();
     screen.typeSpeed(typed);
     QCOMPARE(screen.message(), reason);
     if (reason.isEmpty())
@@ -330,12 +337,14 @@ void MomentumToolsTest::typedSpeed()
                      screen.get<QLineEdit>(expected.section('=', 0, 0).toLatin1().constData())->text();
     QCOMPARE(texts, shown);
     QCOMPARE(screen.frame->selectedSpeed(), speed);
+    QCOMPARE(screen.frame->history()->stack()->count(), steps + (reason.isEmpty() ? 1 : 0));
+    if (!object.isEmpty())
+        return;
     // The marker stands at the speed shown.
     auto* marker = screen.shownChart()->findChild<aurivel::toolkit::ChartSeries*>(
         QStringLiteral("SeriesGekozenWaardeSnelheidElektron"));
     QVERIFY(marker);
     QCOMPARE(marker->x(0), speed);
-    QCOMPARE(screen.frame->history()->stack()->count(), reason.isEmpty() ? 1 : 0);
 }
 
 // Reset brings back the screen as it opened, the conversion boxes hidden.
