@@ -812,11 +812,12 @@ void TFrameLorentztransformations::buildTools()
         this, [this] { return settings(); }, [this](const QList<double>& s) { writeSettings(s); }, settings());
     m_history->watchPointer(PlotGrid1);
     m_history->watchPointer(TrackBar3);
-    UndoButton = toolButton("undoButton", QString(), 426, 56, QString());
+    // Wide enough for their German and Dutch names ("Rückgängig").
+    UndoButton = toolButton("undoButton", QString(), 426, 90, QString());
     UndoButton->setDefaultAction(m_history->undoAction());
-    RedoButton = toolButton("redoButton", QString(), 484, 56, QString());
+    RedoButton = toolButton("redoButton", QString(), 518, 90, QString());
     RedoButton->setDefaultAction(m_history->redoAction());
-    ResetButton = toolButton("resetButton", QString(), 542, 56, QString());
+    ResetButton = toolButton("resetButton", QString(), 610, 90, QString());
     ResetButton->setDefaultAction(m_history->resetAction());
     for (QToolButton* button : {UndoButton, RedoButton, ResetButton})
         button->setAccessibleName(button->text());
