@@ -74,7 +74,8 @@ const char* const ExplanationParagraphs[] = {
     "<p>In the Minkowski diagram the axes of S′ lean towards the light line. The <i>ct′</i> axis, where "
     "<i>x′</i> = 0, is the line <i>x</i> = <i>β ct</i>: the path of the origin of S′. The <i>x′</i> axis, where "
     "<i>ct′</i> = 0, is the line <i>ct</i> = <i>β x</i>: all events that happen at the same moment as O for an "
-    "observer in S′. The dotted lines are <i>ct′</i> = 1, 2 and <i>x′</i> = 1, 2. Drag P and Q or type their "
+    "observer in S′. The dotted lines are <i>ct′</i> = 1, 2 and <i>x′</i> = 1, 2 (for <i>β</i> &lt; 0, "
+    "<i>x′</i> = −1, −2). Drag P and Q or type their "
     "coordinates, and read their coordinates in S′; the S′ projection lines, parallel to the S′ axes, show how "
     "these are read off the diagram.</p>",
     "<p>The squared spacetime interval Δ<i>s</i>² = −(<i>c</i>Δ<i>t</i>)² + Δ<i>x</i>² between two events is the "
