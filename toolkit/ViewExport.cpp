@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageWriter>
@@ -65,6 +66,24 @@ QByteArray EncodeView(const ViewPicture& view, const QString& title, bool svg, i
     }
     return bytes;
 }
+
+// The kind of a file in the save dialog, told by its name alone. The
+// dialog's own way reads the start of every file it lists, and a read that
+// does not return (a stalled mount, a special file) would hang the program.
+class KindByName : public QFileIconProvider {
+public:
+    QIcon icon(const QFileInfo& info) const override
+    {
+        return QFileIconProvider::icon(info.isDir() ? QFileIconProvider::Folder : QFileIconProvider::File);
+    }
+    QString type(const QFileInfo& info) const override
+    {
+        if (info.isDir())
+            return Tr(QStringLiteral("Folder"));
+        const QString suffix = info.suffix().toUpper();
+        return suffix.isEmpty() ? Tr(QStringLiteral("File")) : Tr(QStringLiteral("%1 file")).arg(suffix);
+    }
+};
 
 }  // namespace
 
@@ -178,6 +197,8 @@ void ViewExport::askAndSave()
     // it asks about replacing a file, so the file asked about is the file
     // written.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    KindByName kinds;
+    dialog.setIconProvider(&kinds);
     dialog.setNameFilters({png, png2, svg});
     dialog.setDefaultSuffix(QStringLiteral("png"));
     connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, svg](const QString& filter) {

@@ -1191,5 +1191,17 @@
         <source>&lt;p&gt;Choose an object and a graph, move the speed slider or type a speed such as 0.999, and compare the readouts.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Wählen Sie einen Körper und ein Diagramm, bewegen Sie den Geschwindigkeitsregler oder tippen Sie eine Geschwindigkeit wie 0.999 ein, und vergleichen Sie die Werte.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>%1 file</source>
+        <translation>%1-Datei</translation>
+    </message>
 </context>
 </TS>

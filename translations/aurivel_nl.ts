@@ -1191,5 +1191,17 @@
         <source>&lt;p&gt;Choose an object and a graph, move the speed slider or type a speed such as 0.999, and compare the readouts.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Kies een voorwerp en een grafiek, beweeg de snelheidsschuif of typ een snelheid zoals 0.999, en vergelijk de uitlezingen.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Folder</source>
+        <translation>Map</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Bestand</translation>
+    </message>
+    <message>
+        <source>%1 file</source>
+        <translation>%1-bestand</translation>
+    </message>
 </context>
 </TS>

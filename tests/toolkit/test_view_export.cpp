@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -50,7 +51,7 @@ ViewPicture BusyView()
 
 QStringList Entries(const QString& folder)
 {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 QByteArray Content(const QString& path)
@@ -214,6 +215,7 @@ void ViewExportTest::saveDialog_data()
                                                    << "my \"best\" view.png" << "";
     QTest::newRow("double quotes, a file there: asked first, kept")
         << "SVG" << "\"view\" b" << "\"view\" b.svg" << "" << "\"view\" b.svg";
+
 }
 
 void ViewExportTest::saveDialog()
@@ -229,6 +231,17 @@ void ViewExportTest::saveDialog()
     aurivel::toolkit::ViewExport exporter(&screen, [] { return BusyView(); }, [] { return QList<aurivel::toolkit::Readout>(); },
                                           QStringLiteral("view"));
     QTemporaryDir folder;
+    // The dialog opens in the home folder: this one, with nothing else in
+    // it. Qt's dialog keeps its own settings in the configuration folder.
+    QTemporaryDir configuration;
+    const QByteArray home = qgetenv("HOME");
+    const QByteArray config = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", folder.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", configuration.path().toLocal8Bit());
+    const auto restoreHome = qScopeGuard([&] {
+        qputenv("HOME", home);
+        config.isNull() ? qunsetenv("XDG_CONFIG_HOME") : qputenv("XDG_CONFIG_HOME", config);
+    });
     const QByteArray old("the file of before");
     if (!existing.isEmpty())
         QVERIFY(Write(folder.filePath(existing), old));
