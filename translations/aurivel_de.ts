@@ -86,12 +86,48 @@ einem Rand. Die Tabelle zeigt die drei Richtungen zugleich; Pause hält die Anim
         <translation>   Relativistischer Impuls und Energie - Energie und Masse: E = mc²</translation>
     </message>
     <message>
+        <source>%1 file</source>
+        <translation>%1-Datei</translation>
+    </message>
+    <message>
         <source>%1 lies between %2 and %3</source>
         <translation>%1 liegt zwischen %2 und %3</translation>
     </message>
     <message>
+        <source>%1 lies from %2 up to, not including, %3</source>
+        <translation>%1 liegt von %2 bis ausschließlich %3</translation>
+    </message>
+    <message>
+        <source>%1 steps by %2: '%3' has more decimals</source>
+        <translation>%1 geht in Schritten von %2: '%3' hat mehr Dezimalen</translation>
+    </message>
+    <message>
+        <source>'%1' already exists. Replace it?</source>
+        <translation>'%1' gibt es schon. Ersetzen?</translation>
+    </message>
+    <message>
+        <source>'%1' cannot be written: %2</source>
+        <translation>'%1' kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>'%1' could not be written: %2</source>
+        <translation>'%1' konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>'%1' could not be written: the image could not be made</source>
+        <translation>'%1' konnte nicht geschrieben werden: das Bild ließ sich nicht erstellen</translation>
+    </message>
+    <message>
+        <source>'%1' is a number out of range: %2</source>
+        <translation>'%1' liegt außerhalb des Bereichs: %2</translation>
+    </message>
+    <message>
         <source>'%1' is not a number</source>
         <translation>'%1' ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>'%1' is typed in wide characters: type 0-9</source>
+        <translation>'%1' ist in breiten Zeichen getippt: 0-9 tippen</translation>
     </message>
     <message>
         <source>1 kg object</source>
@@ -110,8 +146,56 @@ einem Rand. Die Tabelle zeigt die drei Richtungen zugleich; Pause hält die Anim
         <translation>&lt;p&gt;Ein Lorentz-Boost ist eine &lt;b&gt;Drehung der Raumzeit um einen hyperbolischen Winkel&lt;/b&gt;, die Rapidität &lt;i&gt;φ&lt;/i&gt;. Ein Bezugssystem S′, das sich mit der Geschwindigkeit &lt;i&gt;β&lt;/i&gt;&amp;nbsp;=&amp;nbsp;&lt;i&gt;v&lt;/i&gt;/&lt;i&gt;c&lt;/i&gt; gegenüber S bewegt, hat&lt;/p&gt;&lt;p align=center&gt;&lt;i&gt;β&lt;/i&gt; = tanh &lt;i&gt;φ&lt;/i&gt;,&amp;nbsp;&amp;nbsp; &lt;i&gt;γ&lt;/i&gt; = cosh &lt;i&gt;φ&lt;/i&gt;,&amp;nbsp;&amp;nbsp; &lt;i&gt;βγ&lt;/i&gt; = sinh &lt;i&gt;φ&lt;/i&gt;,&amp;nbsp;&amp;nbsp; &lt;i&gt;φ&lt;/i&gt; = artanh &lt;i&gt;β&lt;/i&gt; = ½ ln((1 + &lt;i&gt;β&lt;/i&gt;)/(1 − &lt;i&gt;β&lt;/i&gt;)),&lt;/p&gt;&lt;p&gt;und die Koordinaten eines Ereignisses in S′ sind&lt;/p&gt;&lt;p align=center&gt;&lt;i&gt;x&lt;/i&gt;′ = &lt;i&gt;x&lt;/i&gt; cosh &lt;i&gt;φ&lt;/i&gt; − &lt;i&gt;ct&lt;/i&gt; sinh &lt;i&gt;φ&lt;/i&gt;,&amp;nbsp;&amp;nbsp; &lt;i&gt;ct&lt;/i&gt;′ = −&lt;i&gt;x&lt;/i&gt; sinh &lt;i&gt;φ&lt;/i&gt; + &lt;i&gt;ct&lt;/i&gt; cosh &lt;i&gt;φ&lt;/i&gt;.&lt;/p&gt;&lt;p&gt;Zum Vergleich die Drehung der Ebene um &lt;i&gt;θ&lt;/i&gt;: &lt;i&gt;x&lt;/i&gt;′ = &lt;i&gt;x&lt;/i&gt; cos &lt;i&gt;θ&lt;/i&gt; − &lt;i&gt;y&lt;/i&gt; sin &lt;i&gt;θ&lt;/i&gt;, &lt;i&gt;y&lt;/i&gt;′ = &lt;i&gt;x&lt;/i&gt; sin &lt;i&gt;θ&lt;/i&gt; + &lt;i&gt;y&lt;/i&gt; cos &lt;i&gt;θ&lt;/i&gt;. Die beiden Matrizen unterscheiden sich nur in cos/cosh, sin/sinh und einem Vorzeichen. Eine Drehung erhält &lt;i&gt;x&lt;/i&gt;² + &lt;i&gt;y&lt;/i&gt;², Punkte bewegen sich also auf Kreisen; ein Boost erhält das Intervall &lt;i&gt;s&lt;/i&gt;² = &lt;i&gt;x&lt;/i&gt;² − (&lt;i&gt;ct&lt;/i&gt;)², jedes Ereignis bewegt sich also auf seiner eigenen Hyperbel &lt;i&gt;x&lt;/i&gt;² − (&lt;i&gt;ct&lt;/i&gt;)² = &lt;i&gt;s&lt;/i&gt;². Die grauen Hyperbeln &lt;i&gt;s&lt;/i&gt;² = ±1, ±4, ±9 bleiben bei jedem Boost an ihrem Platz, wie Kreise bei einer Drehung.&lt;/p&gt;&lt;p&gt;Die Achsen von S′ schneiden die Einheitshyperbeln in (&lt;i&gt;γ&lt;/i&gt;, &lt;i&gt;βγ&lt;/i&gt;) auf der &lt;i&gt;x&lt;/i&gt;′-Achse und in (&lt;i&gt;βγ&lt;/i&gt;, &lt;i&gt;γ&lt;/i&gt;) auf der &lt;i&gt;ct&lt;/i&gt;′-Achse: Dort setzt S′ seine Einheitsmarken. Der schattierte Sektor zwischen der &lt;i&gt;ct&lt;/i&gt;-Achse, der &lt;i&gt;ct&lt;/i&gt;′-Achse und der Hyperbel (&lt;i&gt;ct&lt;/i&gt;)² − &lt;i&gt;x&lt;/i&gt;² = 1 hat den Flächeninhalt &lt;i&gt;φ&lt;/i&gt;/2, genau wie der Kreissektor einer Drehung um &lt;i&gt;θ&lt;/i&gt; den Flächeninhalt &lt;i&gt;θ&lt;/i&gt;/2 hat.&lt;/p&gt;&lt;p&gt;Zwei Boosts &lt;i&gt;φ&lt;/i&gt;₁ und danach &lt;i&gt;φ&lt;/i&gt;₂ ergeben einen Boost um &lt;i&gt;φ&lt;/i&gt;₁ + &lt;i&gt;φ&lt;/i&gt;₂: Rapiditäten addieren sich. Geschwindigkeiten nicht: &lt;i&gt;β&lt;/i&gt; = tanh(&lt;i&gt;φ&lt;/i&gt;₁ + &lt;i&gt;φ&lt;/i&gt;₂) = (&lt;i&gt;β&lt;/i&gt;₁ + &lt;i&gt;β&lt;/i&gt;₂)/(1 + &lt;i&gt;β&lt;/i&gt;₁&lt;i&gt;β&lt;/i&gt;₂) bleibt stets unter 1, während die galileische Summe &lt;i&gt;β&lt;/i&gt;₁ + &lt;i&gt;β&lt;/i&gt;₂ 1 erreichen oder übersteigen kann (in Karminrot gezeigt).&lt;/p&gt;&lt;p&gt;Ein Ereignis E hat seinen eigenen hyperbolischen Winkel, artanh(&lt;i&gt;x&lt;/i&gt;/&lt;i&gt;ct&lt;/i&gt;), wenn es zeitartig ist, und artanh(&lt;i&gt;ct&lt;/i&gt;/&lt;i&gt;x&lt;/i&gt;), wenn es raumartig ist; ein Boost um &lt;i&gt;φ&lt;/i&gt; verringert ihn um &lt;i&gt;φ&lt;/i&gt;. Auf den Lichtlinien (&lt;i&gt;s&lt;/i&gt;² = 0) hat es keinen. Ziehen Sie E, oder erreichen Sie es mit Tab und bewegen Sie es mit den Pfeiltasten (mit Umschalt in größeren Schritten). Mit &lt;b&gt;E mit dem Boost bewegen&lt;/b&gt; ist die Ansicht aktiv: Statt dass E bleibt, während sich seine Koordinaten in S′ ändern, wird E auf dem sich drehenden Blatt von S′ gezeichnet, wie der Punkt auf dem sich drehenden Kreis daneben: Von dort, wo es bei &lt;i&gt;φ&lt;/i&gt;₀ stand, geht es entlang seiner Hyperbel nach E = Λ(&lt;i&gt;φ&lt;/i&gt; − &lt;i&gt;φ&lt;/i&gt;₀)⁻¹·E₀, sodass seine Koordinaten in S′ bleiben, wie sie waren. Am Rand des Diagramms bleibt es stehen, in Reichweite.&lt;/p&gt;</translation>
     </message>
     <message>
+        <source>&lt;p&gt;A photon has no rest mass and always moves at &lt;i&gt;c&lt;/i&gt;. Its energy and momentum follow from its frequency: &lt;i&gt;E&lt;/i&gt; = &lt;i&gt;hf&lt;/i&gt; and &lt;i&gt;p&lt;/i&gt; = &lt;i&gt;E&lt;/i&gt;/&lt;i&gt;c&lt;/i&gt; = &lt;i&gt;h&lt;/i&gt;/λ, with λ = &lt;i&gt;c&lt;/i&gt;/&lt;i&gt;f&lt;/i&gt;. It has no classic momentum or kinetic energy (N/A).&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Ein Photon hat keine Ruhemasse und bewegt sich immer mit &lt;i&gt;c&lt;/i&gt;. Energie und Impuls folgen aus seiner Frequenz: &lt;i&gt;E&lt;/i&gt; = &lt;i&gt;hf&lt;/i&gt; und &lt;i&gt;p&lt;/i&gt; = &lt;i&gt;E&lt;/i&gt;/&lt;i&gt;c&lt;/i&gt; = &lt;i&gt;h&lt;/i&gt;/λ, mit λ = &lt;i&gt;c&lt;/i&gt;/&lt;i&gt;f&lt;/i&gt;. Einen klassischen Impuls oder eine klassische kinetische Energie hat es nicht (N/A).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;After de Broglie every object is also a wave, of wavelength λ = &lt;i&gt;h&lt;/i&gt;/&lt;i&gt;p&lt;/i&gt; and frequency &lt;i&gt;f&lt;/i&gt; = &lt;i&gt;E&lt;/i&gt;/&lt;i&gt;h&lt;/i&gt; = &lt;i&gt;γmc&lt;/i&gt;²/&lt;i&gt;h&lt;/i&gt;. The larger the momentum, the shorter the wave: for a slow electron it is about the size of an atom, for a 1 kg object far too short ever to be seen.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Nach de Broglie ist jeder Körper auch eine Welle, mit der Wellenlänge λ = &lt;i&gt;h&lt;/i&gt;/&lt;i&gt;p&lt;/i&gt; und der Frequenz &lt;i&gt;f&lt;/i&gt; = &lt;i&gt;E&lt;/i&gt;/&lt;i&gt;h&lt;/i&gt; = &lt;i&gt;γmc&lt;/i&gt;²/&lt;i&gt;h&lt;/i&gt;. Je größer der Impuls, desto kürzer die Welle: bei einem langsamen Elektron etwa so groß wie ein Atom, bei einem Körper von 1 kg viel zu kurz, um je gesehen zu werden.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;An object of rest mass &lt;i&gt;m&lt;/i&gt; moving with the speed &lt;i&gt;v&lt;/i&gt; = &lt;i&gt;βc&lt;/i&gt; has the Lorentz factor &lt;i&gt;γ&lt;/i&gt; = 1/√(1 − &lt;i&gt;β&lt;/i&gt;²). Its relativistic momentum and kinetic energy are&lt;/p&gt;&lt;p align=center&gt;&lt;i&gt;p&lt;/i&gt; = &lt;i&gt;γmv&lt;/i&gt;,&amp;nbsp;&amp;nbsp; &lt;i&gt;E&lt;/i&gt;&lt;sub&gt;k&lt;/sub&gt; = (&lt;i&gt;γ&lt;/i&gt; − 1) &lt;i&gt;mc&lt;/i&gt;²,&lt;/p&gt;&lt;p&gt;where classic mechanics has &lt;i&gt;p&lt;/i&gt; = &lt;i&gt;mv&lt;/i&gt; and &lt;i&gt;E&lt;/i&gt;&lt;sub&gt;k&lt;/sub&gt; = ½ &lt;i&gt;mv&lt;/i&gt;².&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Ein Körper der Ruhemasse &lt;i&gt;m&lt;/i&gt;, der sich mit der Geschwindigkeit &lt;i&gt;v&lt;/i&gt; = &lt;i&gt;βc&lt;/i&gt; bewegt, hat den Lorentz-Faktor &lt;i&gt;γ&lt;/i&gt; = 1/√(1 − &lt;i&gt;β&lt;/i&gt;²). Sein relativistischer Impuls und seine kinetische Energie sind&lt;/p&gt;&lt;p align=center&gt;&lt;i&gt;p&lt;/i&gt; = &lt;i&gt;γmv&lt;/i&gt;,&amp;nbsp;&amp;nbsp; &lt;i&gt;E&lt;/i&gt;&lt;sub&gt;k&lt;/sub&gt; = (&lt;i&gt;γ&lt;/i&gt; − 1) &lt;i&gt;mc&lt;/i&gt;²,&lt;/p&gt;&lt;p&gt;wo die klassische Mechanik &lt;i&gt;p&lt;/i&gt; = &lt;i&gt;mv&lt;/i&gt; und &lt;i&gt;E&lt;/i&gt;&lt;sub&gt;k&lt;/sub&gt; = ½ &lt;i&gt;mv&lt;/i&gt;² hat.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;At low speeds the two agree: at &lt;i&gt;β&lt;/i&gt; = 0.1, &lt;i&gt;γ&lt;/i&gt; exceeds 1 by only half a percent. Towards the speed of light &lt;i&gt;γ&lt;/i&gt; grows without bound, and with it the relativistic momentum and energy: no object with mass reaches &lt;i&gt;c&lt;/i&gt;, however much energy it is given. The classic curves stay finite at &lt;i&gt;β&lt;/i&gt; = 1.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Bei kleinen Geschwindigkeiten stimmen beide überein: bei &lt;i&gt;β&lt;/i&gt; = 0.1 übersteigt &lt;i&gt;γ&lt;/i&gt; die 1 nur um ein halbes Prozent. Zur Lichtgeschwindigkeit hin wächst &lt;i&gt;γ&lt;/i&gt; ohne Grenze, und mit ihm der relativistische Impuls und die Energie: kein Körper mit Masse erreicht &lt;i&gt;c&lt;/i&gt;, wie viel Energie man ihm auch gibt. Die klassischen Kurven bleiben bei &lt;i&gt;β&lt;/i&gt; = 1 endlich.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Choose an object and a graph, move the speed slider or type a speed such as 0.999, and compare the readouts.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Wählen Sie einen Körper und ein Diagramm, bewegen Sie den Geschwindigkeitsregler oder tippen Sie eine Geschwindigkeit wie 0.999 ein, und vergleichen Sie die Werte.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In the Minkowski diagram the axes of S′ lean towards the light line. The &lt;i&gt;ct′&lt;/i&gt; axis, where &lt;i&gt;x′&lt;/i&gt; = 0, is the line &lt;i&gt;x&lt;/i&gt; = &lt;i&gt;β ct&lt;/i&gt;: the path of the origin of S′. The &lt;i&gt;x′&lt;/i&gt; axis, where &lt;i&gt;ct′&lt;/i&gt; = 0, is the line &lt;i&gt;ct&lt;/i&gt; = &lt;i&gt;β x&lt;/i&gt;: all events that happen at the same moment as O for an observer in S′. The dotted lines are &lt;i&gt;ct′&lt;/i&gt; = 1, 2 and &lt;i&gt;x′&lt;/i&gt; = 1, 2 (for &lt;i&gt;β&lt;/i&gt; &amp;lt; 0, &lt;i&gt;x′&lt;/i&gt; = −1, −2). Drag P and Q or type their coordinates, and read their coordinates in S′; the S′ projection lines, parallel to the S′ axes, show how these are read off the diagram.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Im Minkowski-Diagramm neigen sich die Achsen von S′ zur Lichtlinie hin. Die &lt;i&gt;ct′&lt;/i&gt;-Achse, auf der &lt;i&gt;x′&lt;/i&gt; = 0 ist, ist die Gerade &lt;i&gt;x&lt;/i&gt; = &lt;i&gt;β ct&lt;/i&gt;: der Weg des Ursprungs von S′. Die &lt;i&gt;x′&lt;/i&gt;-Achse, auf der &lt;i&gt;ct′&lt;/i&gt; = 0 ist, ist die Gerade &lt;i&gt;ct&lt;/i&gt; = &lt;i&gt;β x&lt;/i&gt;: alle Ereignisse, die für einen Beobachter in S′ gleichzeitig mit O geschehen. Die gepunkteten Linien sind &lt;i&gt;ct′&lt;/i&gt; = 1, 2 und &lt;i&gt;x′&lt;/i&gt; = 1, 2 (für &lt;i&gt;β&lt;/i&gt; &amp;lt; 0 &lt;i&gt;x′&lt;/i&gt; = −1, −2). Ziehen Sie P und Q oder tippen Sie ihre Koordinaten ein, und lesen Sie ihre Koordinaten in S′ ab; die S′-Projektionslinien, parallel zu den S′-Achsen, zeigen, wie man diese im Diagramm abliest.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The Lorentz transformation takes the coordinates of an event from S to S′:&lt;/p&gt;&lt;p align=center&gt;&lt;i&gt;x′&lt;/i&gt; = &lt;i&gt;γ&lt;/i&gt; (&lt;i&gt;x&lt;/i&gt; − &lt;i&gt;β ct&lt;/i&gt;),&amp;nbsp;&amp;nbsp; &lt;i&gt;ct′&lt;/i&gt; = &lt;i&gt;γ&lt;/i&gt; (&lt;i&gt;ct&lt;/i&gt; − &lt;i&gt;β x&lt;/i&gt;),&amp;nbsp;&amp;nbsp; &lt;i&gt;γ&lt;/i&gt; = 1/√(1 − &lt;i&gt;β&lt;/i&gt;²).&lt;/p&gt;&lt;p&gt;The matrices Λ and Λ⁻¹ hold these factors; Λ⁻¹, from S′ back to S, is Λ with −&lt;i&gt;β&lt;/i&gt; in place of &lt;i&gt;β&lt;/i&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Die Lorentz-Transformation führt die Koordinaten eines Ereignisses von S nach S′:&lt;/p&gt;&lt;p align=center&gt;&lt;i&gt;x′&lt;/i&gt; = &lt;i&gt;γ&lt;/i&gt; (&lt;i&gt;x&lt;/i&gt; − &lt;i&gt;β ct&lt;/i&gt;),&amp;nbsp;&amp;nbsp; &lt;i&gt;ct′&lt;/i&gt; = &lt;i&gt;γ&lt;/i&gt; (&lt;i&gt;ct&lt;/i&gt; − &lt;i&gt;β x&lt;/i&gt;),&amp;nbsp;&amp;nbsp; &lt;i&gt;γ&lt;/i&gt; = 1/√(1 − &lt;i&gt;β&lt;/i&gt;²).&lt;/p&gt;&lt;p&gt;Die Matrizen Λ und Λ⁻¹ enthalten diese Faktoren; Λ⁻¹, von S′ zurück nach S, ist Λ mit −&lt;i&gt;β&lt;/i&gt; statt &lt;i&gt;β&lt;/i&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The hyperbolae through P and Q join all events with the same interval from O: as &lt;i&gt;β&lt;/i&gt; changes, the coordinates of P and Q in S′ change while the events stay on their hyperbolae. The unit marks of S′ lie farther apart on the paper than those of S, on the hyperbolae through (&lt;i&gt;ct&lt;/i&gt;, &lt;i&gt;x&lt;/i&gt;) = (1, 0) and (0, 1).&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Die Hyperbeln durch P und Q verbinden alle Ereignisse mit demselben Intervall zu O: ändert sich &lt;i&gt;β&lt;/i&gt;, so ändern sich die Koordinaten von P und Q in S′, während die Ereignisse auf ihren Hyperbeln bleiben. Die Einheitsmarken von S′ liegen auf dem Papier weiter auseinander als die von S, auf den Hyperbeln durch (&lt;i&gt;ct&lt;/i&gt;, &lt;i&gt;x&lt;/i&gt;) = (1, 0) und (0, 1).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The squared spacetime interval Δ&lt;i&gt;s&lt;/i&gt;² = −(&lt;i&gt;c&lt;/i&gt;Δ&lt;i&gt;t&lt;/i&gt;)² + Δ&lt;i&gt;x&lt;/i&gt;² between two events is the same in both frames. Negative, the interval is time-like: one event can cause the other, and every observer sees them in the same order. Positive, it is space-like: no signal connects them, and observers moving differently disagree on which came first or whether they happened at once. Zero, it is light-like: a light signal connects them.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Das Quadrat des Raumzeitintervalls Δ&lt;i&gt;s&lt;/i&gt;² = −(&lt;i&gt;c&lt;/i&gt;Δ&lt;i&gt;t&lt;/i&gt;)² + Δ&lt;i&gt;x&lt;/i&gt;² zwischen zwei Ereignissen ist in beiden Systemen gleich. Ist es negativ, ist das Intervall zeitartig: ein Ereignis kann das andere verursachen, und jeder Beobachter sieht sie in derselben Reihenfolge. Ist es positiv, ist es raumartig: kein Signal verbindet sie, und verschieden bewegte Beobachter sind uneins, welches zuerst geschah oder ob beide gleichzeitig geschahen. Ist es null, ist es lichtartig: ein Lichtsignal verbindet sie.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The total energy of the object is &lt;i&gt;E&lt;/i&gt; = &lt;i&gt;γmc&lt;/i&gt;², of which &lt;i&gt;mc&lt;/i&gt;² is its rest energy (the table gives the masses in MeV/&lt;i&gt;c&lt;/i&gt;² too). Energy and momentum are joined by &lt;i&gt;E&lt;/i&gt;² = (&lt;i&gt;pc&lt;/i&gt;)² + (&lt;i&gt;mc&lt;/i&gt;²)², the same in every frame.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Die Gesamtenergie des Körpers ist &lt;i&gt;E&lt;/i&gt; = &lt;i&gt;γmc&lt;/i&gt;², davon ist &lt;i&gt;mc&lt;/i&gt;² seine Ruheenergie (die Tabelle gibt die Massen auch in MeV/&lt;i&gt;c&lt;/i&gt;² an). Energie und Impuls hängen über &lt;i&gt;E&lt;/i&gt;² = (&lt;i&gt;pc&lt;/i&gt;)² + (&lt;i&gt;mc&lt;/i&gt;²)² zusammen, in jedem Bezugssystem gleich.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Two observers describe the same events. The rest frame S uses the coordinates (&lt;i&gt;ct&lt;/i&gt;, &lt;i&gt;x&lt;/i&gt;); the frame S′ moves along &lt;i&gt;x&lt;/i&gt; with the velocity &lt;i&gt;v&lt;/i&gt; = &lt;i&gt;βc&lt;/i&gt; and uses (&lt;i&gt;ct′&lt;/i&gt;, &lt;i&gt;x′&lt;/i&gt;). Both origins coincide: O = O′. Time is measured as &lt;i&gt;ct&lt;/i&gt;, so that time and place share one unit and light runs along the diagonals &lt;i&gt;x&lt;/i&gt; = ±&lt;i&gt;ct&lt;/i&gt; of the diagram.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Zwei Beobachter beschreiben dieselben Ereignisse. Das Ruhesystem S benutzt die Koordinaten (&lt;i&gt;ct&lt;/i&gt;, &lt;i&gt;x&lt;/i&gt;); das System S′ bewegt sich mit der Geschwindigkeit &lt;i&gt;v&lt;/i&gt; = &lt;i&gt;βc&lt;/i&gt; längs &lt;i&gt;x&lt;/i&gt; und benutzt (&lt;i&gt;ct′&lt;/i&gt;, &lt;i&gt;x′&lt;/i&gt;). Beide Ursprünge fallen zusammen: O = O′. Die Zeit wird als &lt;i&gt;ct&lt;/i&gt; gemessen, so dass Zeit und Ort eine Einheit teilen und das Licht längs der Diagonalen &lt;i&gt;x&lt;/i&gt; = ±&lt;i&gt;ct&lt;/i&gt; des Diagramms läuft.&lt;/p&gt;</translation>
+    </message>
+    <message>
         <source>A body needs at least one leg.</source>
         <translation>Ein Körper braucht mindestens einen Abschnitt.</translation>
+    </message>
+    <message>
+        <source>A photon always moves at c</source>
+        <translation>Ein Photon bewegt sich immer mit c</translation>
     </message>
     <message>
         <source>About Aurivel</source>
@@ -120,6 +204,10 @@ einem Rand. Die Tabelle zeigt die drei Richtungen zugleich; Pause hält die Anim
     <message>
         <source>About Aurivel…</source>
         <translation>Über Aurivel…</translation>
+    </message>
+    <message>
+        <source>About these Simulations</source>
+        <translation>Über diese Simulationen</translation>
     </message>
     <message>
         <source>Adding velocities</source>
@@ -148,6 +236,10 @@ einem Rand. Die Tabelle zeigt die drei Richtungen zugleich; Pause hält die Anim
     <message>
         <source>Animation speed</source>
         <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Aurivel - %1</source>
+        <translation>Aurivel - %1</translation>
     </message>
     <message>
         <source>Aurivel - Special Relativity</source>
@@ -180,6 +272,10 @@ einem Rand. Die Tabelle zeigt die drei Richtungen zugleich; Pause hält die Anim
     <message>
         <source>Aurivel starts in this language from its next start.</source>
         <translation>Aurivel startet ab dem nächsten Start in dieser Sprache.</translation>
+    </message>
+    <message>
+        <source>Author: %1</source>
+        <translation>Autor: %1</translation>
     </message>
     <message>
         <source>Back to mainscreen</source>
@@ -350,8 +446,16 @@ einem Rand. Die Tabelle zeigt die drei Richtungen zugleich; Pause hält die Anim
         <translation>Erklärung, wie diese Simulation funktioniert (PDF)</translation>
     </message>
     <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
         <source>Flashes need a direction.</source>
         <translation>Blitze brauchen eine Richtung.</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
     </message>
     <message>
         <source>Frequency :</source>
@@ -384,6 +488,10 @@ einem Rand. Die Tabelle zeigt die drei Richtungen zugleich; Pause hält die Anim
     <message>
         <source>IR</source>
         <translation>IR</translation>
+    </message>
+    <message>
+        <source>Licence: %1</source>
+        <translation>Lizenz: %1</translation>
     </message>
     <message>
         <source>Light (relativistic)</source>
@@ -424,6 +532,10 @@ einem Rand. Die Tabelle zeigt die drei Richtungen zugleich; Pause hält die Anim
     <message>
         <source>Lorentz boosts as hyperbolic rotations of spacetime</source>
         <translation>Lorentz-Boosts als hyperbolische Drehungen der Raumzeit</translation>
+    </message>
+    <message>
+        <source>Lorentz transformations in the Minkowski spacetime</source>
+        <translation>Lorentz-Transformationen in der Minkowski-Raumzeit</translation>
     </message>
     <message>
         <source>Mass Unit Conversion</source>
@@ -486,6 +598,10 @@ einem Rand. Die Tabelle zeigt die drei Richtungen zugleich; Pause hält die Anim
         <translation>Neutron: relativistischer und klassischer Impuls</translation>
     </message>
     <message>
+        <source>Not saved: %1.</source>
+        <translation>Nicht gespeichert: %1.</translation>
+    </message>
+    <message>
         <source>Numerical Values</source>
         <translation>Zahlenwerte</translation>
     </message>
@@ -524,6 +640,14 @@ einem Rand. Die Tabelle zeigt die drei Richtungen zugleich; Pause hält die Anim
     <message>
         <source>PDF in Englisch</source>
         <translation>PDF auf Englisch</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>PNG-Bild (*.png)</translation>
+    </message>
+    <message>
+        <source>PNG image, twice the size (*.png)</source>
+        <translation>PNG-Bild, doppelte Größe (*.png)</translation>
     </message>
     <message>
         <source>Pause</source>
@@ -572,6 +696,10 @@ einem Rand. Die Tabelle zeigt die drei Richtungen zugleich; Pause hält die Anim
     <message>
         <source>Q :</source>
         <translation>Q :</translation>
+    </message>
+    <message>
+        <source>Qt %1 (built with %2), QCustomPlot %3</source>
+        <translation>Qt %1 (erstellt mit %2), QCustomPlot %3</translation>
     </message>
     <message>
         <source>R(θ), θ = φ</source>
@@ -646,6 +774,10 @@ einem Rand. Die Tabelle zeigt die drei Richtungen zugleich; Pause hält die Anim
         <translation>Relativ. Impuls :</translation>
     </message>
     <message>
+        <source>Relativistic momentum and energy</source>
+        <translation>Relativistischer Impuls und Energie</translation>
+    </message>
+    <message>
         <source>Reset</source>
         <translation>Anfang</translation>
     </message>
@@ -664,6 +796,10 @@ einem Rand. Die Tabelle zeigt die drei Richtungen zugleich; Pause hält die Anim
     <message>
         <source>S</source>
         <translation>S</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>SVG-Zeichnung (*.svg)</translation>
     </message>
     <message>
         <source>Save image…</source>
@@ -790,6 +926,10 @@ einem Rand. Die Tabelle zeigt die drei Richtungen zugleich; Pause hält die Anim
         <translation>Sonne: relativistischer und klassischer Impuls</translation>
     </message>
     <message>
+        <source>Supporting theory</source>
+        <translation>Theorie dazu</translation>
+    </message>
+    <message>
         <source>Symbolic Form</source>
         <translation>Symbolische Form</translation>
     </message>
@@ -826,8 +966,16 @@ einem Rand. Die Tabelle zeigt die drei Richtungen zugleich; Pause hält die Anim
         <translation>Die Takte oder Blitze der Uhr liegen zu dicht beieinander.</translation>
     </message>
     <message>
+        <source>The document %1 could not be opened (no browser or no network?). Its explanation follows here.</source>
+        <translation>Das Dokument %1 ließ sich nicht öffnen (kein Browser oder kein Netz?). Die Erklärung folgt hier.</translation>
+    </message>
+    <message>
         <source>The duration must be greater than 0.</source>
         <translation>Die Dauer muss größer als 0 sein.</translation>
+    </message>
+    <message>
+        <source>The full text, with figures, as a PDF document on the website:</source>
+        <translation>Der vollständige Text mit Abbildungen als PDF-Dokument auf der Website:</translation>
     </message>
     <message>
         <source>The horizon of an accelerating rocket</source>
@@ -864,6 +1012,14 @@ einem Rand. Die Tabelle zeigt die drei Richtungen zugleich; Pause hält die Anim
     <message>
         <source>There is no such rod.</source>
         <translation>Diesen Stab gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>This menu provides access to several interactive simulations</source>
+        <translation>Dieses Menü öffnet mehrere interaktive Simulationen,</translation>
+    </message>
+    <message>
+        <source>This summary serves as a practical starting point or a </source>
+        <translation>Die Zusammenfassung ist ein praktischer Einstieg oder </translation>
     </message>
     <message>
         <source>Time-like</source>
@@ -914,6 +1070,10 @@ einem Rand. Die Tabelle zeigt die drei Richtungen zugleich; Pause hält die Anim
         <translation>Geschwindigkeit des bewegten Systems S′</translation>
     </message>
     <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
         <source>Wave</source>
         <translation>Welle</translation>
     </message>
@@ -926,6 +1086,34 @@ einem Rand. Die Tabelle zeigt die drei Richtungen zugleich; Pause hält die Anim
         <translation>Wellen</translation>
     </message>
     <message>
+        <source>Website: %1</source>
+        <translation>Website: %1</translation>
+    </message>
+    <message>
+        <source>While extensive information on these topics is widely </source>
+        <translation>Ausführliches zu diesen Themen finden Sie reichlich </translation>
+    </message>
+    <message>
+        <source>While the controls are designed to be intuitive and </source>
+        <translation>Die Bedienung ist intuitiv und weitgehend </translation>
+    </message>
+    <message>
+        <source>You can reach out directly via the contact page on my </source>
+        <translation>Sie erreichen mich direkt über die Kontaktseite meiner </translation>
+    </message>
+    <message>
+        <source>You can view this concise theory here by clicking </source>
+        <translation>Diese kurze Theorie öffnet sich mit einem Klick </translation>
+    </message>
+    <message>
+        <source>Your feedback is highly valued. If you encounter</source>
+        <translation>Ihre Rückmeldung ist sehr willkommen. Wenn Sie</translation>
+    </message>
+    <message>
+        <source>a link for the Dutch or English version (pdf).  </source>
+        <translation>auf die niederländische oder englische Fassung (pdf).  </translation>
+    </message>
+    <message>
         <source>across (90°)</source>
         <translation>quer (90°)</translation>
     </message>
@@ -936,6 +1124,14 @@ einem Rand. Die Tabelle zeigt die drei Richtungen zugleich; Pause hält die Anim
     <message>
         <source>ahead (180°)</source>
         <translation>vorn (180°)</translation>
+    </message>
+    <message>
+        <source>any bugs, have suggestions for new features, or wish</source>
+        <translation>Fehler finden, Ideen für Neues haben oder etwas</translation>
+    </message>
+    <message>
+        <source>available online or through AI, I have summarized the</source>
+        <translation>im Netz oder über KI; ich habe die wichtigsten</translation>
     </message>
     <message>
         <source>behind (0°)</source>
@@ -954,8 +1150,16 @@ einem Rand. Die Tabelle zeigt die drei Richtungen zugleich; Pause hält die Anim
         <translation>klassisch, Quelle bewegt</translation>
     </message>
     <message>
+        <source>clicking contact on the right. </source>
+        <translation>mit einem Klick auf Kontakt rechts. </translation>
+    </message>
+    <message>
         <source>colour seen</source>
         <translation>gesehene Farbe</translation>
+    </message>
+    <message>
+        <source>concise supplement, helping you to quickly grasp the </source>
+        <translation>eine knappe Ergänzung, mit der Sie die Grundideen </translation>
     </message>
     <message>
         <source>ct</source>
@@ -970,12 +1174,20 @@ einem Rand. Die Tabelle zeigt die drei Richtungen zugleich; Pause hält die Anim
         <translation>ct′</translation>
     </message>
     <message>
+        <source>designed to bring the laws of physics to life. </source>
+        <translation>die die Gesetze der Physik lebendig machen. </translation>
+    </message>
+    <message>
         <source>emitted frequency f₀</source>
         <translation>Sendefrequenz f₀</translation>
     </message>
     <message>
         <source>emitted wavelength λ₀</source>
         <translation>Sendewellenlänge λ₀</translation>
+    </message>
+    <message>
+        <source>essential concepts behind the simulations.</source>
+        <translation>hinter den Simulationen schnell erfassen.</translation>
     </message>
     <message>
         <source>f</source>
@@ -988,6 +1200,18 @@ einem Rand. Die Tabelle zeigt die drei Richtungen zugleich; Pause hält die Anim
     <message>
         <source>frequency f at θ</source>
         <translation>Frequenz f bei θ</translation>
+    </message>
+    <message>
+        <source>key principles with a specific focus on these interactive</source>
+        <translation>Grundlagen zusammengefasst, mit Blick auf diese</translation>
+    </message>
+    <message>
+        <source>mechanics is available within each individual simulation.</source>
+        <translation>Zusammenhänge gibt es in jeder einzelnen Simulation.</translation>
+    </message>
+    <message>
+        <source>models. </source>
+        <translation>interaktiven Modelle. </translation>
     </message>
     <message>
         <source>observer</source>
@@ -1014,6 +1238,10 @@ einem Rand. Die Tabelle zeigt die drei Richtungen zugleich; Pause hält die Anim
         <translation>relativistisch, hinten</translation>
     </message>
     <message>
+        <source>self-explanatory, a brief explanation of the specific </source>
+        <translation>selbsterklärend; eine kurze Erklärung der jeweiligen </translation>
+    </message>
+    <message>
         <source>source</source>
         <translation>Quelle</translation>
     </message>
@@ -1034,6 +1262,14 @@ einem Rand. Die Tabelle zeigt die drei Richtungen zugleich; Pause hält die Anim
         <translation>s² = x² − (ct)² :</translation>
     </message>
     <message>
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>to share a general comment, please let me know. </source>
+        <translation>anderes sagen möchten, lassen Sie es mich wissen. </translation>
+    </message>
+    <message>
         <source>t′=1</source>
         <translation>t′=1</translation>
     </message>
@@ -1052,6 +1288,10 @@ einem Rand. Die Tabelle zeigt die drei Richtungen zugleich; Pause hält die Anim
     <message>
         <source>wavelength λ at θ</source>
         <translation>Wellenlänge λ bei θ</translation>
+    </message>
+    <message>
+        <source>website (%1/contact/), </source>
+        <translation>Website (%1/contact/), </translation>
     </message>
     <message>
         <source>x</source>

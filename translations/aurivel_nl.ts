@@ -84,12 +84,48 @@ tabel toont de drie richtingen tegelijk; Pauze stopt de animatie.&lt;/p&gt;
         <translation>   Relativistische impuls en energie - Energie en massa: E = mc²</translation>
     </message>
     <message>
+        <source>%1 file</source>
+        <translation>%1-bestand</translation>
+    </message>
+    <message>
         <source>%1 lies between %2 and %3</source>
         <translation>%1 ligt tussen %2 en %3</translation>
     </message>
     <message>
+        <source>%1 lies from %2 up to, not including, %3</source>
+        <translation>%1 ligt van %2 tot, maar niet met, %3</translation>
+    </message>
+    <message>
+        <source>%1 steps by %2: '%3' has more decimals</source>
+        <translation>%1 gaat in stappen van %2: '%3' heeft meer decimalen</translation>
+    </message>
+    <message>
+        <source>'%1' already exists. Replace it?</source>
+        <translation>'%1' bestaat al. Vervangen?</translation>
+    </message>
+    <message>
+        <source>'%1' cannot be written: %2</source>
+        <translation>'%1' kan niet worden geschreven: %2</translation>
+    </message>
+    <message>
+        <source>'%1' could not be written: %2</source>
+        <translation>'%1' kon niet worden geschreven: %2</translation>
+    </message>
+    <message>
+        <source>'%1' could not be written: the image could not be made</source>
+        <translation>'%1' kon niet worden geschreven: de afbeelding kon niet worden gemaakt</translation>
+    </message>
+    <message>
+        <source>'%1' is a number out of range: %2</source>
+        <translation>'%1' valt buiten het bereik: %2</translation>
+    </message>
+    <message>
         <source>'%1' is not a number</source>
         <translation>'%1' is geen getal</translation>
+    </message>
+    <message>
+        <source>'%1' is typed in wide characters: type 0-9</source>
+        <translation>'%1' is in brede tekens getypt: typ 0-9</translation>
     </message>
     <message>
         <source>1 kg object</source>
@@ -108,8 +144,56 @@ tabel toont de drie richtingen tegelijk; Pauze stopt de animatie.&lt;/p&gt;
         <translation>&lt;p&gt;Een lorentzboost is een &lt;b&gt;draaiing van de ruimtetijd over een hyperbolische hoek&lt;/b&gt;, de rapiditeit &lt;i&gt;φ&lt;/i&gt;. Een stelsel S′ dat met snelheid &lt;i&gt;β&lt;/i&gt;&amp;nbsp;=&amp;nbsp;&lt;i&gt;v&lt;/i&gt;/&lt;i&gt;c&lt;/i&gt; ten opzichte van S beweegt, heeft&lt;/p&gt;&lt;p align=center&gt;&lt;i&gt;β&lt;/i&gt; = tanh &lt;i&gt;φ&lt;/i&gt;,&amp;nbsp;&amp;nbsp; &lt;i&gt;γ&lt;/i&gt; = cosh &lt;i&gt;φ&lt;/i&gt;,&amp;nbsp;&amp;nbsp; &lt;i&gt;βγ&lt;/i&gt; = sinh &lt;i&gt;φ&lt;/i&gt;,&amp;nbsp;&amp;nbsp; &lt;i&gt;φ&lt;/i&gt; = artanh &lt;i&gt;β&lt;/i&gt; = ½ ln((1 + &lt;i&gt;β&lt;/i&gt;)/(1 − &lt;i&gt;β&lt;/i&gt;)),&lt;/p&gt;&lt;p&gt;en de coördinaten van een gebeurtenis in S′ zijn&lt;/p&gt;&lt;p align=center&gt;&lt;i&gt;x&lt;/i&gt;′ = &lt;i&gt;x&lt;/i&gt; cosh &lt;i&gt;φ&lt;/i&gt; − &lt;i&gt;ct&lt;/i&gt; sinh &lt;i&gt;φ&lt;/i&gt;,&amp;nbsp;&amp;nbsp; &lt;i&gt;ct&lt;/i&gt;′ = −&lt;i&gt;x&lt;/i&gt; sinh &lt;i&gt;φ&lt;/i&gt; + &lt;i&gt;ct&lt;/i&gt; cosh &lt;i&gt;φ&lt;/i&gt;.&lt;/p&gt;&lt;p&gt;Vergelijk de draaiing van het vlak over &lt;i&gt;θ&lt;/i&gt;: &lt;i&gt;x&lt;/i&gt;′ = &lt;i&gt;x&lt;/i&gt; cos &lt;i&gt;θ&lt;/i&gt; − &lt;i&gt;y&lt;/i&gt; sin &lt;i&gt;θ&lt;/i&gt;, &lt;i&gt;y&lt;/i&gt;′ = &lt;i&gt;x&lt;/i&gt; sin &lt;i&gt;θ&lt;/i&gt; + &lt;i&gt;y&lt;/i&gt; cos &lt;i&gt;θ&lt;/i&gt;. De twee matrices verschillen alleen in cos/cosh, sin/sinh en één teken. Een draaiing behoudt &lt;i&gt;x&lt;/i&gt;² + &lt;i&gt;y&lt;/i&gt;², dus punten bewegen over cirkels; een boost behoudt het interval &lt;i&gt;s&lt;/i&gt;² = &lt;i&gt;x&lt;/i&gt;² − (&lt;i&gt;ct&lt;/i&gt;)², dus elke gebeurtenis beweegt over haar eigen hyperbool &lt;i&gt;x&lt;/i&gt;² − (&lt;i&gt;ct&lt;/i&gt;)² = &lt;i&gt;s&lt;/i&gt;². De grijze hyperbolen &lt;i&gt;s&lt;/i&gt;² = ±1, ±4, ±9 blijven bij elke boost op hun plaats, zoals cirkels bij een draaiing.&lt;/p&gt;&lt;p&gt;De assen van S′ snijden de eenheidshyperbolen in (&lt;i&gt;γ&lt;/i&gt;, &lt;i&gt;βγ&lt;/i&gt;) op de &lt;i&gt;x&lt;/i&gt;′-as en in (&lt;i&gt;βγ&lt;/i&gt;, &lt;i&gt;γ&lt;/i&gt;) op de &lt;i&gt;ct&lt;/i&gt;′-as: daar zet S′ zijn eenheidsstreepjes. De gearceerde sector tussen de &lt;i&gt;ct&lt;/i&gt;-as, de &lt;i&gt;ct&lt;/i&gt;′-as en de hyperbool (&lt;i&gt;ct&lt;/i&gt;)² − &lt;i&gt;x&lt;/i&gt;² = 1 heeft oppervlakte &lt;i&gt;φ&lt;/i&gt;/2, net zoals de cirkelsector van een draaiing over &lt;i&gt;θ&lt;/i&gt; oppervlakte &lt;i&gt;θ&lt;/i&gt;/2 heeft.&lt;/p&gt;&lt;p&gt;Twee boosts &lt;i&gt;φ&lt;/i&gt;₁ en daarna &lt;i&gt;φ&lt;/i&gt;₂ vormen één boost over &lt;i&gt;φ&lt;/i&gt;₁ + &lt;i&gt;φ&lt;/i&gt;₂: rapiditeiten tellen op. Snelheden niet: &lt;i&gt;β&lt;/i&gt; = tanh(&lt;i&gt;φ&lt;/i&gt;₁ + &lt;i&gt;φ&lt;/i&gt;₂) = (&lt;i&gt;β&lt;/i&gt;₁ + &lt;i&gt;β&lt;/i&gt;₂)/(1 + &lt;i&gt;β&lt;/i&gt;₁&lt;i&gt;β&lt;/i&gt;₂) blijft altijd onder 1, terwijl de galileïsche som &lt;i&gt;β&lt;/i&gt;₁ + &lt;i&gt;β&lt;/i&gt;₂ 1 kan bereiken of overschrijden (in karmijnrood getoond).&lt;/p&gt;&lt;p&gt;Een gebeurtenis E heeft haar eigen hyperbolische hoek, artanh(&lt;i&gt;x&lt;/i&gt;/&lt;i&gt;ct&lt;/i&gt;) als ze tijdachtig is en artanh(&lt;i&gt;ct&lt;/i&gt;/&lt;i&gt;x&lt;/i&gt;) als ze ruimteachtig is; een boost over &lt;i&gt;φ&lt;/i&gt; verlaagt die met &lt;i&gt;φ&lt;/i&gt;. Op de lichtlijnen (&lt;i&gt;s&lt;/i&gt;² = 0) heeft ze er geen. Sleep E, of bereik het met Tab en verplaats het met de pijltjestoetsen (met Shift in grotere stappen). Met &lt;b&gt;E met de boost meebewegen&lt;/b&gt; is de weergave actief: in plaats van dat E blijft staan terwijl zijn coördinaten in S′ veranderen, wordt E getekend op het meedraaiende blad van S′, zoals het punt op de draaiende cirkel ernaast: vanaf waar het bij &lt;i&gt;φ&lt;/i&gt;₀ stond, gaat het langs zijn hyperbool naar E = Λ(&lt;i&gt;φ&lt;/i&gt; − &lt;i&gt;φ&lt;/i&gt;₀)⁻¹·E₀, zodat zijn coördinaten in S′ blijven wat ze waren. Aan de rand van het diagram blijft het staan, binnen bereik.&lt;/p&gt;</translation>
     </message>
     <message>
+        <source>&lt;p&gt;A photon has no rest mass and always moves at &lt;i&gt;c&lt;/i&gt;. Its energy and momentum follow from its frequency: &lt;i&gt;E&lt;/i&gt; = &lt;i&gt;hf&lt;/i&gt; and &lt;i&gt;p&lt;/i&gt; = &lt;i&gt;E&lt;/i&gt;/&lt;i&gt;c&lt;/i&gt; = &lt;i&gt;h&lt;/i&gt;/λ, with λ = &lt;i&gt;c&lt;/i&gt;/&lt;i&gt;f&lt;/i&gt;. It has no classic momentum or kinetic energy (N/A).&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Een foton heeft geen rustmassa en beweegt altijd met &lt;i&gt;c&lt;/i&gt;. Zijn energie en impuls volgen uit zijn frequentie: &lt;i&gt;E&lt;/i&gt; = &lt;i&gt;hf&lt;/i&gt; en &lt;i&gt;p&lt;/i&gt; = &lt;i&gt;E&lt;/i&gt;/&lt;i&gt;c&lt;/i&gt; = &lt;i&gt;h&lt;/i&gt;/λ, met λ = &lt;i&gt;c&lt;/i&gt;/&lt;i&gt;f&lt;/i&gt;. Een klassieke impuls of kinetische energie heeft het niet (N/A).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;After de Broglie every object is also a wave, of wavelength λ = &lt;i&gt;h&lt;/i&gt;/&lt;i&gt;p&lt;/i&gt; and frequency &lt;i&gt;f&lt;/i&gt; = &lt;i&gt;E&lt;/i&gt;/&lt;i&gt;h&lt;/i&gt; = &lt;i&gt;γmc&lt;/i&gt;²/&lt;i&gt;h&lt;/i&gt;. The larger the momentum, the shorter the wave: for a slow electron it is about the size of an atom, for a 1 kg object far too short ever to be seen.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Volgens de Broglie is elk voorwerp ook een golf, met golflengte λ = &lt;i&gt;h&lt;/i&gt;/&lt;i&gt;p&lt;/i&gt; en frequentie &lt;i&gt;f&lt;/i&gt; = &lt;i&gt;E&lt;/i&gt;/&lt;i&gt;h&lt;/i&gt; = &lt;i&gt;γmc&lt;/i&gt;²/&lt;i&gt;h&lt;/i&gt;. Hoe groter de impuls, hoe korter de golf: voor een traag elektron ongeveer zo groot als een atoom, voor een voorwerp van 1 kg veel te kort om ooit te zien.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;An object of rest mass &lt;i&gt;m&lt;/i&gt; moving with the speed &lt;i&gt;v&lt;/i&gt; = &lt;i&gt;βc&lt;/i&gt; has the Lorentz factor &lt;i&gt;γ&lt;/i&gt; = 1/√(1 − &lt;i&gt;β&lt;/i&gt;²). Its relativistic momentum and kinetic energy are&lt;/p&gt;&lt;p align=center&gt;&lt;i&gt;p&lt;/i&gt; = &lt;i&gt;γmv&lt;/i&gt;,&amp;nbsp;&amp;nbsp; &lt;i&gt;E&lt;/i&gt;&lt;sub&gt;k&lt;/sub&gt; = (&lt;i&gt;γ&lt;/i&gt; − 1) &lt;i&gt;mc&lt;/i&gt;²,&lt;/p&gt;&lt;p&gt;where classic mechanics has &lt;i&gt;p&lt;/i&gt; = &lt;i&gt;mv&lt;/i&gt; and &lt;i&gt;E&lt;/i&gt;&lt;sub&gt;k&lt;/sub&gt; = ½ &lt;i&gt;mv&lt;/i&gt;².&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Een voorwerp met rustmassa &lt;i&gt;m&lt;/i&gt; dat beweegt met de snelheid &lt;i&gt;v&lt;/i&gt; = &lt;i&gt;βc&lt;/i&gt; heeft de lorentzfactor &lt;i&gt;γ&lt;/i&gt; = 1/√(1 − &lt;i&gt;β&lt;/i&gt;²). Zijn relativistische impuls en kinetische energie zijn&lt;/p&gt;&lt;p align=center&gt;&lt;i&gt;p&lt;/i&gt; = &lt;i&gt;γmv&lt;/i&gt;,&amp;nbsp;&amp;nbsp; &lt;i&gt;E&lt;/i&gt;&lt;sub&gt;k&lt;/sub&gt; = (&lt;i&gt;γ&lt;/i&gt; − 1) &lt;i&gt;mc&lt;/i&gt;²,&lt;/p&gt;&lt;p&gt;waar de klassieke mechanica &lt;i&gt;p&lt;/i&gt; = &lt;i&gt;mv&lt;/i&gt; en &lt;i&gt;E&lt;/i&gt;&lt;sub&gt;k&lt;/sub&gt; = ½ &lt;i&gt;mv&lt;/i&gt;² geeft.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;At low speeds the two agree: at &lt;i&gt;β&lt;/i&gt; = 0.1, &lt;i&gt;γ&lt;/i&gt; exceeds 1 by only half a percent. Towards the speed of light &lt;i&gt;γ&lt;/i&gt; grows without bound, and with it the relativistic momentum and energy: no object with mass reaches &lt;i&gt;c&lt;/i&gt;, however much energy it is given. The classic curves stay finite at &lt;i&gt;β&lt;/i&gt; = 1.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Bij lage snelheden komen beide overeen: bij &lt;i&gt;β&lt;/i&gt; = 0.1 is &lt;i&gt;γ&lt;/i&gt; maar een halve procent groter dan 1. Naar de lichtsnelheid toe groeit &lt;i&gt;γ&lt;/i&gt; onbegrensd, en daarmee de relativistische impuls en energie: geen voorwerp met massa bereikt &lt;i&gt;c&lt;/i&gt;, hoeveel energie het ook krijgt. De klassieke krommen blijven eindig bij &lt;i&gt;β&lt;/i&gt; = 1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Choose an object and a graph, move the speed slider or type a speed such as 0.999, and compare the readouts.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Kies een voorwerp en een grafiek, beweeg de snelheidsschuif of typ een snelheid zoals 0.999, en vergelijk de uitlezingen.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In the Minkowski diagram the axes of S′ lean towards the light line. The &lt;i&gt;ct′&lt;/i&gt; axis, where &lt;i&gt;x′&lt;/i&gt; = 0, is the line &lt;i&gt;x&lt;/i&gt; = &lt;i&gt;β ct&lt;/i&gt;: the path of the origin of S′. The &lt;i&gt;x′&lt;/i&gt; axis, where &lt;i&gt;ct′&lt;/i&gt; = 0, is the line &lt;i&gt;ct&lt;/i&gt; = &lt;i&gt;β x&lt;/i&gt;: all events that happen at the same moment as O for an observer in S′. The dotted lines are &lt;i&gt;ct′&lt;/i&gt; = 1, 2 and &lt;i&gt;x′&lt;/i&gt; = 1, 2 (for &lt;i&gt;β&lt;/i&gt; &amp;lt; 0, &lt;i&gt;x′&lt;/i&gt; = −1, −2). Drag P and Q or type their coordinates, and read their coordinates in S′; the S′ projection lines, parallel to the S′ axes, show how these are read off the diagram.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In het minkowskidiagram hellen de assen van S′ naar de lichtlijn toe. De &lt;i&gt;ct′&lt;/i&gt;-as, waar &lt;i&gt;x′&lt;/i&gt; = 0, is de lijn &lt;i&gt;x&lt;/i&gt; = &lt;i&gt;β ct&lt;/i&gt;: de baan van de oorsprong van S′. De &lt;i&gt;x′&lt;/i&gt;-as, waar &lt;i&gt;ct′&lt;/i&gt; = 0, is de lijn &lt;i&gt;ct&lt;/i&gt; = &lt;i&gt;β x&lt;/i&gt;: alle gebeurtenissen die voor een waarnemer in S′ op hetzelfde moment plaatsvinden als O. De gestippelde lijnen zijn &lt;i&gt;ct′&lt;/i&gt; = 1, 2 en &lt;i&gt;x′&lt;/i&gt; = 1, 2 (voor &lt;i&gt;β&lt;/i&gt; &amp;lt; 0 &lt;i&gt;x′&lt;/i&gt; = −1, −2). Sleep P en Q of typ hun coördinaten, en lees hun coördinaten in S′ af; de S′-projectielijnen, evenwijdig aan de S′-assen, laten zien hoe die in het diagram worden afgelezen.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The Lorentz transformation takes the coordinates of an event from S to S′:&lt;/p&gt;&lt;p align=center&gt;&lt;i&gt;x′&lt;/i&gt; = &lt;i&gt;γ&lt;/i&gt; (&lt;i&gt;x&lt;/i&gt; − &lt;i&gt;β ct&lt;/i&gt;),&amp;nbsp;&amp;nbsp; &lt;i&gt;ct′&lt;/i&gt; = &lt;i&gt;γ&lt;/i&gt; (&lt;i&gt;ct&lt;/i&gt; − &lt;i&gt;β x&lt;/i&gt;),&amp;nbsp;&amp;nbsp; &lt;i&gt;γ&lt;/i&gt; = 1/√(1 − &lt;i&gt;β&lt;/i&gt;²).&lt;/p&gt;&lt;p&gt;The matrices Λ and Λ⁻¹ hold these factors; Λ⁻¹, from S′ back to S, is Λ with −&lt;i&gt;β&lt;/i&gt; in place of &lt;i&gt;β&lt;/i&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;De lorentztransformatie brengt de coördinaten van een gebeurtenis van S naar S′:&lt;/p&gt;&lt;p align=center&gt;&lt;i&gt;x′&lt;/i&gt; = &lt;i&gt;γ&lt;/i&gt; (&lt;i&gt;x&lt;/i&gt; − &lt;i&gt;β ct&lt;/i&gt;),&amp;nbsp;&amp;nbsp; &lt;i&gt;ct′&lt;/i&gt; = &lt;i&gt;γ&lt;/i&gt; (&lt;i&gt;ct&lt;/i&gt; − &lt;i&gt;β x&lt;/i&gt;),&amp;nbsp;&amp;nbsp; &lt;i&gt;γ&lt;/i&gt; = 1/√(1 − &lt;i&gt;β&lt;/i&gt;²).&lt;/p&gt;&lt;p&gt;De matrices Λ en Λ⁻¹ bevatten deze factoren; Λ⁻¹, van S′ terug naar S, is Λ met −&lt;i&gt;β&lt;/i&gt; in plaats van &lt;i&gt;β&lt;/i&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The hyperbolae through P and Q join all events with the same interval from O: as &lt;i&gt;β&lt;/i&gt; changes, the coordinates of P and Q in S′ change while the events stay on their hyperbolae. The unit marks of S′ lie farther apart on the paper than those of S, on the hyperbolae through (&lt;i&gt;ct&lt;/i&gt;, &lt;i&gt;x&lt;/i&gt;) = (1, 0) and (0, 1).&lt;/p&gt;</source>
+        <translation>&lt;p&gt;De hyperbolen door P en Q verbinden alle gebeurtenissen met hetzelfde interval tot O: verandert &lt;i&gt;β&lt;/i&gt;, dan veranderen de coördinaten van P en Q in S′, terwijl de gebeurtenissen op hun hyperbolen blijven. De eenheidsstreepjes van S′ liggen op het papier verder uit elkaar dan die van S, op de hyperbolen door (&lt;i&gt;ct&lt;/i&gt;, &lt;i&gt;x&lt;/i&gt;) = (1, 0) en (0, 1).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The squared spacetime interval Δ&lt;i&gt;s&lt;/i&gt;² = −(&lt;i&gt;c&lt;/i&gt;Δ&lt;i&gt;t&lt;/i&gt;)² + Δ&lt;i&gt;x&lt;/i&gt;² between two events is the same in both frames. Negative, the interval is time-like: one event can cause the other, and every observer sees them in the same order. Positive, it is space-like: no signal connects them, and observers moving differently disagree on which came first or whether they happened at once. Zero, it is light-like: a light signal connects them.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Het kwadraat van het ruimtetijdinterval Δ&lt;i&gt;s&lt;/i&gt;² = −(&lt;i&gt;c&lt;/i&gt;Δ&lt;i&gt;t&lt;/i&gt;)² + Δ&lt;i&gt;x&lt;/i&gt;² tussen twee gebeurtenissen is in beide systemen gelijk. Is het negatief, dan is het interval tijdachtig: de ene gebeurtenis kan de andere veroorzaken, en elke waarnemer ziet ze in dezelfde volgorde. Is het positief, dan is het ruimteachtig: geen signaal verbindt ze, en verschillend bewegende waarnemers zijn het oneens over welke eerst kwam of of ze tegelijk gebeurden. Is het nul, dan is het lichtachtig: een lichtsignaal verbindt ze.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The total energy of the object is &lt;i&gt;E&lt;/i&gt; = &lt;i&gt;γmc&lt;/i&gt;², of which &lt;i&gt;mc&lt;/i&gt;² is its rest energy (the table gives the masses in MeV/&lt;i&gt;c&lt;/i&gt;² too). Energy and momentum are joined by &lt;i&gt;E&lt;/i&gt;² = (&lt;i&gt;pc&lt;/i&gt;)² + (&lt;i&gt;mc&lt;/i&gt;²)², the same in every frame.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;De totale energie van het voorwerp is &lt;i&gt;E&lt;/i&gt; = &lt;i&gt;γmc&lt;/i&gt;², waarvan &lt;i&gt;mc&lt;/i&gt;² zijn rustenergie is (de tabel geeft de massa's ook in MeV/&lt;i&gt;c&lt;/i&gt;²). Energie en impuls hangen samen via &lt;i&gt;E&lt;/i&gt;² = (&lt;i&gt;pc&lt;/i&gt;)² + (&lt;i&gt;mc&lt;/i&gt;²)², in elk stelsel hetzelfde.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Two observers describe the same events. The rest frame S uses the coordinates (&lt;i&gt;ct&lt;/i&gt;, &lt;i&gt;x&lt;/i&gt;); the frame S′ moves along &lt;i&gt;x&lt;/i&gt; with the velocity &lt;i&gt;v&lt;/i&gt; = &lt;i&gt;βc&lt;/i&gt; and uses (&lt;i&gt;ct′&lt;/i&gt;, &lt;i&gt;x′&lt;/i&gt;). Both origins coincide: O = O′. Time is measured as &lt;i&gt;ct&lt;/i&gt;, so that time and place share one unit and light runs along the diagonals &lt;i&gt;x&lt;/i&gt; = ±&lt;i&gt;ct&lt;/i&gt; of the diagram.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Twee waarnemers beschrijven dezelfde gebeurtenissen. Het rustsysteem S gebruikt de coördinaten (&lt;i&gt;ct&lt;/i&gt;, &lt;i&gt;x&lt;/i&gt;); het systeem S′ beweegt langs &lt;i&gt;x&lt;/i&gt; met de snelheid &lt;i&gt;v&lt;/i&gt; = &lt;i&gt;βc&lt;/i&gt; en gebruikt (&lt;i&gt;ct′&lt;/i&gt;, &lt;i&gt;x′&lt;/i&gt;). Beide oorsprongen vallen samen: O = O′. De tijd wordt gemeten als &lt;i&gt;ct&lt;/i&gt;, zodat tijd en plaats één eenheid delen en het licht langs de diagonalen &lt;i&gt;x&lt;/i&gt; = ±&lt;i&gt;ct&lt;/i&gt; van het diagram loopt.&lt;/p&gt;</translation>
+    </message>
+    <message>
         <source>A body needs at least one leg.</source>
         <translation>Een lichaam heeft minstens één traject nodig.</translation>
+    </message>
+    <message>
+        <source>A photon always moves at c</source>
+        <translation>Een foton beweegt altijd met c</translation>
     </message>
     <message>
         <source>About Aurivel</source>
@@ -118,6 +202,10 @@ tabel toont de drie richtingen tegelijk; Pauze stopt de animatie.&lt;/p&gt;
     <message>
         <source>About Aurivel…</source>
         <translation>Over Aurivel…</translation>
+    </message>
+    <message>
+        <source>About these Simulations</source>
+        <translation>Over deze simulaties</translation>
     </message>
     <message>
         <source>Adding velocities</source>
@@ -146,6 +234,10 @@ tabel toont de drie richtingen tegelijk; Pauze stopt de animatie.&lt;/p&gt;
     <message>
         <source>Animation speed</source>
         <translation>Snelheid</translation>
+    </message>
+    <message>
+        <source>Aurivel - %1</source>
+        <translation>Aurivel - %1</translation>
     </message>
     <message>
         <source>Aurivel - Special Relativity</source>
@@ -178,6 +270,10 @@ tabel toont de drie richtingen tegelijk; Pauze stopt de animatie.&lt;/p&gt;
     <message>
         <source>Aurivel starts in this language from its next start.</source>
         <translation>Aurivel start vanaf de volgende keer in deze taal.</translation>
+    </message>
+    <message>
+        <source>Author: %1</source>
+        <translation>Auteur: %1</translation>
     </message>
     <message>
         <source>Back to mainscreen</source>
@@ -348,8 +444,16 @@ tabel toont de drie richtingen tegelijk; Pauze stopt de animatie.&lt;/p&gt;
         <translation>Uitleg over hoe deze simulatie werkt (pdf)</translation>
     </message>
     <message>
+        <source>File</source>
+        <translation>Bestand</translation>
+    </message>
+    <message>
         <source>Flashes need a direction.</source>
         <translation>Flitsen hebben een richting nodig.</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Map</translation>
     </message>
     <message>
         <source>Frequency :</source>
@@ -382,6 +486,10 @@ tabel toont de drie richtingen tegelijk; Pauze stopt de animatie.&lt;/p&gt;
     <message>
         <source>IR</source>
         <translation>IR</translation>
+    </message>
+    <message>
+        <source>Licence: %1</source>
+        <translation>Licentie: %1</translation>
     </message>
     <message>
         <source>Light (relativistic)</source>
@@ -422,6 +530,10 @@ tabel toont de drie richtingen tegelijk; Pauze stopt de animatie.&lt;/p&gt;
     <message>
         <source>Lorentz boosts as hyperbolic rotations of spacetime</source>
         <translation>Lorentzboosts als hyperbolische rotaties van de ruimtetijd</translation>
+    </message>
+    <message>
+        <source>Lorentz transformations in the Minkowski spacetime</source>
+        <translation>Lorentztransformaties in de Minkowski-ruimtetijd</translation>
     </message>
     <message>
         <source>Mass Unit Conversion</source>
@@ -484,6 +596,10 @@ tabel toont de drie richtingen tegelijk; Pauze stopt de animatie.&lt;/p&gt;
         <translation>Neutron: relativistische en klassieke impuls</translation>
     </message>
     <message>
+        <source>Not saved: %1.</source>
+        <translation>Niet bewaard: %1.</translation>
+    </message>
+    <message>
         <source>Numerical Values</source>
         <translation>Getalwaarden</translation>
     </message>
@@ -522,6 +638,14 @@ tabel toont de drie richtingen tegelijk; Pauze stopt de animatie.&lt;/p&gt;
     <message>
         <source>PDF in Englisch</source>
         <translation>PDF in het Engels</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>PNG-afbeelding (*.png)</translation>
+    </message>
+    <message>
+        <source>PNG image, twice the size (*.png)</source>
+        <translation>PNG-afbeelding, dubbel zo groot (*.png)</translation>
     </message>
     <message>
         <source>Pause</source>
@@ -570,6 +694,10 @@ tabel toont de drie richtingen tegelijk; Pauze stopt de animatie.&lt;/p&gt;
     <message>
         <source>Q :</source>
         <translation>Q :</translation>
+    </message>
+    <message>
+        <source>Qt %1 (built with %2), QCustomPlot %3</source>
+        <translation>Qt %1 (gebouwd met %2), QCustomPlot %3</translation>
     </message>
     <message>
         <source>R(θ), θ = φ</source>
@@ -644,6 +772,10 @@ tabel toont de drie richtingen tegelijk; Pauze stopt de animatie.&lt;/p&gt;
         <translation>Relativ. impuls :</translation>
     </message>
     <message>
+        <source>Relativistic momentum and energy</source>
+        <translation>Relativistische impuls en energie</translation>
+    </message>
+    <message>
         <source>Reset</source>
         <translation>Begin</translation>
     </message>
@@ -662,6 +794,10 @@ tabel toont de drie richtingen tegelijk; Pauze stopt de animatie.&lt;/p&gt;
     <message>
         <source>S</source>
         <translation>S</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>SVG-tekening (*.svg)</translation>
     </message>
     <message>
         <source>Save image…</source>
@@ -788,6 +924,10 @@ tabel toont de drie richtingen tegelijk; Pauze stopt de animatie.&lt;/p&gt;
         <translation>Zon: relativistische en klassieke impuls</translation>
     </message>
     <message>
+        <source>Supporting theory</source>
+        <translation>Achterliggende theorie</translation>
+    </message>
+    <message>
         <source>Symbolic Form</source>
         <translation>Symbolische vorm</translation>
     </message>
@@ -824,8 +964,16 @@ tabel toont de drie richtingen tegelijk; Pauze stopt de animatie.&lt;/p&gt;
         <translation>De tikken of flitsen van de klok liggen te dicht op elkaar.</translation>
     </message>
     <message>
+        <source>The document %1 could not be opened (no browser or no network?). Its explanation follows here.</source>
+        <translation>Het document %1 kon niet worden geopend (geen browser of geen netwerk?). De uitleg volgt hier.</translation>
+    </message>
+    <message>
         <source>The duration must be greater than 0.</source>
         <translation>De duur moet groter dan 0 zijn.</translation>
+    </message>
+    <message>
+        <source>The full text, with figures, as a PDF document on the website:</source>
+        <translation>De volledige tekst, met figuren, als pdf-document op de website:</translation>
     </message>
     <message>
         <source>The horizon of an accelerating rocket</source>
@@ -862,6 +1010,14 @@ tabel toont de drie richtingen tegelijk; Pauze stopt de animatie.&lt;/p&gt;
     <message>
         <source>There is no such rod.</source>
         <translation>Die staaf bestaat niet.</translation>
+    </message>
+    <message>
+        <source>This menu provides access to several interactive simulations</source>
+        <translation>Dit menu opent verschillende interactieve simulaties</translation>
+    </message>
+    <message>
+        <source>This summary serves as a practical starting point or a </source>
+        <translation>Deze samenvatting is een praktisch startpunt of een </translation>
     </message>
     <message>
         <source>Time-like</source>
@@ -912,6 +1068,10 @@ tabel toont de drie richtingen tegelijk; Pauze stopt de animatie.&lt;/p&gt;
         <translation>Snelheid van het bewegende stelsel S′</translation>
     </message>
     <message>
+        <source>Version %1</source>
+        <translation>Versie %1</translation>
+    </message>
+    <message>
         <source>Wave</source>
         <translation>Golf</translation>
     </message>
@@ -924,6 +1084,34 @@ tabel toont de drie richtingen tegelijk; Pauze stopt de animatie.&lt;/p&gt;
         <translation>Golven</translation>
     </message>
     <message>
+        <source>Website: %1</source>
+        <translation>Website: %1</translation>
+    </message>
+    <message>
+        <source>While extensive information on these topics is widely </source>
+        <translation>Uitgebreide informatie over deze onderwerpen is ruim </translation>
+    </message>
+    <message>
+        <source>While the controls are designed to be intuitive and </source>
+        <translation>De bediening is intuïtief en spreekt grotendeels </translation>
+    </message>
+    <message>
+        <source>You can reach out directly via the contact page on my </source>
+        <translation>U bereikt mij rechtstreeks via de contactpagina op mijn </translation>
+    </message>
+    <message>
+        <source>You can view this concise theory here by clicking </source>
+        <translation>Deze beknopte theorie opent u hier met een klik </translation>
+    </message>
+    <message>
+        <source>Your feedback is highly valued. If you encounter</source>
+        <translation>Uw reactie wordt zeer gewaardeerd. Als u fouten</translation>
+    </message>
+    <message>
+        <source>a link for the Dutch or English version (pdf).  </source>
+        <translation>op de Nederlandse of Engelse versie (pdf).  </translation>
+    </message>
+    <message>
         <source>across (90°)</source>
         <translation>dwars (90°)</translation>
     </message>
@@ -934,6 +1122,14 @@ tabel toont de drie richtingen tegelijk; Pauze stopt de animatie.&lt;/p&gt;
     <message>
         <source>ahead (180°)</source>
         <translation>voor (180°)</translation>
+    </message>
+    <message>
+        <source>any bugs, have suggestions for new features, or wish</source>
+        <translation>tegenkomt, ideeën voor nieuwe functies heeft of</translation>
+    </message>
+    <message>
+        <source>available online or through AI, I have summarized the</source>
+        <translation>online of via AI te vinden; ik heb de belangrijkste</translation>
     </message>
     <message>
         <source>behind (0°)</source>
@@ -952,8 +1148,16 @@ tabel toont de drie richtingen tegelijk; Pauze stopt de animatie.&lt;/p&gt;
         <translation>klassiek, bron beweegt</translation>
     </message>
     <message>
+        <source>clicking contact on the right. </source>
+        <translation>met een klik op contact rechts. </translation>
+    </message>
+    <message>
         <source>colour seen</source>
         <translation>geziene kleur</translation>
+    </message>
+    <message>
+        <source>concise supplement, helping you to quickly grasp the </source>
+        <translation>beknopte aanvulling, waarmee u snel de kern van </translation>
     </message>
     <message>
         <source>ct</source>
@@ -968,12 +1172,20 @@ tabel toont de drie richtingen tegelijk; Pauze stopt de animatie.&lt;/p&gt;
         <translation>ct′</translation>
     </message>
     <message>
+        <source>designed to bring the laws of physics to life. </source>
+        <translation>die de wetten van de natuurkunde tot leven brengen. </translation>
+    </message>
+    <message>
         <source>emitted frequency f₀</source>
         <translation>uitgezonden frequentie f₀</translation>
     </message>
     <message>
         <source>emitted wavelength λ₀</source>
         <translation>uitgezonden golflengte λ₀</translation>
+    </message>
+    <message>
+        <source>essential concepts behind the simulations.</source>
+        <translation>de simulaties begrijpt.</translation>
     </message>
     <message>
         <source>f</source>
@@ -986,6 +1198,18 @@ tabel toont de drie richtingen tegelijk; Pauze stopt de animatie.&lt;/p&gt;
     <message>
         <source>frequency f at θ</source>
         <translation>frequentie f bij θ</translation>
+    </message>
+    <message>
+        <source>key principles with a specific focus on these interactive</source>
+        <translation>principes samengevat, gericht op deze interactieve</translation>
+    </message>
+    <message>
+        <source>mechanics is available within each individual simulation.</source>
+        <translation>simulatie is in de simulatie zelf te vinden.</translation>
+    </message>
+    <message>
+        <source>models. </source>
+        <translation>modellen. </translation>
     </message>
     <message>
         <source>observer</source>
@@ -1012,6 +1236,10 @@ tabel toont de drie richtingen tegelijk; Pauze stopt de animatie.&lt;/p&gt;
         <translation>relativistisch, achter</translation>
     </message>
     <message>
+        <source>self-explanatory, a brief explanation of the specific </source>
+        <translation>voor zich; een korte uitleg van de werking van elke </translation>
+    </message>
+    <message>
         <source>source</source>
         <translation>bron</translation>
     </message>
@@ -1032,6 +1260,14 @@ tabel toont de drie richtingen tegelijk; Pauze stopt de animatie.&lt;/p&gt;
         <translation>s² = x² − (ct)² :</translation>
     </message>
     <message>
+        <source>the disk is full</source>
+        <translation>de schijf is vol</translation>
+    </message>
+    <message>
+        <source>to share a general comment, please let me know. </source>
+        <translation>iets anders kwijt wilt, laat het me weten. </translation>
+    </message>
+    <message>
         <source>t′=1</source>
         <translation>t′=1</translation>
     </message>
@@ -1050,6 +1286,10 @@ tabel toont de drie richtingen tegelijk; Pauze stopt de animatie.&lt;/p&gt;
     <message>
         <source>wavelength λ at θ</source>
         <translation>golflengte λ bij θ</translation>
+    </message>
+    <message>
+        <source>website (%1/contact/), </source>
+        <translation>website (%1/contact/), </translation>
     </message>
     <message>
         <source>x</source>

@@ -252,7 +252,7 @@ void SoakTest::checkMomentumReadouts()
     const QString fixedNumber = "(?:" + Fixed2 + "|" + FixedFallback + ")";
     const QString na = QStringLiteral("N/A");
     const std::pair<const char*, QString> massive[] = {
-        {"Edit4", R"((?:0|1)\.\d\d c)"},
+        {"Edit4", R"((?:0\.\d{2,6}|1\.00) c)"},  // typed speeds keep their decimals
         {"Edit19", Exponent},
         {"Edit18", Exponent},
         {"Edit21", Exponent + "   Joule"},
@@ -492,8 +492,18 @@ void SoakTest::momentumRandomSelections()
                              "RadioButton5", "RadioButton6", "RadioButton7"};
     const int steps = scaled(10000);
     for (int i = 0; i < steps; ++i) {
-        const int action = m_random.bounded(11);
-        if (action < 7) {
+        const int action = m_random.bounded(12);
+        if (action == 11) {  // a typed speed, good or bad
+            const char* typed[] = {"0.999", "0.5", "1", "abc", "0.123456", "-1", "1e400", "", "0.9999999"};
+            auto* field = qobject_cast<QLineEdit*>(control("Edit4"));
+            field->setFocus();
+            QTest::keyClick(field, Qt::Key_Return);
+            QTest::keyClick(field, Qt::Key_Backspace);
+            QTest::keyClicks(field, QLatin1String(typed[m_random.bounded(9)]));
+            QTest::keyClick(field, Qt::Key_Return);
+            QTest::keyClick(field, Qt::Key_Escape);
+            QVERIFY(field->isReadOnly());
+        } else if (action < 7) {
             auto* button = qobject_cast<QWidget*>(control(objects[action]));
             QTest::mouseClick(button, Qt::LeftButton);
             QVERIFY(button->property("checked").toBool());
