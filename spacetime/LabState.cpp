@@ -37,7 +37,7 @@ public:
             return refuse(path + key, QStringLiteral("must be a number"));
         out = value.toDouble();
         if (!std::isfinite(out))
-            return refuse(path + key, QString::fromLatin1(RefusalText(Refusal::NotFinite)));
+            return refuse(path + key, QString::fromUtf8(RefusalText(Refusal::NotFinite)));
         return true;
     }
 
@@ -46,7 +46,7 @@ public:
         if (!number(object, key, path, out, required))
             return false;
         const Refusal why = CheckVelocity(out);
-        return why == Refusal::None || refuse(path + key, QString::fromLatin1(RefusalText(why)));
+        return why == Refusal::None || refuse(path + key, QString::fromUtf8(RefusalText(why)));
     }
 
     bool positive(const QJsonObject& object, const QString& key, const QString& path, double& out, Refusal whenNot)
@@ -54,7 +54,7 @@ public:
         if (!number(object, key, path, out, false))
             return false;
         const Refusal why = CheckPositive(out, whenNot);
-        return why == Refusal::None || refuse(path + key, QString::fromLatin1(RefusalText(why)));
+        return why == Refusal::None || refuse(path + key, QString::fromUtf8(RefusalText(why)));
     }
 
     bool text(const QJsonObject& object, const QString& key, const QString& path, std::string& out)
@@ -146,7 +146,7 @@ public:
             return false;
         if (toEdge) {
             if (!last)
-                return refuse(path + QStringLiteral("to_edge"), QString::fromLatin1(RefusalText(Refusal::EdgeLegNotLast)));
+                return refuse(path + QStringLiteral("to_edge"), QString::fromUtf8(RefusalText(Refusal::EdgeLegNotLast)));
             if (object.contains(QStringLiteral("tau")))
                 return refuse(path + QStringLiteral("tau"), QStringLiteral("a leg to the edge has no duration"));
             out.ProperDuration.reset();
@@ -195,7 +195,7 @@ public:
                         return refuse(dirPath, QStringLiteral("must be a list of +1 and -1"));
                 }
                 if (!f.TowardsPositiveX && !f.TowardsNegativeX)
-                    return refuse(dirPath, QString::fromLatin1(RefusalText(Refusal::NoFlashDirection)));
+                    return refuse(dirPath, QString::fromUtf8(RefusalText(Refusal::NoFlashDirection)));
             }
             out.Flash = f;
         }
@@ -204,7 +204,7 @@ public:
         if (!objects(object.value(QStringLiteral("legs")), legsKey, legs))
             return false;
         if (legs.isEmpty())
-            return refuse(legsKey, QString::fromLatin1(RefusalText(Refusal::NoLegs)));
+            return refuse(legsKey, QString::fromUtf8(RefusalText(Refusal::NoLegs)));
         for (qsizetype i = 0; i < legs.size(); ++i) {
             LegDescription l;
             if (!leg(legs.at(i).toObject(), Item(legsKey, i) + QLatin1Char('.'), i + 1 == legs.size(), l))
@@ -343,7 +343,7 @@ std::optional<LabState> ReadLabState(const QJsonObject& object, QString& error)
             const double low = range.at(0).toDouble();
             const double high = range.at(1).toDouble();
             if (!std::isfinite(low) || !std::isfinite(high) || !(low < high)) {
-                error = path + QStringLiteral(": ") + QString::fromLatin1(RefusalText(Refusal::EmptySpan));
+                error = path + QStringLiteral(": ") + QString::fromUtf8(RefusalText(Refusal::EmptySpan));
                 return std::nullopt;
             }
             (axis == QLatin1String("t") ? scene.Area.TMin : scene.Area.XMin) = low;
@@ -456,11 +456,11 @@ std::optional<LabState> ReadLabState(const QJsonObject& object, QString& error)
                 if (built.Refused.Leg >= 0)
                     where += QStringLiteral(".legs[%1]").arg(built.Refused.Leg);
             }
-        error = where + QStringLiteral(": ") + QString::fromLatin1(RefusalText(built.Refused.Reason));
+        error = where + QStringLiteral(": ") + QString::fromUtf8(RefusalText(built.Refused.Reason));
         return std::nullopt;
     }
     if (!ResolveFrame(*built.Value, state.View).Value) {
-        error = QStringLiteral("view.frame: ") + QString::fromLatin1(RefusalText(Refusal::NotOnBody));
+        error = QStringLiteral("view.frame: ") + QString::fromUtf8(RefusalText(Refusal::NotOnBody));
         return std::nullopt;
     }
     return state;

@@ -116,7 +116,6 @@ struct ScenarioFile {
 const std::vector<ScenarioFile>& Scenarios()
 {
     static const std::vector<ScenarioFile> scenarios = [] {
-        InitialiseScenarioResources();
         std::vector<ScenarioFile> out;
         const auto keys = [](const QString& screen) -> std::optional<std::vector<lessons::StateKey>> {
             if (screen == QLatin1String("lab"))
@@ -169,6 +168,11 @@ const QString ExplanationHtml = QStringLiteral(
 
 QStringList ScenarioFiles()
 {
+    static const bool registered = [] {
+        InitialiseScenarioResources();
+        return true;
+    }();
+    (void)registered;
     return {QStringLiteral(":/scenarios/01-twin-paradox.aurivel"),
             QStringLiteral(":/scenarios/02-twin-paradox-1g.aurivel"),
             QStringLiteral(":/scenarios/03-pole-and-barn.aurivel"),
@@ -462,9 +466,9 @@ QString SpacetimeLabScreen::applyState(const LabState& state, const QString& not
 {
     const Checked<Scene> built = BuildScene(state.Scene);
     if (!built.Value)
-        return Tr(QString::fromLatin1(RefusalText(built.Refused.Reason)));
+        return Tr(QString::fromUtf8(RefusalText(built.Refused.Reason)));
     if (!ResolveFrame(*built.Value, state.View).Value)
-        return Tr(QString::fromLatin1(RefusalText(Refusal::NotOnBody)));
+        return Tr(QString::fromUtf8(RefusalText(Refusal::NotOnBody)));
     if (m_animation)
         m_animation->stop();
     m_state = state;
@@ -827,9 +831,9 @@ QString SpacetimeLabScreen::takeObjectValue(int which, const QString& text)
     if (which == 2) {
         const Refusal why = CheckVelocity(*value);
         if (why != Refusal::None)
-            return Tr(QString::fromLatin1(RefusalText(why)));
+            return Tr(QString::fromUtf8(RefusalText(why)));
     } else if (!std::isfinite(*value)) {
-        return Tr(QString::fromLatin1(RefusalText(Refusal::NotFinite)));
+        return Tr(QString::fromUtf8(RefusalText(Refusal::NotFinite)));
     }
     SceneDescription d = m_state.Scene;
     const auto place = [&](SpacetimeEvent& e) { (which == 0 ? e.Ct : e.X) = *value; };
@@ -861,9 +865,9 @@ QString SpacetimeLabScreen::takeObjectValue(int which, const QString& text)
     }
     const Checked<Scene> built = BuildScene(d);
     if (!built.Value)
-        return Tr(QString::fromLatin1(RefusalText(built.Refused.Reason)));
+        return Tr(QString::fromUtf8(RefusalText(built.Refused.Reason)));
     if (!ResolveFrame(*built.Value, choiceFromControls()).Value)
-        return Tr(QString::fromLatin1(RefusalText(Refusal::NotOnBody)));
+        return Tr(QString::fromUtf8(RefusalText(Refusal::NotOnBody)));
     m_state.Scene = d;
     m_scene = *built.Value;
     fillObjectsTable();
