@@ -318,7 +318,7 @@ void TForm1::installKeys()
 
     // Tab walks the menu rows from the top, then the information button.
     QWidget* previous = nullptr;
-    for (QWidget* next : std::initializer_list<QWidget*>{ListBoxItem23, ListBoxItem24, ListBoxItem8, ListBoxItem28,
+    for (QWidget* next : std::initializer_list<QWidget*>{ListBoxItem23, ListBoxItem24, ListBoxItem8, ListBoxItem28, ListBoxItem29,
                                                           SpeedButton1, SpeedButton2}) {
         if (previous)
             setTabOrder(previous, next);

@@ -29,6 +29,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QTextBrowser>
@@ -105,6 +106,36 @@ QLineEdit* MakeReadout(QWidget* parent, const char* name, const QString& caption
 }
 
 QString Text(const std::string& s) { return QString::fromStdString(s); }
+
+// The diagram's caption, which names the viewing frame: drawn, not a label,
+// since a frame is named by a body's or a rod's own label.
+class DiagramCaption : public QWidget {
+public:
+    explicit DiagramCaption(QWidget* parent) : QWidget(parent) {}
+    QString caption() const { return m_caption; }
+    void setCaption(const QString& caption)
+    {
+        if (caption == m_caption)
+            return;
+        m_caption = caption;
+        setAccessibleName(caption);
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        QFont f = font();
+        f.setBold(true);
+        painter.setFont(f);
+        painter.setPen(DarkOliveGreen);
+        painter.drawText(rect(), Qt::AlignCenter, m_caption);
+    }
+
+private:
+    QString m_caption;
+};
 
 struct ScenarioFile {
     QString title;
@@ -211,6 +242,10 @@ SpacetimeLabScreen::SpacetimeLabScreen(QObject* owner) : SimulationFrame(owner, 
     }
     buildTools();
     m_documentButton->raise();
+    // Scroll bars are named after what they scroll.
+    for (QAbstractScrollArea* area : findChildren<QAbstractScrollArea*>())
+        for (QScrollBar* bar : {area->verticalScrollBar(), area->horizontalScrollBar()})
+            bar->setAccessibleName(area->accessibleName() + QStringLiteral(", scroll bar"));
     FrameResized();
     UpdateLab();
     finishTexts();
@@ -303,7 +338,7 @@ void SpacetimeLabScreen::buildLeftColumn()
     m_viewBetaValue = Place(new QLineEdit(view), "viewBetaValue", 338, 46, 84, RowHeight);
     m_viewBetaValue->setReadOnly(true);
     m_viewBetaValue->setAlignment(Qt::AlignCenter);
-    m_viewBetaValue->setAccessibleName(QStringLiteral("Velocity β of S′"));
+    m_viewBetaValue->setAccessibleName(QStringLiteral("Velocity β of S′, to read and to type"));
     m_rodChoice = Place(new QComboBox(view), "rodChoice", 204, 70, 218, 22);
     m_rodChoice->setAccessibleName(QStringLiteral("Rod whose rest frame is shown"));
     m_bodyChoice = Place(new QComboBox(view), "bodyChoice", 204, 94, 218, 22);
@@ -357,8 +392,7 @@ void SpacetimeLabScreen::buildLeftColumn()
 
 void SpacetimeLabScreen::buildDiagram()
 {
-    m_diagramCaption = MakeLabel(this, QStringLiteral("diagramCaption"), QString(), QRect(456, 6, 800, RowHeight),
-                                 Qt::AlignCenter);
+    m_diagramCaption = Place(new DiagramCaption(this), "diagramCaption", 456, 6, 800, RowHeight);
     m_diagram = new LabDiagram(this);
     m_diagram->setObjectName(QStringLiteral("labDiagram"));
     connect(m_diagram, &LabDiagram::eventDragged, this, &SpacetimeLabScreen::EventDragged);
@@ -1120,7 +1154,8 @@ void SpacetimeLabScreen::updateTimeSlider()
 void SpacetimeLabScreen::UpdateLab()
 {
     const QString name = frameName();
-    m_diagramCaption->setText(Tr(QStringLiteral("Minkowski diagram in the frame of %1")).arg(name));
+    static_cast<DiagramCaption*>(m_diagramCaption)->setCaption(
+        Tr(QStringLiteral("Minkowski diagram in the frame of %1")).arg(name));
     m_diagram->setView(m_frame, m_now, name);
     m_diagram->setSelection(m_selectedBody, m_selectedEvents);
     LabDiagram::Toggles t;

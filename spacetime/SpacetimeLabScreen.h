@@ -166,7 +166,7 @@ private:
     QLineEdit* m_intervalValue = nullptr;
     QLabel* m_kindLabel = nullptr;
     QLineEdit* m_alongBodyValue = nullptr;
-    QLabel* m_diagramCaption = nullptr;
+    QWidget* m_diagramCaption = nullptr;
     LabDiagram* m_diagram = nullptr;
 
     QWidget* m_toolBar = nullptr;
