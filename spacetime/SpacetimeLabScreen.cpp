@@ -1165,7 +1165,7 @@ void SpacetimeLabScreen::UpdateLab()
     t.Lattice = m_toggles[3]->isChecked();
     t.Sees = m_toggles[4]->isChecked();
     m_diagram->setToggles(t);
-    Show(m_viewBetaValue, Fixed(std::tanh(m_frame.Rapidity), 6, 2));
+    Show(m_viewBetaValue, Fixed(m_viewBetaSlider->value(), 6, 2));
     updateTimeSlider();
     updateReadouts();
     updateAccessibleText();
