@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPaintEngine>
 #include <QPainterPath>
 #include <QPolygonF>
 #include <QWheelEvent>
@@ -53,9 +54,11 @@ LabDiagram::LabDiagram(QWidget* parent) : QWidget(parent)
     setMouseTracking(false);
 }
 
-void LabDiagram::setScene(const Scene* scene)
+void LabDiagram::setScene(const Scene* scene, bool eventsOnly)
 {
     m_scene = scene;
+    if (!eventsOnly)
+        ++m_generation;
     m_inView = scene ? SceneInFrame(*scene, m_frame) : Scene{};
     if (scene && int(scene->Events.size()) != int(m_handles.size()))
         rebuildHandles();
@@ -67,10 +70,13 @@ void LabDiagram::setScene(const Scene* scene)
 
 void LabDiagram::setView(const Frame& frame, double now, const QString& frameName)
 {
+    // The scene in the frame is solved again only for a new frame (setScene
+    // solves it for a new scene).
+    const bool newFrame = frame.Rapidity != m_frame.Rapidity || !SameEvent(frame.Origin, m_frame.Origin);
     m_frame = frame;
     m_now = now;
     m_frameName = frameName;
-    if (m_scene)
+    if (m_scene && newFrame)
         m_inView = SceneInFrame(*m_scene, m_frame);
     if (m_fitted)
         fitSpan();
@@ -272,7 +278,7 @@ void LabDiagram::paintEvent(QPaintEvent*)
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
-void LabDiagram::paintScene(QPainter& painter)
+void LabDiagram::paintLayer(QPainter& painter)
 {
     painter.setRenderHint(QPainter::Antialiasing);
     const SpacetimeEvent low = fromPixel(QPointF(0.0, height()));
@@ -387,6 +393,35 @@ void LabDiagram::paintScene(QPainter& painter)
         }
     }
     painter.restore();
+}
+
+void LabDiagram::paintScene(QPainter& painter)
+{
+    // What a drag of an event leaves as it was (span, grid, axes, worldlines,
+    // rods, signals) is kept as a picture while frame, zoom and scene stay;
+    // on a device other than the screen (an SVG file) it is drawn as lines.
+    const bool raster = painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster;
+    if (raster) {
+        const qreal ratio = devicePixelRatioF();
+        const LayerKey key{m_frame.Rapidity, m_frame.Origin.Ct, m_frame.Origin.X, m_centreT, m_centreX, m_scale,
+                           size(), ratio, m_generation, m_toggles.Ticks, m_selectedBody};
+        if (!(key == m_layerKey) || m_layer.isNull()) {
+            m_layer = QPixmap(size() * ratio);
+            m_layer.setDevicePixelRatio(ratio);
+            m_layer.fill(Qt::white);
+            QPainter layer(&m_layer);
+            layer.setFont(font());
+            paintLayer(layer);
+            m_layerKey = key;
+        }
+        painter.drawPixmap(0, 0, m_layer);
+    } else {
+        paintLayer(painter);
+    }
+    painter.setRenderHint(QPainter::Antialiasing);
+    const SpacetimeEvent low = fromPixel(QPointF(0.0, height()));
+    const SpacetimeEvent high = fromPixel(QPointF(width(), 0.0));
+    const double reach = std::max(high.Ct - low.Ct, high.X - low.X) * 2.0 + std::abs(m_centreT) + std::abs(m_centreX);
 
     // Light cones of the selected events.
     if (m_toggles.LightCones) {

@@ -11,7 +11,9 @@
 #include "spacetime/Scene.h"
 
 #include <QList>
+#include <QPixmap>
 #include <QPointF>
+#include <QSize>
 #include <QWidget>
 
 #include <vector>
@@ -39,8 +41,9 @@ public:
 
     explicit LabDiagram(QWidget* parent = nullptr);
 
-    // The scene in S (held by the caller, alive while shown).
-    void setScene(const Scene* scene);
+    // The scene in S (held by the caller, alive while shown); `eventsOnly`
+    // when nothing but its events moved.
+    void setScene(const Scene* scene, bool eventsOnly = false);
     // The viewing frame, the now time in it and the frame's name for labels.
     void setView(const Frame& frame, double now, const QString& frameName);
     void setToggles(const Toggles& toggles);
@@ -86,6 +89,26 @@ private:
     void rebuildHandles();
     void placeHandles();
     void paintScene(QPainter& painter);
+    void paintLayer(QPainter& painter);
+
+    // Everything the kept picture of the unchanging part depends on.
+    struct LayerKey {
+        double Rapidity = 0.0;
+        double OriginCt = 0.0;
+        double OriginX = 0.0;
+        double CentreT = 0.0;
+        double CentreX = 0.0;
+        double Scale = 0.0;
+        QSize Size;
+        qreal Ratio = 0.0;
+        int Generation = -1;
+        bool Ticks = false;
+        int SelectedBody = -1;
+        bool operator==(const LayerKey&) const = default;
+    };
+    QPixmap m_layer;
+    LayerKey m_layerKey;
+    int m_generation = 0;  // counts changes of the scene beyond its events
 
     const Scene* m_scene = nullptr;
     Scene m_inView;  // the scene in the viewing frame, solved once per frame

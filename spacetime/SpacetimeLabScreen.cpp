@@ -638,11 +638,8 @@ void SpacetimeLabScreen::changeFrame(bool atOnce)
         m_animation->setEndValue(1.0);
         m_animation->setDuration(FrameChangeMilliseconds);
         m_animation->setEasingCurve(QEasingCurve::InOutQuad);
-        connect(m_animation, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
-            m_frame = InterpolatedFrame(m_animationFrom, m_animationTo, value.toDouble());
-            m_now = ToFrame(m_frame, m_anchor).Ct;
-            UpdateLab();
-        });
+        connect(m_animation, &QVariantAnimation::valueChanged, this,
+                [this](const QVariant& value) { FrameChangeStep(value.toDouble()); });
         connect(m_animation, &QVariantAnimation::finished, this, [this] {
             m_frame = m_animationTo;
             m_now = choiceFromControls().Kind == FrameKind::BodyRest ? 0.0 : ToFrame(m_frame, m_anchor).Ct;
@@ -653,6 +650,13 @@ void SpacetimeLabScreen::changeFrame(bool atOnce)
     m_animationFrom = m_frame;
     m_animationTo = *target;
     m_animation->start();
+}
+
+void SpacetimeLabScreen::FrameChangeStep(double share)
+{
+    m_frame = InterpolatedFrame(m_animationFrom, m_animationTo, share);
+    m_now = ToFrame(m_frame, m_anchor).Ct;
+    UpdateLab();
 }
 
 bool SpacetimeLabScreen::animating() const
@@ -828,18 +832,27 @@ void SpacetimeLabScreen::EventDragged(int index, SpacetimeEvent inView)
         return;
     // Placed to 0.01 in the viewing frame, kept exactly in S.
     const SpacetimeEvent rounded{RoundToDecimals(inView.Ct, 2), RoundToDecimals(inView.X, 2)};
-    SceneDescription d = m_state.Scene;
-    const SpacetimeEvent old = d.Events[std::size_t(index)].At;
+    const SpacetimeEvent old = m_state.Scene.Events[std::size_t(index)].At;
     const SpacetimeEvent inS = FromFrame(m_frame, rounded);
-    d.Events[std::size_t(index)].At = inS;
-    // A signal emitted at the event goes with it.
-    for (SignalDescription& s : d.Signals)
-        if (s.FromBody < 0 && SameEvent(s.From, old))
-            s.From = inS;
-    if (!setDescription(d))
-        return;
+    bool emits = false;
+    for (const SignalDescription& s : m_state.Scene.Signals)
+        emits = emits || (s.FromBody < 0 && SameEvent(s.From, old));
+    if (emits) {
+        // A signal emitted at the event goes with it: the scene is solved again.
+        SceneDescription d = m_state.Scene;
+        d.Events[std::size_t(index)].At = inS;
+        for (SignalDescription& s : d.Signals)
+            if (s.FromBody < 0 && SameEvent(s.From, old))
+                s.From = inS;
+        if (!setDescription(d))
+            return;
+    } else {
+        // An event alone changes nothing else of the scene.
+        m_state.Scene.Events[std::size_t(index)].At = inS;
+        m_scene.Events[std::size_t(index)].At = inS;
+    }
     fillObjectsTable();
-    m_diagram->setScene(&m_scene);
+    m_diagram->setScene(&m_scene, !emits);
     UpdateLab();
     record();
 }
@@ -1077,9 +1090,14 @@ void SpacetimeLabScreen::fillObjectsTable()
                 item = new QTableWidgetItem;
                 m_objects->setItem(row, c, item);
             }
-            item->setText(cells[c]);
-            item->setData(Qt::UserRole, kind);
-            item->setData(Qt::UserRole + 1, index);
+            // Rewritten only where changed: a drag moves one row.
+            if (item->text() != cells[c])
+                item->setText(cells[c]);
+            if (item->data(Qt::UserRole).toInt() != kind || item->data(Qt::UserRole + 1).toInt() != index
+                || !item->data(Qt::UserRole).isValid()) {
+                item->setData(Qt::UserRole, kind);
+                item->setData(Qt::UserRole + 1, index);
+            }
         }
         ++row;
     };
@@ -1100,10 +1118,11 @@ void SpacetimeLabScreen::fillObjectsTable()
             s.Direction == LightDirection::PositiveX ? 1.0 : -1.0, DashText, std::nullopt);
     }
     // Keep the selected object selected.
-    m_objects->clearSelection();
     for (int r = 0; r < rows; ++r) {
         const QTableWidgetItem* item = m_objects->item(r, 0);
-        if (item->data(Qt::UserRole).toInt() == selected.first && item->data(Qt::UserRole + 1).toInt() == selected.second)
+        const bool chosen = item->data(Qt::UserRole).toInt() == selected.first
+                            && item->data(Qt::UserRole + 1).toInt() == selected.second;
+        if (chosen && !item->isSelected())
             m_objects->selectRow(r);
     }
     m_quiet = wasQuiet;

@@ -98,6 +98,9 @@ public slots:
     void AddSignalClick();
     void DeleteClick();
     void DocumentButtonClick(QObject* sender);
+    // One picture of a change of frame: the frame a share (0 ... 1) of the
+    // way through the rapidity, the anchor event kept on the now line.
+    void FrameChangeStep(double share);
     void UpdateLab();
 
 private:
