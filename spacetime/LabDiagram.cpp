@@ -138,6 +138,7 @@ void LabDiagram::zoomBy(double factor)
     m_fitted = false;
     placeHandles();
     update();
+    emit viewMoved();
 }
 
 void LabDiagram::rebuildHandles()
@@ -214,6 +215,7 @@ void LabDiagram::mouseMoveEvent(QMouseEvent* event)
         m_fitted = false;
         placeHandles();
         update();
+        emit viewMoved();
     }
     event->accept();
 }
@@ -243,11 +245,19 @@ void LabDiagram::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Minus:
         zoomBy(1.0 / 1.2);
         break;
-    case Qt::Key_Home:
+    case Qt::Key_0:
         m_fitted = true;
         fitSpan();
         placeHandles();
         update();
+        emit viewMoved();
+        break;
+    case Qt::Key_Space:
+        emit playKey();
+        break;
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        emit timeKey(event->key() == Qt::Key_End);
         break;
     default:
         QWidget::keyPressEvent(event);
@@ -491,6 +501,88 @@ void LabDiagram::paintScene(QPainter& painter)
     painter.setPen(colours::DarkMagenta);
     for (const EventDescription& e : m_inView.Events)
         painter.drawText(toPixel(e.At) + QPointF(8.0, -8.0), QString::fromStdString(e.Label));
+}
+
+LabSpaceStrip::LabSpaceStrip(LabDiagram* diagram, QWidget* parent) : QWidget(parent), m_diagram(diagram)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void LabSpaceStrip::setCaption(const QString& caption)
+{
+    if (caption == m_caption)
+        return;
+    m_caption = caption;
+    setAccessibleName(caption);
+    update();
+}
+
+void LabSpaceStrip::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    painter.setPen(QColor(0xB4, 0xB4, 0xB4));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    m_marks.clear();
+    const Scene* scene = m_diagram->scene();
+    QFont bold = font();
+    bold.setBold(true);
+    painter.setFont(bold);
+    painter.setPen(colours::DarkOliveGreen);
+    painter.drawText(QRectF(6.0, 2.0, width() - 12.0, 16.0), Qt::AlignLeft | Qt::AlignVCenter, m_caption);
+    painter.setFont(font());
+    if (!scene)
+        return;
+    painter.setRenderHint(QPainter::Antialiasing);
+    const Frame& view = m_diagram->frame();
+    const double T = m_diagram->now();
+    const double axisY = height() - 16.0;
+    const auto xAt = [this](double x) { return m_diagram->toPixel(SpacetimeEvent{0.0, x}).x(); };
+    painter.setPen(QPen(colours::Navy, 1.0));
+    painter.drawLine(QPointF(0.0, axisY), QPointF(width(), axisY));
+
+    // Rods: bars of their length in this frame.
+    for (const Rod& rod : scene->Rods) {
+        const RodNow now = RodAt(rod, view, T);
+        const QRectF bar(QPointF(xAt(now.XMinus), axisY - 10.0), QPointF(xAt(now.XPlus), axisY - 2.0));
+        painter.setPen(QPen(QColor(0x8B, 0x5A, 0x2B), 1.0));
+        painter.setBrush(RodColour);
+        painter.drawRect(bar);
+        m_marks.append(Mark{QString::fromStdString(rod.Label), bar.left(), bar.width(),
+                            Fixed(now.XPlus - now.XMinus, 6, 2)});
+    }
+    // The lattice of clocks at rest in S.
+    if (m_diagram->toggles().Lattice && m_diagram->pixelsPerUnit() / std::cosh(view.Rapidity) >= 36.0) {
+        const SpacetimeEvent left = m_diagram->fromPixel(QPointF(0.0, 0.0));
+        const SpacetimeEvent right = m_diagram->fromPixel(QPointF(width(), 0.0));
+        painter.setPen(QPen(SAxisColour, 1.0));
+        painter.setBrush(Qt::NoBrush);
+        for (const LatticeClock& clock : ClockLattice(Frame{}, view, T, left.X, right.X)) {
+            const double x = xAt(clock.X);
+            painter.drawRect(QRectF(x - 3.0, axisY - 3.0, 6.0, 6.0));
+            painter.drawText(QPointF(x - 10.0, axisY + 13.0), Fixed(clock.Reading, 6, 2));
+        }
+    }
+    // Light signals: dots.
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(SignalColour);
+    for (const Signal& signal : scene->Signals)
+        if (const std::optional<SpacetimeEvent> at = SignalAt(signal, view, T))
+            painter.drawEllipse(QPointF(xAt(at->X), axisY), 2.5, 2.5);
+    // Bodies: markers with their clocks.
+    for (const Body& body : scene->Bodies) {
+        const std::optional<BodyNow> now = BodyAt(body, view, T);
+        if (!now)
+            continue;
+        const double x = xAt(now->At.X);
+        painter.setPen(QPen(Qt::white, 1.0));
+        painter.setBrush(BodyColour(body));
+        painter.drawEllipse(QPointF(x, axisY - 6.0), 5.0, 5.0);
+        const QString reading = Fixed(now->ProperTime, 6, 2);
+        painter.setPen(BodyColour(body));
+        painter.drawText(QPointF(x + 7.0, axisY - 10.0), reading);
+        m_marks.append(Mark{QString::fromStdString(body.Label), x, 0.0, reading});
+    }
 }
 
 }  // namespace aurivel::spacetime

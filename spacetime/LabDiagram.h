@@ -5,7 +5,8 @@
 // signals as thin lines, receptions as small marks, the scene's events as
 // handles that can be dragged or moved with the arrow keys, and the now line
 // with every body's place and clock reading on it. The wheel and + / - zoom,
-// a drag on empty space pans; Home fits the span again.
+// a drag on empty space pans; 0 fits the span again. Space plays or pauses,
+// Home and End move the now to the ends of the span.
 #pragma once
 
 #include "spacetime/Scene.h"
@@ -51,6 +52,8 @@ public:
     // proper time for "what it sees".
     void setSelection(int body, const QList<int>& events);
 
+    const Scene* scene() const { return m_scene; }
+    const Toggles& toggles() const { return m_toggles; }
     double pixelsPerUnit() const { return m_scale; }
     double now() const { return m_now; }
     const Frame& frame() const { return m_frame; }
@@ -74,6 +77,11 @@ signals:
     void eventKeyStep(int index, int right, int up, bool coarse);
     // A handle was taken by the pointer or the keyboard.
     void eventPicked(int index);
+    // Zoom or pan changed what the diagram shows.
+    void viewMoved();
+    // Space: play or pause; Home and End: the now to the span's ends.
+    void playKey();
+    void timeKey(bool toEnd);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -128,6 +136,38 @@ private:
     int m_held = -1;
     bool m_panning = false;
     QPointF m_panFrom;
+};
+
+// The space strip under the diagram: the one-dimensional world at the now
+// time of the viewing frame, on the diagram's x scale. Bodies are markers
+// with their clocks' readings, rods bars of their length in that frame,
+// light signals dots, and with the lattice on the clocks at rest in S with
+// their readings.
+class LabSpaceStrip : public QWidget {
+    Q_OBJECT
+
+public:
+    // A marker as last drawn: what, where (pixels along the strip) and the
+    // text beside it.
+    struct Mark {
+        QString what;
+        double x = 0.0;
+        double width = 0.0;  // a rod's bar; 0 for a marker
+        QString text;
+    };
+
+    LabSpaceStrip(LabDiagram* diagram, QWidget* parent);
+    void setCaption(const QString& caption);
+    QString caption() const { return m_caption; }
+    const QList<Mark>& marks() const { return m_marks; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    LabDiagram* m_diagram;
+    QString m_caption;
+    QList<Mark> m_marks;
 };
 
 }  // namespace aurivel::spacetime

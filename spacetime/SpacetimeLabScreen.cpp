@@ -33,6 +33,7 @@
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QToolButton>
 #include <QVariantAnimation>
 
@@ -192,7 +193,7 @@ const QString ExplanationHtml = QStringLiteral(
     "Δ<i>s</i>² = −Δ(<i>ct</i>)² + Δ<i>x</i>² and every proper time stay the same. Drag an event, or reach it "
     "with Tab and move it with the arrow keys (0.01, with Shift 0.1). Select rows of the objects table to see "
     "a body's velocity, γ and clock, or the interval between two events; type a new ct, x or β into the "
-    "boxes below the table. The wheel or + and − zoom the diagram, a drag on empty space pans it, Home fits "
+    "boxes below the table. The wheel or + and − zoom the diagram, a drag on empty space pans it, 0 fits "
     "the scene again.</p>");
 
 }  // namespace
@@ -398,6 +399,13 @@ void SpacetimeLabScreen::buildDiagram()
     connect(m_diagram, &LabDiagram::eventDragged, this, &SpacetimeLabScreen::EventDragged);
     connect(m_diagram, &LabDiagram::eventKeyStep, this, &SpacetimeLabScreen::EventKeyStep);
     connect(m_diagram, &LabDiagram::eventPicked, this, &SpacetimeLabScreen::EventPicked);
+    m_spaceStrip = new LabSpaceStrip(m_diagram, this);
+    m_spaceStrip->setObjectName(QStringLiteral("spaceStrip"));
+    connect(m_diagram, &LabDiagram::viewMoved, m_spaceStrip, qOverload<>(&QWidget::update));
+    connect(m_diagram, &LabDiagram::playKey, this, [this] { m_playButton->click(); });
+    connect(m_diagram, &LabDiagram::timeKey, this, [this](bool toEnd) {
+        m_timeSlider->setValue(toEnd ? m_timeSlider->maximum() : m_timeSlider->minimum());
+    });
 }
 
 void SpacetimeLabScreen::buildTools()
@@ -405,6 +413,24 @@ void SpacetimeLabScreen::buildTools()
     m_toolBar = Place(new QWidget(this), "labToolBar", 0, height() - ToolBarHeight, width(), ToolBarHeight);
     m_toolBar->setAutoFillBackground(true);
 
+    m_playButton = Place(new QToolButton(m_toolBar), "playButton", 700, 0, 64, ToolBarHeight);
+    m_playButton->setText(QStringLiteral("Play"));
+    m_playButton->setCheckable(true);
+    m_playButton->setAutoRaise(true);
+    m_playButton->setFocusPolicy(Qt::TabFocus);
+    m_playButton->setAccessibleName(QStringLiteral("Play or pause the now time"));
+    m_playButton->setToolTip(QStringLiteral("Runs the now time at the chosen speed (Space in the diagram)"));
+    ApplyLook(m_playButton, {true, DarkOliveGreen});
+    connect(m_playButton, &QToolButton::toggled, this, &SpacetimeLabScreen::PlayClick);
+    m_playTimer = new QTimer(this);
+    m_playTimer->setInterval(16);
+    connect(m_playTimer, &QTimer::timeout, this, &SpacetimeLabScreen::PlayTick);
+    m_speedCaption = MakeLabel(m_toolBar, QStringLiteral("speedCaption"), QStringLiteral("Speed :"),
+                               QRect(1000, 14, 60, RowHeight), Qt::AlignRight | Qt::AlignVCenter);
+    m_speedSlider = Place(new TrackBar(m_toolBar), "speedSlider", 1064, 14, 100, RowHeight);
+    m_speedSlider->setDesign(0.1, 5.0, 0.1, 1.0);
+    m_speedSlider->setAccessibleName(QStringLiteral("Speed of the now time, units of time per second"));
+    m_speedCaption->setBuddy(m_speedSlider);
     m_timeCaption = MakeLabel(m_toolBar, QStringLiteral("timeCaption"), QStringLiteral("Now :"),
                               QRect(800, 14, 90, RowHeight), Qt::AlignRight | Qt::AlignVCenter);
     m_timeSlider = Place(new TrackBar(m_toolBar), "timeSlider", 894, 14, 370, RowHeight);
@@ -464,7 +490,7 @@ void SpacetimeLabScreen::buildTools()
     for (int i = 0; i < m_diagram->eventCount(); ++i)
         order << m_diagram->eventHandle(i);
     order << m_undoButton << m_redoButton << m_resetButton << m_copyImageButton << m_saveImageButton
-          << m_copyValuesButton << m_timeSlider;
+          << m_copyValuesButton << m_playButton << m_timeSlider << m_speedSlider;
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
@@ -480,16 +506,24 @@ void SpacetimeLabScreen::FrameResized()
     const int left = 456;
     const int top = 6 + RowHeight + 4;
     const int w = std::max(40, width() - left - 8);
-    const int h = std::max(40, height() - top - ToolBarHeight - 8);
+    constexpr int StripHeight = 52;
+    const int h = std::max(40, height() - top - ToolBarHeight - 8 - StripHeight - 4);
     m_diagram->setGeometry(left, top, w, h);
+    m_spaceStrip->setGeometry(left, top + h + 4, w, StripHeight);
     m_diagramCaption->setGeometry(left, 6, w, RowHeight);
     m_explanation->setGeometry(left, 8, w, std::max(0, height() - 16 - ToolBarHeight));
     if (m_toolBar) {
         m_toolBar->setGeometry(0, height() - ToolBarHeight, width(), ToolBarHeight);
-        const int sliderLeft = std::max(800, width() / 2 + 120);
-        m_timeCaption->setGeometry(sliderLeft, 14, 90, RowHeight);
-        m_timeSlider->setGeometry(sliderLeft + 94, 14, std::max(60, width() - sliderLeft - 94 - 16), RowHeight);
-        m_typedValueMessage->resize(std::max(0, sliderLeft - 8 - m_typedValueMessage->x()), ToolBarHeight);
+        // Play, the now and the speed share the toolbar's right part.
+        const int playLeft = std::max(720, width() / 2 + 80);
+        m_playButton->setGeometry(playLeft, 0, 64, ToolBarHeight);
+        const int speedLeft = width() - 16 - 100;
+        m_speedSlider->setGeometry(speedLeft, 14, 100, RowHeight);
+        m_speedCaption->setGeometry(speedLeft - 74, 14, 70, RowHeight);
+        m_timeCaption->setGeometry(playLeft + 66, 14, 60, RowHeight);
+        const int nowLeft = playLeft + 130;
+        m_timeSlider->setGeometry(nowLeft, 14, std::max(60, speedLeft - 74 - 8 - nowLeft), RowHeight);
+        m_typedValueMessage->resize(std::max(0, playLeft - 8 - m_typedValueMessage->x()), ToolBarHeight);
     }
 }
 
@@ -666,7 +700,7 @@ bool SpacetimeLabScreen::animating() const
 
 void SpacetimeLabScreen::record()
 {
-    if (m_history && !m_history->isWriting() && !animating())
+    if (m_history && !m_history->isWriting() && !animating() && !m_playing)
         m_history->record();
 }
 
@@ -759,18 +793,79 @@ void SpacetimeLabScreen::TimeTracking(QObject*)
 {
     if (m_quiet)
         return;
+    setNowFromSlider(m_timeSlider->value());
+    record();
+}
+
+void SpacetimeLabScreen::setNowFromSlider(double value)
+{
     if (choiceFromControls().Kind == FrameKind::BodyRest) {
         // The body's own clock is the now: its rest frame follows it, and
         // jumps where it turns.
-        m_bodyTau = m_timeSlider->value();
+        m_bodyTau = value;
         if (const std::optional<Frame> f = chosenFrame())
             m_frame = *f;
         m_now = 0.0;
     } else {
-        m_now = m_timeSlider->value();
+        m_now = value;
     }
     UpdateLab();
-    record();
+}
+
+void SpacetimeLabScreen::PlayClick(bool on)
+{
+    m_playing = on;
+    m_playButton->setText(Tr(on ? QStringLiteral("Pause") : QStringLiteral("Play")));
+    if (on && m_timeSlider->value() >= m_timeSlider->maximum()) {
+        // From the start again.
+        const QSignalBlocker quiet(m_timeSlider);
+        m_timeSlider->setValue(m_timeSlider->minimum());
+        setNowFromSlider(m_timeSlider->value());
+    }
+    runOrStopPlay();
+    if (!on)
+        record();
+}
+
+void SpacetimeLabScreen::PlayTick()
+{
+    // The now advances by the time that truly passed, whatever the ticks.
+    const double seconds = std::min(double(m_playClock.restart()) / 1000.0, 0.1);
+    const double value = std::min(m_timeSlider->value() + seconds * m_speedSlider->value(), m_timeSlider->maximum());
+    {
+        const QSignalBlocker quiet(m_timeSlider);
+        m_timeSlider->setValue(value);
+        m_timeSlider->update();
+    }
+    setNowFromSlider(value);
+    if (value >= m_timeSlider->maximum())
+        m_playButton->setChecked(false);
+}
+
+bool SpacetimeLabScreen::timerRunning() const { return m_playTimer && m_playTimer->isActive(); }
+
+void SpacetimeLabScreen::runOrStopPlay()
+{
+    const bool run = m_playing && isVisible() && !window()->isMinimized();
+    if (run && !m_playTimer->isActive()) {
+        m_playClock.start();
+        m_playTimer->start();
+    } else if (!run && m_playTimer->isActive()) {
+        m_playTimer->stop();
+    }
+}
+
+void SpacetimeLabScreen::showEvent(QShowEvent* event)
+{
+    SimulationFrame::showEvent(event);
+    runOrStopPlay();
+}
+
+void SpacetimeLabScreen::hideEvent(QHideEvent* event)
+{
+    SimulationFrame::hideEvent(event);
+    if (m_playTimer)
+        m_playTimer->stop();
 }
 
 void SpacetimeLabScreen::ToggleClicked(bool)
@@ -1176,6 +1271,8 @@ void SpacetimeLabScreen::UpdateLab()
     static_cast<DiagramCaption*>(m_diagramCaption)->setCaption(
         Tr(QStringLiteral("Minkowski diagram in the frame of %1")).arg(name));
     m_diagram->setView(m_frame, m_now, name);
+    static_cast<LabSpaceStrip*>(m_spaceStrip)->setCaption(Tr(QStringLiteral("Now in the frame of %1")).arg(name));
+    m_spaceStrip->update();
     m_diagram->setSelection(m_selectedBody, m_selectedEvents);
     LabDiagram::Toggles t;
     t.LightCones = m_toggles[0]->isChecked();
@@ -1242,7 +1339,8 @@ void SpacetimeLabScreen::updateReadouts()
 
 void SpacetimeLabScreen::updateAccessibleText()
 {
-    QString text = QStringLiteral("Minkowski diagram in the frame of %1").arg(frameName());
+    QString text = QStringLiteral("Minkowski diagram in the frame of %1, now ct %2")
+                       .arg(frameName(), Fixed(m_now, 6, 2));
     if (!m_selectedEvents.isEmpty()) {
         const int i = m_selectedEvents.back();
         const SpacetimeEvent v = ToFrame(m_frame, m_scene.Events[std::size_t(i)].At);

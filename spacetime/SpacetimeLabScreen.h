@@ -15,6 +15,7 @@
 
 #include <QList>
 #include <QPointer>
+#include <QElapsedTimer>
 #include <QString>
 
 #include <map>
@@ -29,6 +30,7 @@ class QPushButton;
 class QRadioButton;
 class QTableWidget;
 class QTextBrowser;
+class QTimer;
 class QToolButton;
 class QVariantAnimation;
 
@@ -56,6 +58,8 @@ class SpacetimeLabScreen : public toolkit::SimulationFrame {
     Q_PROPERTY(double viewRapidity READ viewRapidity)
     Q_PROPERTY(bool animating READ animating)
     Q_PROPERTY(int selectedBody READ selectedBody)
+    Q_PROPERTY(bool playing READ playing)
+    Q_PROPERTY(bool timerRunning READ timerRunning)
 
 public:
     explicit SpacetimeLabScreen(QObject* owner);
@@ -66,6 +70,8 @@ public:
     double viewRapidity() const { return m_frame.Rapidity; }
     bool animating() const;
     int selectedBody() const { return m_selectedBody; }
+    bool playing() const { return m_playing; }
+    bool timerRunning() const;
     const SceneDescription& description() const { return m_state.Scene; }
     const Scene& scene() const { return m_scene; }
     const Frame& frame() const { return m_frame; }
@@ -102,8 +108,18 @@ public slots:
     // way through the rapidity, the anchor event kept on the now line.
     void FrameChangeStep(double share);
     void UpdateLab();
+    void PlayClick(bool on);
+    void PlayTick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
+    // The timer runs only while playing and seen.
+    void runOrStopPlay();
+    // Moves the now to `value` of the time slider (T, or a body's own time).
+    void setNowFromSlider(double value);
     void buildLeftColumn();
     void buildDiagram();
     void buildTools();
@@ -181,6 +197,13 @@ private:
     QToolButton* m_copyValuesButton = nullptr;
     toolkit::TrackBar* m_timeSlider = nullptr;
     QLabel* m_timeCaption = nullptr;
+    QToolButton* m_playButton = nullptr;
+    QLabel* m_speedCaption = nullptr;
+    toolkit::TrackBar* m_speedSlider = nullptr;
+    QWidget* m_spaceStrip = nullptr;
+    QTimer* m_playTimer = nullptr;
+    QElapsedTimer m_playClock;
+    bool m_playing = false;
     QLabel* m_typedValueMessage = nullptr;
     toolkit::ScreenHistory* m_history = nullptr;
     toolkit::ViewExport* m_export = nullptr;

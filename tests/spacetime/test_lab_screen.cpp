@@ -8,10 +8,12 @@
 #include "spacetime/SpacetimeLabScreen.h"
 #include "toolkit/ScreenHistory.h"
 #include "toolkit/SelectionPoint.h"
+#include "text/NumberText.h"
 #include "toolkit/TrackBar.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -145,6 +147,10 @@ private slots:
     void undoAndRedoWalkThroughDragTypedValueAndFrameChange();
     void diagramDrawsRodLengthAndNowLine_data();
     void diagramDrawsRodLengthAndNowLine();
+    void stripShowsTheWorldNow_data();
+    void stripShowsTheWorldNow();
+    void playingAdvancesAtTheChosenSpeed();
+    void noTimerRunsWhilePausedOrHidden();
 };
 
 void LabScreenTest::scenarioShowsItsFigures_data()
@@ -405,22 +411,117 @@ void LabScreenTest::diagramDrawsRodLengthAndNowLine()
     const double ratio = image.devicePixelRatio();
     const int y = int(std::lround(yLogical * ratio));
     const QColor shading(218, 210, 201);
-    int shadedFrom = -1, shadedTo = -1;
-    for (int x = 0; x < image.width(); ++x) {
-        const QColor c = image.pixelColor(x, y);
-        if (std::abs(c.red() - shading.red()) < 10 && std::abs(c.green() - shading.green()) < 10
-            && std::abs(c.blue() - shading.blue()) < 10) {
-            if (shadedFrom < 0)
-                shadedFrom = x;
-            shadedTo = x;
-        }
-    }
-    QVERIFY(shadedFrom >= 0);
-    const double expectedFrom = d->toPixel({tSample, minusX}).x() * ratio;
+    const auto shaded = [&](double x) {
+        const QColor c = image.pixelColor(int(std::lround(x)), y);
+        return std::abs(c.red() - shading.red()) < 10 && std::abs(c.green() - shading.green()) < 10
+               && std::abs(c.blue() - shading.blue()) < 10;
+    };
     const double scale = d->pixelsPerUnit() * ratio;
-    QVERIFY2(std::abs(shadedFrom - expectedFrom) <= 3.0, qPrintable(QStringLiteral("%1 against %2").arg(shadedFrom).arg(expectedFrom)));
-    QVERIFY2(std::abs((shadedTo - shadedFrom) - length * scale) <= 4.0,
-             qPrintable(QStringLiteral("%1 against %2").arg(shadedTo - shadedFrom).arg(length * scale)));
+    const double from = d->toPixel({tSample, minusX}).x() * ratio;
+    const double to = from + length * scale;
+    // Inside the rod's ends (lines crossing it aside) shaded, beside them not.
+    int inside = 0, count = 0;
+    for (double x = from + 3.0; x <= to - 3.0; x += 1.0, ++count)
+        inside += shaded(x) ? 1 : 0;
+    QVERIFY2(inside >= count * 7 / 10, qPrintable(QStringLiteral("%1 of %2 shaded").arg(inside).arg(count)));
+    for (const double outside : {from - 8.0, from - 5.0, to + 5.0, to + 8.0})
+        QVERIFY2(!shaded(outside), qPrintable(QStringLiteral("shaded at %1, the rod from %2 to %3").arg(outside).arg(from).arg(to)));
+}
+
+void LabScreenTest::stripShowsTheWorldNow_data()
+{
+    QTest::addColumn<int>("scenario");
+    QTest::addColumn<bool>("rodFrame");
+    QTest::addColumn<double>("now");
+    QTest::newRow("twins at t 2") << 0 << false << 2.0;
+    QTest::newRow("twins at t 8") << 0 << false << 8.0;
+    QTest::newRow("train from the platform") << 4 << false << 3.0;
+    QTest::newRow("train in its own frame") << 4 << true << 1.0;
+    QTest::newRow("pole in its own frame") << 2 << true << -5.0;
+}
+
+void LabScreenTest::stripShowsTheWorldNow()
+{
+    QFETCH(int, scenario);
+    QFETCH(bool, rodFrame);
+    QFETCH(double, now);
+    Screen s;
+    s.choose(scenario);
+    if (rodFrame)
+        s.viewFrom("viewFromRod", 0);
+    s.setNow(now);
+    auto* strip = s.get<LabSpaceStrip>("spaceStrip");
+    strip->repaint();
+    const Frame view = s.frame->frame();
+    LabDiagram* d = s.frame->diagram();
+    int bodies = 0;
+    for (const LabSpaceStrip::Mark& mark : strip->marks()) {
+        for (const Body& body : s.frame->scene().Bodies)
+            if (QString::fromStdString(body.Label) == mark.what) {
+                const std::optional<BodyNow> at = BodyAt(body, view, now);
+                QVERIFY(at.has_value());
+                QVERIFY(std::abs(mark.x - d->toPixel({now, at->At.X}).x()) < 0.5);
+                QCOMPARE(mark.text, QString::fromStdString(aurivel::FormatFixed(at->ProperTime, 6, 2)));
+                ++bodies;
+            }
+        for (const Rod& rod : s.frame->scene().Rods)
+            if (QString::fromStdString(rod.Label) == mark.what) {
+                // Its length in the viewing frame: the proper length over γ.
+                const double length = rod.ProperLength / std::cosh(rod.Rapidity - view.Rapidity);
+                QVERIFY(std::abs(mark.width - length * d->pixelsPerUnit()) < 0.5);
+            }
+    }
+    int existing = 0;
+    for (const Body& body : s.frame->scene().Bodies)
+        existing += BodyAt(body, view, now) ? 1 : 0;
+    QCOMPARE(bodies, existing);
+    QVERIFY(strip->caption().endsWith(rodFrame ? QStringLiteral(" of ") + QString::fromStdString(s.frame->scene().Rods[0].Label)
+                                               : QStringLiteral(" of S")));
+}
+
+void LabScreenTest::playingAdvancesAtTheChosenSpeed()
+{
+    Screen s;
+    s.setNow(0.0);
+    s.get<TrackBar>("speedSlider")->setValue(0.5);
+    const double start = s.frame->now();
+    QElapsedTimer clock;
+    clock.start();
+    QTest::mouseClick(s.get<QToolButton>("playButton"), Qt::LeftButton);
+    QVERIFY(s.frame->playing());
+    QVERIFY(QTest::qWaitFor([&] { return s.frame->now() >= start + 0.3; }, 10000));
+    QTest::mouseClick(s.get<QToolButton>("playButton"), Qt::LeftButton);
+    const double seconds = clock.elapsed() / 1000.0;
+    const double advance = s.frame->now() - start;
+    // Never faster than half of real time; the readouts follow.
+    QVERIFY2(advance <= 0.5 * seconds + 0.02, qPrintable(QStringLiteral("%1 in %2 s").arg(advance).arg(seconds)));
+    QCOMPARE(s.text("bodyCtValue"), QString::fromStdString(aurivel::FormatFixed(s.frame->now(), 6, 2)));
+    const double paused = s.frame->now();
+    QTest::qWait(100);
+    QCOMPARE(s.frame->now(), paused);
+}
+
+void LabScreenTest::noTimerRunsWhilePausedOrHidden()
+{
+    Screen s;
+    s.setNow(0.0);
+    QVERIFY(!s.frame->timerRunning());
+    s.frame->diagram()->setFocus();
+    QTest::keyClick(s.frame->diagram(), Qt::Key_Space);
+    QVERIFY(s.frame->playing());
+    QVERIFY(s.frame->timerRunning());
+    s.frame->hide();
+    QVERIFY(!s.frame->timerRunning());
+    s.frame->show();
+    QVERIFY(s.frame->timerRunning());
+    QTest::keyClick(s.frame->diagram(), Qt::Key_Space);
+    QVERIFY(!s.frame->playing());
+    QVERIFY(!s.frame->timerRunning());
+    // End and Home: the ends of the span.
+    QTest::keyClick(s.frame->diagram(), Qt::Key_End);
+    QCOMPARE(s.frame->now(), 10.5);
+    QTest::keyClick(s.frame->diagram(), Qt::Key_Home);
+    QCOMPARE(s.frame->now(), 0.0);
 }
 
 QTEST_MAIN(LabScreenTest)
