@@ -4,11 +4,13 @@
 // step of the animated change of frame (the scene in the new frame, the
 // diagram and the readouts), beside the floor of a repaint of the diagram
 // and the readouts (see StepTiming.h). Aims: the drag step at most 0.06 and
-// the frame-change step at most 0.25 of a 60 Hz frame.
+// the frame-change step at most 0.25 of a 60 Hz frame; and a step of the
+// now time while playing (markers, clocks, strip, now line), at most 0.10.
 // Run with QT_QPA_PLATFORM=offscreen.
 #include "bench/StepTiming.h"
 #include "spacetime/LabDiagram.h"
 #include "spacetime/SpacetimeLabScreen.h"
+#include "toolkit/TrackBar.h"
 
 #include <QAbstractButton>
 #include <QVariantAnimation>
@@ -79,5 +81,29 @@ void BM_LabFrameChangeStep(benchmark::State& state)
     }
 }
 BENCHMARK(BM_LabFrameChangeStep)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_LabPlayStep(benchmark::State& state)
+{
+    // The twins mid-journey with the lattice and "sees" on: every marker,
+    // clock, the strip and the now line move with each step.
+    ShownLab shown(0);
+    for (const char* name : {"latticeToggle", "seesToggle"})
+        shown.frame.findChild<QAbstractButton*>(QLatin1String(name))->click();
+    auto* slider = shown.frame.findChild<aurivel::toolkit::TrackBar*>(QStringLiteral("timeSlider"));
+    QWidget* strip = shown.frame.findChild<QWidget*>(QStringLiteral("spaceStrip"));
+    for (auto _ : state) {
+        const StepTimes floor = MeasureFloor({shown.frame.diagram(), strip, shown.readouts});
+        StepTimes steps;
+        for (int i = 0; i < Steps; ++i) {
+            const double t = aurivel::bench::BackAndForth(i, 0.0, 10.0, 0.02);
+            steps.time([&] {
+                slider->setValue(t);
+                PaintPending();
+            });
+        }
+        aurivel::bench::Report(state, steps, floor, 0.10);
+    }
+}
+BENCHMARK(BM_LabPlayStep)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
