@@ -697,7 +697,7 @@ void SoakTest::checkLabReadouts()
 // Random steps on the spacetime lab: scenarios, every way of viewing, both
 // sliders, drags of the events over the diagram and past its edges, arrow
 // keys, objects added and deleted, typed values good and bad, toggles, zoom,
-// undo, redo and reset.
+// undo, redo and reset, and the now time played, paused and scrubbed.
 void SoakTest::labRandomSteps()
 {
     if (!open("ListBoxItem29Click"))
@@ -707,7 +707,7 @@ void SoakTest::labRandomSteps()
     const char* radios[] = {"viewFromS", "viewFromSPrime", "viewFromRod", "viewFromBody"};
     const char* toggles[] = {"lightConesToggle", "simultaneityToggle", "ticksToggle", "latticeToggle", "seesToggle"};
     const char* buttons[] = {"addBodyButton", "addRodButton", "addEventButton", "addSignalButton",
-                             "deleteObjectButton", "undoButton", "redoButton", "resetButton"};
+                             "deleteObjectButton", "undoButton", "redoButton", "resetButton", "playButton"};
     const char* fields[] = {"objectCtValue", "objectXValue", "objectBetaValue", "viewBetaValue"};
     const QString typed[] = {"0.5", "-3", "0.99", "1", "abc", "", "INF", "1e300", "-0.999999999999", "NAN"};
     const int steps = scaled(3000);
@@ -722,7 +722,8 @@ void SoakTest::labRandomSteps()
             if (radio->isEnabled())
                 QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(7, radio->height() / 2));
         } else if (action < 4) {
-            QObject* slider = control(action == 2 ? "viewBetaSlider" : "timeSlider");
+            const char* sliders[] = {"viewBetaSlider", "timeSlider", "speedSlider"};
+            QObject* slider = control(sliders[m_random.bounded(3)]);
             const double min = slider->property("minimum").toDouble();
             const double max = slider->property("maximum").toDouble();
             slider->setProperty("value", min + (max - min) * m_random.generateDouble());
@@ -754,7 +755,7 @@ void SoakTest::labRandomSteps()
             auto* toggle = qobject_cast<QAbstractButton*>(control(toggles[m_random.bounded(5)]));
             toggle->click();
         } else if (action < 15) {
-            auto* button = qobject_cast<QAbstractButton*>(control(buttons[m_random.bounded(8)]));
+            auto* button = qobject_cast<QAbstractButton*>(control(buttons[m_random.bounded(9)]));
             if (button->isEnabled())
                 button->click();
         } else {
