@@ -289,7 +289,7 @@ void SpacetimeLabScreen::buildLeftColumn()
     m_objects->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_objects->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_objects->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    const int widths[7] = {118, 56, 48, 48, 48, 40, 40};
+    const int widths[7] = {108, 56, 46, 46, 48, 58, 36};
     for (int c = 0; c < 7; ++c)
         m_objects->setColumnWidth(c, widths[c]);
     connect(m_objects, &QTableWidget::itemSelectionChanged, this, &SpacetimeLabScreen::ObjectSelectionChanged);
@@ -459,11 +459,11 @@ void SpacetimeLabScreen::buildTools()
     m_undoButton = toolButton("undoButton", m_history->undoAction(), 8, 56);
     m_redoButton = toolButton("redoButton", m_history->redoAction(), 66, 56);
     m_resetButton = toolButton("resetButton", m_history->resetAction(), 124, 56);
-    m_copyImageButton = toolButton("copyImageButton", m_export->copyImageAction(), 186, 100);
-    m_saveImageButton = toolButton("saveImageButton", m_export->saveImageAction(), 288, 100);
-    m_copyValuesButton = toolButton("copyValuesButton", m_export->copyValuesAction(), 390, 100);
+    m_copyImageButton = toolButton("copyImageButton", m_export->copyImageAction(), 186, 112);
+    m_saveImageButton = toolButton("saveImageButton", m_export->saveImageAction(), 300, 112);
+    m_copyValuesButton = toolButton("copyValuesButton", m_export->copyValuesAction(), 414, 112);
 
-    m_typedValueMessage = Place(new QLabel(m_toolBar), "typedValueMessage", 496, 0, 300, ToolBarHeight);
+    m_typedValueMessage = Place(new QLabel(m_toolBar), "typedValueMessage", 530, 0, 190, ToolBarHeight);
     m_typedValueMessage->setAlignment(Leading);
     m_typedValueMessage->setWordWrap(true);
     ApplyLook(m_typedValueMessage, {false, Crimson});
