@@ -275,6 +275,7 @@ void SpacetimeLabScreen::buildLeftColumn()
     m_note = Place(new QTextBrowser(scenario), "scenarioNote", 8, 50, 414, 92);
     m_note->setAccessibleName(QStringLiteral("Note on the scenario"));
     m_note->setFocusPolicy(Qt::TabFocus);
+    m_note->setTabChangesFocus(true);
     ApplyLook(m_note, {false, DarkOliveGreen});
 
     QGroupBox* objects = MakeGroupBox(column, "objectsGroup", QStringLiteral("Objects"), 158, 200);
@@ -287,6 +288,7 @@ void SpacetimeLabScreen::buildLeftColumn()
     m_objects->verticalHeader()->setDefaultSectionSize(20);
     m_objects->horizontalHeader()->setMinimumSectionSize(30);
     m_objects->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_objects->setTabKeyNavigation(false);  // Tab leaves the table; the arrows walk its rows
     m_objects->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_objects->setSelectionMode(QAbstractItemView::ExtendedSelection);
     const int widths[7] = {108, 56, 46, 46, 48, 58, 36};

@@ -151,6 +151,7 @@ private slots:
     void stripShowsTheWorldNow();
     void playingAdvancesAtTheChosenSpeed();
     void noTimerRunsWhilePausedOrHidden();
+    void tabReachesEveryControlAndHandle();
 };
 
 void LabScreenTest::scenarioShowsItsFigures_data()
@@ -522,6 +523,25 @@ void LabScreenTest::noTimerRunsWhilePausedOrHidden()
     QCOMPARE(s.frame->now(), 10.5);
     QTest::keyClick(s.frame->diagram(), Qt::Key_Home);
     QCOMPARE(s.frame->now(), 0.0);
+}
+
+void LabScreenTest::tabReachesEveryControlAndHandle()
+{
+    Screen s;
+    s.choose(8);  // causality: four handles, made anew for the scenario
+    QStringList reached;
+    QWidget* focus = s.get<QComboBox>("scenarioChoice");
+    focus->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 80 && focus; ++i) {
+        reached << focus->objectName();
+        QTest::keyClick(focus, Qt::Key_Tab);
+        focus = QApplication::focusWidget();
+    }
+    for (const char* name : {"scenarioNote", "objectsTable", "addBodyButton", "deleteObjectButton", "objectCtValue",
+                             "objectBetaValue", "viewFromS", "viewBetaSlider", "viewBetaValue", "seesToggle",
+                             "labDiagram", "eventHandle0", "eventHandle1", "eventHandle2", "eventHandle3",
+                             "undoButton", "copyValuesButton", "playButton", "timeSlider", "speedSlider"})
+        QVERIFY2(reached.contains(QLatin1String(name)), name);
 }
 
 QTEST_MAIN(LabScreenTest)
