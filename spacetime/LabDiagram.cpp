@@ -482,7 +482,8 @@ void LabDiagram::paintScene(QPainter& painter)
                 painter.drawText(p + QPointF(-10.0, 16.0), Fixed(clock.Reading, 6, 2));
             }
     }
-    for (const Body& body : m_scene->Bodies) {
+    for (std::size_t b = 0; b < m_scene->Bodies.size(); ++b) {
+        const Body& body = m_scene->Bodies[b];
         const std::optional<BodyNow> now = BodyAt(body, m_frame, m_now);
         if (!now)
             continue;
@@ -491,7 +492,9 @@ void LabDiagram::paintScene(QPainter& painter)
         painter.setBrush(BodyColour(body));
         painter.drawEllipse(p, 4.5, 4.5);
         painter.setPen(BodyColour(body));
-        painter.drawText(p + QPointF(6.0, -6.0), Fixed(now->ProperTime, 6, 2));
+        // Every other body's reading below the line: bodies that meet keep
+        // both readings legible.
+        painter.drawText(p + QPointF(6.0, b % 2 == 0 ? -6.0 : 16.0), Fixed(now->ProperTime, 6, 2));
     }
 
     // Event labels beside their handles.
