@@ -191,7 +191,7 @@ if [ "${AURIVEL_E2E_SCREEN:-}" != 1600x1000 ]; then
   click "$(at 24)" "$(at 24)"
   click "$(at 425)" "$(at 214)"
   # The travelling twin's worldline in the lab's diagram.
-  expect_at_least lab 200 "$(at 456)" "$(at 78)" "$(at 816)" "$(at 666)" $twin 40
+  expect_at_least lab 200 "$(at 456)" "$(at 78)" "$(at 816)" "$(at 610)" $twin 40
   close_program
   exit 0
 fi
@@ -313,31 +313,31 @@ click 24 24
 expect_at_least home-after-hyperbolic 30 325 $((48 + 62 + 19)) 600 38 $crimson 60
 
 # The spacetime lab (menu row 5) opens with the twins seen from S: Ben's red
-# worldline in the diagram (816 x 666 at (456, 78)), no tilted S axes.
+# worldline in the diagram (816 x 610 at (456, 78)), no tilted S axes.
 click 425 $((48 + 62 + 5 * 19 + 9))
-expect_at_least lab 200 456 78 816 666 $twin 40
-expect_at_most lab-in-S 5 456 78 816 666 $saxes 20
+expect_at_least lab 200 456 78 816 610 $twin 40
+expect_at_most lab-in-S 5 456 78 816 610 $saxes 20
 
 # A change of frame: 0.6 typed into S''s beta box (84 x 20 at (351, 456)),
 # and S's axes appear tilted.
 xdotool mousemove $((wx + 393)) $((wy + 466)) click --repeat 2 --delay 80 1
 xdotool type --delay 50 "0.6"
 xdotool key Return
-expect_at_least lab-in-s-prime 100 456 78 816 666 $saxes 20
+expect_at_least lab-in-s-prime 100 456 78 816 610 $saxes 20
 
 # Causality from the scenario choice (414 x 24 at (21, 74)): its four events,
-# seen from S' at 0, fill the span from -4 to 4, 78.25 pixels a unit about
-# (864, 411); A (ct 3, x 1) stands at (942, 176).
+# seen from S' at 0, fill the span from -4 to 4, 71.25 pixels a unit about
+# (864, 383); A (ct 3, x 1) stands at (935, 169).
 click 228 86
 sleep 0.5
 xdotool key End Up Up Return
-expect_at_least causality-event-a 6 930 164 25 25 $handle 60
-expect_at_most causality-no-twin 5 456 78 816 666 $twin 20
+expect_at_least causality-event-a 6 923 157 25 25 $handle 60
+expect_at_most causality-no-twin 5 456 78 816 610 $twin 20
 
-# A dragged to (ct 1, x 2), that is (1020, 333).
-drag 942 176 1020 333
-expect_at_least event-moved 6 1008 321 25 25 $handle 60
-expect_at_most event-left-its-place 2 930 164 25 25 $handle 60
+# A dragged to (ct 1, x 2), that is (1006, 312).
+drag 935 169 1006 312
+expect_at_least event-moved 6 994 300 25 25 $handle 60
+expect_at_most event-left-its-place 2 923 157 25 25 $handle 60
 
 click 24 24
 expect_at_least home-after-lab 30 325 $((48 + 62 + 19)) 600 38 $crimson 60
