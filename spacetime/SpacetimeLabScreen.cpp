@@ -709,15 +709,14 @@ void SpacetimeLabScreen::record()
 QList<double> SpacetimeLabScreen::settings() const
 {
     // A step of the history is a number standing for a whole state.
-    auto* self = const_cast<SpacetimeLabScreen*>(this);
     const LabState state = currentState();
     if (!m_snapshots.empty()) {
         const auto& last = std::prev(m_snapshots.end());
         if (SameState(last->second.first, state) && last->second.second == m_scenario)
             return {double(last->first)};
     }
-    const int id = self->m_snapshotCount++;
-    self->m_snapshots[id] = {state, m_scenario};
+    const int id = m_snapshotCount++;
+    m_snapshots[id] = {state, m_scenario};
     return {double(id)};
 }
 

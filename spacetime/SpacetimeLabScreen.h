@@ -154,9 +154,10 @@ private:
     QList<int> m_selectedEvents;
     bool m_quiet = false;  // controls being written, their signals ignored
 
-    // The states the history's steps stand for, by number.
-    std::map<int, std::pair<LabState, int>> m_snapshots;
-    int m_snapshotCount = 0;
+    // The states the history's steps stand for, by number (written when
+    // the history reads the settings).
+    mutable std::map<int, std::pair<LabState, int>> m_snapshots;
+    mutable int m_snapshotCount = 0;
 
     toolkit::SpeedButton* m_documentButton = nullptr;
     toolkit::ExplanationPanel* m_explanation = nullptr;
