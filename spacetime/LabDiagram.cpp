@@ -116,19 +116,59 @@ void LabDiagram::fitSpan()
 {
     if (!m_scene || width() <= 0 || height() <= 0)
         return;
+    // What the scene holds: its worldlines' ends, its rods over the span's
+    // times, its events and signals. In a frame moving fast against S the
+    // span's corners lie far out along the light lines where nothing is;
+    // a scene of events alone is framed by the whole span.
     const Span& s = m_scene->Area;
+    std::vector<SpacetimeEvent> points;
+    for (const Body& body : m_inView.Bodies)
+        for (const BodyLeg& leg : body.Legs) {
+            points.push_back(leg.Path.Start);
+            points.push_back(EndEvent(leg.Path));
+        }
+    for (const Rod& rod : m_scene->Rods) {
+        const double beta = std::tanh(rod.Rapidity);
+        const SpacetimeEvent far = RodFarEndStart(rod);
+        for (const double t : {s.TMin, s.TMax})
+            for (const SpacetimeEvent& end : {rod.Start, far})
+                points.push_back(ToFrame(m_frame, SpacetimeEvent{t, end.X + beta * (t - end.Ct)}));
+    }
+    if (points.empty())
+        for (const SpacetimeEvent& corner : {SpacetimeEvent{s.TMin, s.XMin}, SpacetimeEvent{s.TMin, s.XMax},
+                                             SpacetimeEvent{s.TMax, s.XMin}, SpacetimeEvent{s.TMax, s.XMax}})
+            points.push_back(ToFrame(m_frame, corner));
+    for (const EventDescription& e : m_inView.Events)
+        points.push_back(e.At);
+    for (const Signal& signal : m_inView.Signals)
+        for (const SignalPiece& piece : signal.Pieces) {
+            points.push_back(piece.From);
+            points.push_back(piece.To);
+        }
     double tMin = 1e300, tMax = -1e300, xMin = 1e300, xMax = -1e300;
-    for (const SpacetimeEvent& corner : {SpacetimeEvent{s.TMin, s.XMin}, SpacetimeEvent{s.TMin, s.XMax},
-                                         SpacetimeEvent{s.TMax, s.XMin}, SpacetimeEvent{s.TMax, s.XMax}}) {
-        const SpacetimeEvent v = ToFrame(m_frame, corner);
+    for (const SpacetimeEvent& v : points) {
+        if (!std::isfinite(v.Ct) || !std::isfinite(v.X))
+            continue;
         tMin = std::min(tMin, v.Ct);
         tMax = std::max(tMax, v.Ct);
         xMin = std::min(xMin, v.X);
         xMax = std::max(xMax, v.X);
     }
+    if (!(tMin <= tMax && xMin <= xMax))
+        return;
+    // A scene of one point still gets a unit around it.
+    const double least = 1.0;
+    if (tMax - tMin < least) {
+        tMin -= least / 2.0;
+        tMax += least / 2.0;
+    }
+    if (xMax - xMin < least) {
+        xMin -= least / 2.0;
+        xMax += least / 2.0;
+    }
     m_centreT = (tMin + tMax) / 2.0;
     m_centreX = (xMin + xMax) / 2.0;
-    m_scale = std::min((width() - 40.0) / std::max(1e-9, xMax - xMin), (height() - 40.0) / std::max(1e-9, tMax - tMin));
+    m_scale = std::min((width() - 40.0) / (xMax - xMin), (height() - 40.0) / (tMax - tMin));
     m_scale = std::max(m_scale, 1e-6);
 }
 
