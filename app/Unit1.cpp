@@ -8,6 +8,7 @@
 #include "Settings.h"
 #include "doppler/DopplerScreen.h"
 #include "hyperbolic/HyperbolicScreen.h"
+#include "spacetime/SpacetimeLabScreen.h"
 #include "lorentz/uSRLorentztransformations.h"
 #include "momentum/uSRRelativisticMomentum.h"
 #include "toolkit/DocumentOpener.h"
@@ -174,7 +175,7 @@ void TForm1::buildDesign()
 
     ListBox2 = new aurivel::ListBox(Rectangle1);
     ListBox2->setObjectName(QStringLiteral("ListBox2"));
-    ListBox2->setGeometry(325, 62, 553, 112);
+    ListBox2->setGeometry(325, 62, 553, 120);
 
     ListBoxGroupHeader5 = ListBox2->addItem(QStringLiteral("ListBoxGroupHeader5"), true);
     ListBoxGroupHeader5->setText(QStringLiteral("Special Relativity"));
@@ -202,6 +203,11 @@ void TForm1::buildDesign()
     ListBoxItem28->setText(QStringLiteral("   Lorentztranformations and hyperbolic spacetime rotations"));
     ListBoxItem28->setTextColor(Crimson);
     connect(ListBoxItem28, &aurivel::ListBoxItem::clicked, this, &TForm1::ListBoxItem28Click);
+
+    ListBoxItem29 = ListBox2->addItem(QStringLiteral("ListBoxItem29"));
+    ListBoxItem29->setText(QStringLiteral("   Spacetime lab: worldlines, light signals, clocks and paradoxes"));
+    ListBoxItem29->setTextColor(Crimson);
+    connect(ListBoxItem29, &aurivel::ListBoxItem::clicked, this, &TForm1::ListBoxItem29Click);
 
     Label11 = new QLabel(QStringLiteral("Simulations and models to choose (only in red are yet available)"), Rectangle1);
     Label11->setObjectName(QStringLiteral("Label11"));
@@ -318,7 +324,7 @@ void TForm1::installKeys()
 
     // Tab walks the menu rows from the top, then the information button.
     QWidget* previous = nullptr;
-    for (QWidget* next : std::initializer_list<QWidget*>{ListBoxItem23, ListBoxItem24, ListBoxItem8, ListBoxItem28,
+    for (QWidget* next : std::initializer_list<QWidget*>{ListBoxItem23, ListBoxItem24, ListBoxItem8, ListBoxItem28, ListBoxItem29,
                                                           SpeedButton1, SpeedButton2}) {
         if (previous)
             setTabOrder(previous, next);
@@ -487,6 +493,7 @@ bool TForm1::OpenSimulationNamed(const QString& name)
         {"momentum", "ListBoxItem24Click"},
         {"doppler", "ListBoxItem8Click"},
         {"hyperbolic", "ListBoxItem28Click"},
+        {"lab", "ListBoxItem29Click"},
     };
     for (const auto& [shortName, handler] : rows) {
         if (name == QLatin1String(shortName))
@@ -539,4 +546,13 @@ void TForm1::ListBoxItem28Click()
     Label1->setText(aurivel::toolkit::Tr(
         QStringLiteral("Aurivel - Special Relativity - Lorentztransformations and hyperbolic spacetime rotations")));
     openSimulation([](QObject* owner) -> aurivel::toolkit::SimulationFrame* { return new HyperbolicScreen(owner); });
+}
+
+void TForm1::ListBoxItem29Click()
+{
+    Label1->setText(aurivel::toolkit::Tr(
+        QStringLiteral("Aurivel - Special Relativity - Spacetime lab: worldlines, light signals, clocks and paradoxes")));
+    openSimulation([](QObject* owner) -> aurivel::toolkit::SimulationFrame* {
+        return new aurivel::spacetime::SpacetimeLabScreen(owner);
+    });
 }

@@ -86,6 +86,10 @@ einem Rand. Die Tabelle zeigt die drei Richtungen zugleich; Pause hält die Anim
         <translation>   Relativistischer Impuls und Energie - Energie und Masse: E = mc²</translation>
     </message>
     <message>
+        <source>   Spacetime lab: worldlines, light signals, clocks and paradoxes</source>
+        <translation>   Raumzeit-Labor: Weltlinien, Lichtsignale, Uhren und Paradoxa</translation>
+    </message>
+    <message>
         <source>%1 file</source>
         <translation>%1-Datei</translation>
     </message>
@@ -178,6 +182,10 @@ einem Rand. Die Tabelle zeigt die drei Richtungen zugleich; Pause hält die Anim
         <translation>&lt;p&gt;Die Hyperbeln durch P und Q verbinden alle Ereignisse mit demselben Intervall zu O: ändert sich &lt;i&gt;β&lt;/i&gt;, so ändern sich die Koordinaten von P und Q in S′, während die Ereignisse auf ihren Hyperbeln bleiben. Die Einheitsmarken von S′ liegen auf dem Papier weiter auseinander als die von S, auf den Hyperbeln durch (&lt;i&gt;ct&lt;/i&gt;, &lt;i&gt;x&lt;/i&gt;) = (1, 0) und (0, 1).&lt;/p&gt;</translation>
     </message>
     <message>
+        <source>&lt;p&gt;The lab shows a &lt;b&gt;scene&lt;/b&gt; of events, bodies, rods and light signals in one space dimension, in units with &lt;i&gt;c&lt;/i&gt; = 1: &lt;i&gt;ct&lt;/i&gt; and &lt;i&gt;x&lt;/i&gt; share one length unit. A frame moving at &lt;i&gt;β&lt;/i&gt; = tanh &lt;i&gt;ψ&lt;/i&gt; gives an event the coordinates&lt;/p&gt;&lt;p align=center&gt;&lt;i&gt;ct&lt;/i&gt;′ = cosh &lt;i&gt;ψ&lt;/i&gt; · &lt;i&gt;ct&lt;/i&gt; − sinh &lt;i&gt;ψ&lt;/i&gt; · &lt;i&gt;x&lt;/i&gt;,&amp;nbsp;&amp;nbsp; &lt;i&gt;x&lt;/i&gt;′ = −sinh &lt;i&gt;ψ&lt;/i&gt; · &lt;i&gt;ct&lt;/i&gt; + cosh &lt;i&gt;ψ&lt;/i&gt; · &lt;i&gt;x&lt;/i&gt;.&lt;/p&gt;&lt;p&gt;A body&apos;s leg of constant proper acceleration &lt;i&gt;α&lt;/i&gt; is exact in closed form: after proper time &lt;i&gt;s&lt;/i&gt; its rapidity is &lt;i&gt;φ&lt;/i&gt;₀ + &lt;i&gt;αs&lt;/i&gt;. Every clock reading, every meeting of a light signal with a body and every crossing of a light cone is solved from these forms, never by stepping in time.&lt;/p&gt;&lt;p&gt;Choose a scenario and read its note. &lt;b&gt;View from&lt;/b&gt; shows the same scene from S, from S′, from a rod&apos;s rest frame or from a body&apos;s rest frame at its current proper time: the change is animated through the rapidity, so every picture on the way is a real frame; the interval Δ&lt;i&gt;s&lt;/i&gt;² = −Δ(&lt;i&gt;ct&lt;/i&gt;)² + Δ&lt;i&gt;x&lt;/i&gt;² and every proper time stay the same. Drag an event, or reach it with Tab and move it with the arrow keys (0.01, with Shift 0.1). Select rows of the objects table to see a body&apos;s velocity, γ and clock, or the interval between two events; type a new ct, x or β into the boxes below the table. The wheel or + and − zoom the diagram, a drag on empty space pans it, 0 fits the scene again.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Das Labor zeigt eine &lt;b&gt;Szene&lt;/b&gt; aus Ereignissen, Körpern, Stäben und Lichtsignalen in einer Raumdimension, in Einheiten mit &lt;i&gt;c&lt;/i&gt; = 1: &lt;i&gt;ct&lt;/i&gt; und &lt;i&gt;x&lt;/i&gt; haben eine gemeinsame Längeneinheit. Ein System, das sich mit &lt;i&gt;β&lt;/i&gt; = tanh &lt;i&gt;ψ&lt;/i&gt; bewegt, gibt einem Ereignis die Koordinaten&lt;/p&gt;&lt;p align=center&gt;&lt;i&gt;ct&lt;/i&gt;′ = cosh &lt;i&gt;ψ&lt;/i&gt; · &lt;i&gt;ct&lt;/i&gt; − sinh &lt;i&gt;ψ&lt;/i&gt; · &lt;i&gt;x&lt;/i&gt;,&amp;nbsp;&amp;nbsp; &lt;i&gt;x&lt;/i&gt;′ = −sinh &lt;i&gt;ψ&lt;/i&gt; · &lt;i&gt;ct&lt;/i&gt; + cosh &lt;i&gt;ψ&lt;/i&gt; · &lt;i&gt;x&lt;/i&gt;.&lt;/p&gt;&lt;p&gt;Eine Etappe eines Körpers mit konstanter Eigenbeschleunigung &lt;i&gt;α&lt;/i&gt; ist in geschlossener Form exakt: nach der Eigenzeit &lt;i&gt;s&lt;/i&gt; ist seine Rapidität &lt;i&gt;φ&lt;/i&gt;₀ + &lt;i&gt;αs&lt;/i&gt;. Jede Uhrablesung, jedes Treffen eines Lichtsignals mit einem Körper und jeder Schnitt mit einem Lichtkegel wird aus diesen Formen gelöst, nie durch Schritte in der Zeit.&lt;/p&gt;&lt;p&gt;Ein Szenario wählen und seine Notiz lesen. &lt;b&gt;Gesehen aus&lt;/b&gt; zeigt dieselbe Szene aus S, aus S′, aus dem Ruhesystem eines Stabes oder aus dem Ruhesystem eines Körpers zu seiner jetzigen Eigenzeit: der Wechsel läuft über die Rapidität, so ist jedes Bild unterwegs ein echtes System; das Intervall Δ&lt;i&gt;s&lt;/i&gt;² = −Δ(&lt;i&gt;ct&lt;/i&gt;)² + Δ&lt;i&gt;x&lt;/i&gt;² und jede Eigenzeit bleiben gleich. Ein Ereignis ziehen, oder es mit Tab erreichen und mit den Pfeiltasten bewegen (0.01, mit Umschalt 0.1). Zeilen der Objekttabelle wählen, um Geschwindigkeit, γ und Uhr eines Körpers oder das Intervall zwischen zwei Ereignissen zu sehen; in die Felder unter der Tabelle ein neues ct, x oder β eingeben. Mausrad oder + und − zoomen das Diagramm, Ziehen auf leerer Fläche verschiebt es, 0 zeigt wieder die ganze Szene. Abspielen lässt die Jetzt-Zeit mit der gewählten Geschwindigkeit laufen (Leertaste im Diagramm, Pos1 und Ende springen an die Enden der Spanne); der Streifen unter dem Diagramm ist die Welt in diesem Augenblick im gewählten System.&lt;/p&gt;</translation>
+    </message>
+    <message>
         <source>&lt;p&gt;The squared spacetime interval Δ&lt;i&gt;s&lt;/i&gt;² = −(&lt;i&gt;c&lt;/i&gt;Δ&lt;i&gt;t&lt;/i&gt;)² + Δ&lt;i&gt;x&lt;/i&gt;² between two events is the same in both frames. Negative, the interval is time-like: one event can cause the other, and every observer sees them in the same order. Positive, it is space-like: no signal connects them, and observers moving differently disagree on which came first or whether they happened at once. Zero, it is light-like: a light signal connects them.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Das Quadrat des Raumzeitintervalls Δ&lt;i&gt;s&lt;/i&gt;² = −(&lt;i&gt;c&lt;/i&gt;Δ&lt;i&gt;t&lt;/i&gt;)² + Δ&lt;i&gt;x&lt;/i&gt;² zwischen zwei Ereignissen ist in beiden Systemen gleich. Ist es negativ, ist das Intervall zeitartig: ein Ereignis kann das andere verursachen, und jeder Beobachter sieht sie in derselben Reihenfolge. Ist es positiv, ist es raumartig: kein Signal verbindet sie, und verschieden bewegte Beobachter sind uneins, welches zuerst geschah oder ob beide gleichzeitig geschahen. Ist es null, ist es lichtartig: ein Lichtsignal verbindet sie.&lt;/p&gt;</translation>
     </message>
@@ -194,8 +202,20 @@ einem Rand. Die Tabelle zeigt die drei Richtungen zugleich; Pause hält die Anim
         <translation>Ein Körper braucht mindestens einen Abschnitt.</translation>
     </message>
     <message>
+        <source>A muon made 50 light-µs (15 km) up falls at 0.995 c; x points upwards and 1 light-µs is about 300 m. It reaches the ground at t ≈ 50.25 µs after only ≈ 5.02 µs of its own time: 2.28 mean lives of 2.2 µs, so about 10 % survive, instead of 22.8 mean lives (about 1 in 10¹⁰). In its own frame the atmosphere is only 50/γ ≈ 4.99 light-µs thick.</source>
+        <translation>Ein Myon entsteht 50 Licht-µs (15 km) hoch und fällt mit 0.995 c; x zeigt nach oben, 1 Licht-µs sind etwa 300 m. Es erreicht den Boden bei t ≈ 50.25 µs nach nur ≈ 5.02 µs seiner eigenen Zeit: 2.28 mittlere Lebensdauern von 2.2 µs, also überleben etwa 10 %, statt 22.8 Lebensdauern (etwa 1 von 10¹⁰). In seinem eigenen System ist die Atmosphäre nur 50/γ ≈ 4.99 Licht-µs dick.</translation>
+    </message>
+    <message>
         <source>A photon always moves at c</source>
         <translation>Ein Photon bewegt sich immer mit c</translation>
+    </message>
+    <message>
+        <source>A pole 18 m long moves at β = √3/2 (γ = 2) through a barn 10 m long. In the barn&apos;s frame the pole is 9 m long, and the entrance shuts and the exit opens both at t = 0 with the pole inside. View from the pole&apos;s rest frame: the barn is 5 m long and the exit opens 10√3 ≈ 17.3 m of light travel time before the entrance shuts. The doors close only for an instant: there are no rigid bodies.</source>
+        <translation>Eine 18 m lange Stange fliegt mit β = √3/2 (γ = 2) durch eine 10 m lange Scheune. Im System der Scheune ist die Stange 9 m lang, und der Eingang schließt und der Ausgang öffnet sich beide bei t = 0, mit der Stange darin. Aus dem Ruhesystem der Stange: die Scheune ist 5 m lang, und der Ausgang öffnet sich 10√3 ≈ 17.3 m Lichtlaufzeit, bevor der Eingang schließt. Die Tore schließen nur einen Augenblick: es gibt keine starren Körper.</translation>
+    </message>
+    <message>
+        <source>A train 10 ls long moves at 0.6; lightning strikes its ends at (0, −4) and (0, 4). The platform observer receives both flashes at t = 4. The train observer receives the front flash at t = 2.5 (τ = 2) and the rear one at t = 10 (τ = 8). View from the train&apos;s rest frame: the front strike came first, at t′ = −3 against +3, 6 = βℓ apart: leading clocks lag.</source>
+        <translation>Ein 10 Ls langer Zug fährt mit 0.6; Blitze schlagen bei (0, −4) und (0, 4) in seine Enden ein. Der Beobachter am Bahnsteig empfängt beide Blitze bei t = 4. Der Beobachter im Zug empfängt den vorderen bei t = 2.5 (τ = 2) und den hinteren bei t = 10 (τ = 8). Aus dem Ruhesystem des Zuges: der vordere Blitz kam zuerst, bei t′ = −3 gegen +3, 6 = βℓ auseinander: vorauseilende Uhren gehen nach.</translation>
     </message>
     <message>
         <source>About Aurivel</source>
@@ -208,6 +228,30 @@ einem Rand. Die Tabelle zeigt die drei Richtungen zugleich; Pause hält die Anim
     <message>
         <source>About these Simulations</source>
         <translation>Über diese Simulationen</translation>
+    </message>
+    <message>
+        <source>Ada flashes towards Bob every year; Bob moves away at 0.6 and reflects the flashes. He receives them at t = 2.5 n, every k = √((1 + β)/(1 − β)) = 2 years of his time, and the echoes return to Ada at t = 4 n, every k² = 4 years. Ada&apos;s radar event ((t₁ + t₂)/2, (t₂ − t₁)/2) = (2.5 n, 1.5 n) is Bob&apos;s actual event.</source>
+        <translation>Ada sendet jedes Jahr einen Lichtblitz zu Bob; Bob entfernt sich mit 0.6 und spiegelt die Blitze. Er empfängt sie bei t = 2.5 n, alle k = √((1 + β)/(1 − β)) = 2 Jahre seiner Zeit, und die Echos kehren bei t = 4 n zu Ada zurück, alle k² = 4 Jahre. Adas Radar-Ereignis ((t₁ + t₂)/2, (t₂ − t₁)/2) = (2.5 n, 1.5 n) ist Bobs tatsächliches Ereignis.</translation>
+    </message>
+    <message>
+        <source>Ada stays at home; Ben travels at 0.8 for 3 years of his time, turns and comes back at 0.8. Both flash a light signal every year of their own time. Ben is back at (10, 0) after 6 years of his time, Ada after 10 of hers. View from Ben&apos;s rest frame and move the time slider across his turn: on his line of simultaneity Ada&apos;s clock jumps from 1.8 to 8.2, while the clock he sees (switch on &quot;What the selected body sees&quot;) only changes its rate from 1/3 to 3.</source>
+        <translation>Ada bleibt zu Hause; Ben reist 3 Jahre seiner Zeit mit 0.8, kehrt um und kommt mit 0.8 zurück. Beide senden in jedem Jahr ihrer eigenen Zeit ein Lichtsignal. Ben ist nach 6 Jahren seiner Zeit wieder bei (10, 0), Ada nach 10 der ihren. Aus Bens Ruhesystem gesehen und mit dem Zeitregler über seine Umkehr: auf seiner Gleichzeitigkeitslinie springt Adas Uhr von 1.8 auf 8.2, während die Uhr, die er sieht (&quot;Was der gewählte Körper sieht&quot; einschalten), nur ihren Gang von 1/3 auf 3 ändert.</translation>
+    </message>
+    <message>
+        <source>Add body</source>
+        <translation>Körper +</translation>
+    </message>
+    <message>
+        <source>Add event</source>
+        <translation>Ereignis +</translation>
+    </message>
+    <message>
+        <source>Add rod</source>
+        <translation>Stab +</translation>
+    </message>
+    <message>
+        <source>Add signal</source>
+        <translation>Signal +</translation>
     </message>
     <message>
         <source>Adding velocities</source>
@@ -228,6 +272,14 @@ einem Rand. Die Tabelle zeigt die drei Richtungen zugleich; Pause hält die Anim
     <message>
         <source>Alpha particle: relativistic and classic momentum</source>
         <translation>Alphateilchen: relativistischer und klassischer Impuls</translation>
+    </message>
+    <message>
+        <source>An empty scene: add bodies, rods, events and light signals with the buttons below the objects table.</source>
+        <translation>Eine leere Szene: Körper, Stäbe, Ereignisse und Lichtsignale mit den Knöpfen unter der Objekttabelle hinzufügen.</translation>
+    </message>
+    <message>
+        <source>An event has no velocity</source>
+        <translation>Ein Ereignis hat keine Geschwindigkeit</translation>
     </message>
     <message>
         <source>Angle of the ct′ axis, atan β :</source>
@@ -270,6 +322,10 @@ einem Rand. Die Tabelle zeigt die drei Richtungen zugleich; Pause hält die Anim
         <translation>Aurivel - Spezielle Relativitätstheorie - Relativistischer Impuls und Energie</translation>
     </message>
     <message>
+        <source>Aurivel - Special Relativity - Spacetime lab: worldlines, light signals, clocks and paradoxes</source>
+        <translation>Aurivel - Spezielle Relativitätstheorie - Raumzeit-Labor: Weltlinien, Lichtsignale, Uhren und Paradoxa</translation>
+    </message>
+    <message>
         <source>Aurivel starts in this language from its next start.</source>
         <translation>Aurivel startet ab dem nächsten Start in dieser Sprache.</translation>
     </message>
@@ -284,6 +340,10 @@ einem Rand. Die Tabelle zeigt die drei Richtungen zugleich; Pause hält die Anim
     <message>
         <source>Back to the start settings; undoable (Ctrl+R)</source>
         <translation>Zurück zu den Starteinstellungen; rückgängig zu machen (Strg+R)</translation>
+    </message>
+    <message>
+        <source>Ben accelerates at 1 g (1.03 ly/y²) for 2 years of his time, brakes for 2, accelerates back for 2 and brakes for the last 2. He has aged 8 years when he is back; Ada has aged 4 sinh(2.06)/1.03 ≈ 14.99 years. The far point is at 2 (cosh 2.06 − 1)/1.03 ≈ 5.80 ly and his top speed is tanh 2.06 ≈ 0.968.</source>
+        <translation>Ben beschleunigt 2 Jahre seiner Zeit mit 1 g (1.03 Lj/J²), bremst 2 Jahre, beschleunigt 2 Jahre zurück und bremst die letzten 2. Bei der Rückkehr ist er 8 Jahre gealtert, Ada 4 sinh(2.06)/1.03 ≈ 14.99 Jahre. Der fernste Punkt liegt bei 2 (cosh 2.06 − 1)/1.03 ≈ 5.80 Lj, seine höchste Geschwindigkeit ist tanh 2.06 ≈ 0.968.</translation>
     </message>
     <message>
         <source>Boost and rotation matrices</source>
@@ -342,6 +402,10 @@ einem Rand. Die Tabelle zeigt die drei Richtungen zugleich; Pause hält die Anim
         <translation>Klassische Vorhersagen für Licht in einem Äther, f/f₀:</translation>
     </message>
     <message>
+        <source>Clocks at rest in S</source>
+        <translation>Ruhende Uhren in S</translation>
+    </message>
+    <message>
         <source>Close the explanation (Esc)</source>
         <translation>Erklärung schließen (Esc)</translation>
     </message>
@@ -390,6 +454,10 @@ einem Rand. Die Tabelle zeigt die drei Richtungen zugleich; Pause hält die Anim
         <translation>De-Broglie-Frequenz und -Wellenlänge Sonne</translation>
     </message>
     <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
         <source>Double-click or press Enter to type a value; Enter applies it, Esc restores</source>
         <translation>Doppelklick oder Eingabe, um einen Wert einzutippen; Eingabe übernimmt ihn, Esc stellt zurück</translation>
     </message>
@@ -408,6 +476,10 @@ einem Rand. Die Tabelle zeigt die drei Richtungen zugleich; Pause hält die Anim
     <message>
         <source>Electron: relativistic and classic momentum</source>
         <translation>Elektron: relativistischer und klassischer Impuls</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Leer</translation>
     </message>
     <message>
         <source>Energie in eV</source>
@@ -458,6 +530,10 @@ einem Rand. Die Tabelle zeigt die drei Richtungen zugleich; Pause hält die Anim
         <translation>Ordner</translation>
     </message>
     <message>
+        <source>Four events: O (0, 0), A (3, 1), B (1, 3) and C (2, 2), with their light cones. Move the β slider of S′: for β &gt; 1/3 (0.34 is the slider&apos;s first such step) B happens before O. A lies inside O&apos;s future light cone and C on it: they come after O in every frame.</source>
+        <translation>Vier Ereignisse: O (0, 0), A (3, 1), B (1, 3) und C (2, 2), mit ihren Lichtkegeln. Den β-Regler von S′ bewegen: für β &gt; 1/3 (0.34 ist der erste solche Schritt des Reglers) geschieht B vor O. A liegt im Zukunftslichtkegel von O und C auf ihm: sie kommen in jedem System nach O.</translation>
+    </message>
+    <message>
         <source>Frequency :</source>
         <translation>Frequenz :</translation>
     </message>
@@ -490,6 +566,18 @@ einem Rand. Die Tabelle zeigt die drei Richtungen zugleich; Pause hält die Anim
         <translation>IR</translation>
     </message>
     <message>
+        <source>Kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Legs</source>
+        <translation>Etappen</translation>
+    </message>
+    <message>
         <source>Licence: %1</source>
         <translation>Lizenz: %1</translation>
     </message>
@@ -500,6 +588,14 @@ einem Rand. Die Tabelle zeigt die drei Richtungen zugleich; Pause hält die Anim
     <message>
         <source>Light clock along the motion</source>
         <translation>Lichtuhr längs der Bewegung</translation>
+    </message>
+    <message>
+        <source>Light cones of the selected events</source>
+        <translation>Lichtkegel der gewählten Ereignisse</translation>
+    </message>
+    <message>
+        <source>Light has no other speed</source>
+        <translation>Licht hat keine andere Geschwindigkeit</translation>
     </message>
     <message>
         <source>Light-like</source>
@@ -548,6 +644,10 @@ einem Rand. Die Tabelle zeigt die drei Richtungen zugleich; Pause hält die Anim
     <message>
         <source>Mass in kg</source>
         <translation>Masse in kg</translation>
+    </message>
+    <message>
+        <source>Minkowski diagram in the frame of %1</source>
+        <translation>Minkowski-Diagramm im System von %1</translation>
     </message>
     <message>
         <source>Momentum in kg*m/s</source>
@@ -602,12 +702,24 @@ einem Rand. Die Tabelle zeigt die drei Richtungen zugleich; Pause hält die Anim
         <translation>Nicht gespeichert: %1.</translation>
     </message>
     <message>
+        <source>Now :</source>
+        <translation>Jetzt :</translation>
+    </message>
+    <message>
+        <source>Now in the frame of %1</source>
+        <translation>Jetzt im System von %1</translation>
+    </message>
+    <message>
         <source>Numerical Values</source>
         <translation>Zahlenwerte</translation>
     </message>
     <message>
         <source>O=O′</source>
         <translation>O=O′</translation>
+    </message>
+    <message>
+        <source>Objects</source>
+        <translation>Objekte</translation>
     </message>
     <message>
         <source>Observer</source>
@@ -674,6 +786,10 @@ einem Rand. Die Tabelle zeigt die drei Richtungen zugleich; Pause hält die Anim
         <translation>Stange und Scheune</translation>
     </message>
     <message>
+        <source>Proper-time ticks</source>
+        <translation>Eigenzeit-Marken</translation>
+    </message>
+    <message>
         <source>Proton</source>
         <translation>Proton</translation>
     </message>
@@ -720,6 +836,10 @@ einem Rand. Die Tabelle zeigt die drei Richtungen zugleich; Pause hält die Anim
     <message>
         <source>Rapidity φ₂ :</source>
         <translation>Rapidität φ₂ :</translation>
+    </message>
+    <message>
+        <source>Readouts of the selection</source>
+        <translation>Werte der Auswahl</translation>
     </message>
     <message>
         <source>Redo</source>
@@ -790,8 +910,24 @@ einem Rand. Die Tabelle zeigt die drei Richtungen zugleich; Pause hält die Anim
         <translation>Ruhesystem S - Δs²</translation>
     </message>
     <message>
+        <source>Rest frame of the body</source>
+        <translation>Ruhesystem des Körpers</translation>
+    </message>
+    <message>
+        <source>Rest frame of the rod</source>
+        <translation>Ruhesystem des Stabes</translation>
+    </message>
+    <message>
+        <source>Rocket A leaves the Earth at 0.6; at A&apos;s τ = 1 rocket B is launched from A at 0.6 relative to A. In S that is (0.6 + 0.6)/(1 + 0.36) = 15/17 ≈ 0.882, not 1.2, so B is entered at 15/17. View from A&apos;s rest frame: the Earth moves at −0.6 and B at +0.6.</source>
+        <translation>Rakete A verlässt die Erde mit 0.6; bei As τ = 1 startet Rakete B von A mit 0.6 relativ zu A. In S ist das (0.6 + 0.6)/(1 + 0.36) = 15/17 ≈ 0.882, nicht 1.2, daher ist B mit 15/17 eingetragen. Aus As Ruhesystem: die Erde bewegt sich mit −0.6 und B mit +0.6.</translation>
+    </message>
+    <message>
         <source>Rotation of the plane through θ = φ</source>
         <translation>Drehung der Ebene um θ = φ</translation>
+    </message>
+    <message>
+        <source>Runs the now time at the chosen speed (Space in the diagram)</source>
+        <translation>Lässt die Jetzt-Zeit mit dem gewählten Tempo laufen (Leertaste im Diagramm)</translation>
     </message>
     <message>
         <source>S</source>
@@ -806,8 +942,16 @@ einem Rand. Die Tabelle zeigt die drei Richtungen zugleich; Pause hält die Anim
         <translation>Bild speichern…</translation>
     </message>
     <message>
+        <source>Scenario</source>
+        <translation>Szenario</translation>
+    </message>
+    <message>
         <source>Second boost: S″ relative to S′</source>
         <translation>Zweiter Boost: S″ gegenüber S′</translation>
+    </message>
+    <message>
+        <source>Select an object in the table first</source>
+        <translation>Zuerst ein Objekt in der Tabelle wählen</translation>
     </message>
     <message>
         <source>Select object for graph</source>
@@ -822,6 +966,10 @@ einem Rand. Die Tabelle zeigt die drei Richtungen zugleich; Pause hält die Anim
         <translation>Gewählte Geschwindigkeit</translation>
     </message>
     <message>
+        <source>Show</source>
+        <translation>Anzeigen</translation>
+    </message>
+    <message>
         <source>Show/hide the invariant hyperbolae through P and Q (Ctrl+H)</source>
         <translation>Die invarianten Hyperbeln durch P und Q ein-/ausblenden (Strg+H)</translation>
     </message>
@@ -832,6 +980,10 @@ einem Rand. Die Tabelle zeigt die drei Richtungen zugleich; Pause hält die Anim
     <message>
         <source>Simulations and models to choose (only in red are yet available)</source>
         <translation>Simulationen und Modelle zur Auswahl (nur die roten sind schon verfügbar)</translation>
+    </message>
+    <message>
+        <source>Simultaneity of the selected body</source>
+        <translation>Gleichzeitigkeit des gewählten Körpers</translation>
     </message>
     <message>
         <source>Sound in still air (classic)</source>
@@ -864,6 +1016,10 @@ einem Rand. Die Tabelle zeigt die drei Richtungen zugleich; Pause hält die Anim
     <message>
         <source>Special Relativity</source>
         <translation>Spezielle Relativitätstheorie</translation>
+    </message>
+    <message>
+        <source>Speed :</source>
+        <translation>Tempo :</translation>
     </message>
     <message>
         <source>Speed of the 1 kg object</source>
@@ -942,6 +1098,10 @@ einem Rand. Die Tabelle zeigt die drei Richtungen zugleich; Pause hält die Anim
         <translation>S′-Projektionslinien</translation>
     </message>
     <message>
+        <source>S′, β :</source>
+        <translation>S′, β :</translation>
+    </message>
+    <message>
         <source>S″</source>
         <translation>S″</translation>
     </message>
@@ -990,6 +1150,14 @@ einem Rand. Die Tabelle zeigt die drei Richtungen zugleich; Pause hält die Anim
         <translation>Die Rapidität würde 10 überschreiten (β weniger als 4e-9 unter 1).</translation>
     </message>
     <message>
+        <source>The rocket accelerates at 1 ly/y² for all time; its worldline is x² − t² = 1. The observer at x = 0 sends light signals towards it at t = −0.5 and t = 0.5. The first reaches the rocket at (0.75, 1.25), at its τ = 2 + ln 2; the second never does. The light line t = x is the rocket&apos;s horizon: nothing sent from beyond it ever catches up.</source>
+        <translation>Die Rakete beschleunigt für alle Zeit mit 1 Lj/J²; ihre Weltlinie ist x² − t² = 1. Der Beobachter bei x = 0 sendet ihr Lichtsignale bei t = −0.5 und t = 0.5 nach. Das erste erreicht die Rakete bei (0.75, 1.25), bei ihrem τ = 2 + ln 2; das zweite nie. Die Lichtlinie t = x ist der Horizont der Rakete: nichts, was jenseits davon gesendet wird, holt sie je ein.</translation>
+    </message>
+    <message>
+        <source>The spacetime lab: worldlines, light signals, clocks and frames</source>
+        <translation>Das Raumzeit-Labor: Weltlinien, Lichtsignale, Uhren und Bezugssysteme</translation>
+    </message>
+    <message>
         <source>The span must run from a smaller to a larger value in t and in x.</source>
         <translation>Der Bereich muss in t und in x von einem kleineren zu einem größeren Wert reichen.</translation>
     </message>
@@ -1016,6 +1184,10 @@ einem Rand. Die Tabelle zeigt die drei Richtungen zugleich; Pause hält die Anim
     <message>
         <source>This menu provides access to several interactive simulations</source>
         <translation>Dieses Menü öffnet mehrere interaktive Simulationen,</translation>
+    </message>
+    <message>
+        <source>This signal starts on a body</source>
+        <translation>Dieses Signal beginnt an einem Körper</translation>
     </message>
     <message>
         <source>This summary serves as a practical starting point or a </source>
@@ -1050,6 +1222,10 @@ einem Rand. Die Tabelle zeigt die drei Richtungen zugleich; Pause hält die Anim
         <translation>Zwillingsparadoxon bei 1 g</translation>
     </message>
     <message>
+        <source>Two light clocks of the same proper length 1 ls: one at rest, one moving at 0.6 along its length. The clock at rest ticks every 2 s. The moving one is 0.8 ls long and ticks every 2.5 s in S: 2 s forward, 0.5 s back. Without the length contraction the tick would take 2γ² = 3.125 s.</source>
+        <translation>Zwei Lichtuhren derselben Eigenlänge 1 Ls: eine ruht, eine bewegt sich mit 0.6 längs ihrer Länge. Die ruhende Uhr tickt alle 2 s. Die bewegte ist 0.8 Ls lang und tickt in S alle 2.5 s: 2 s hin, 0.5 s zurück. Ohne die Längenkontraktion dauerte ein Tick 2γ² = 3.125 s.</translation>
+    </message>
+    <message>
         <source>Type a number first</source>
         <translation>Zuerst eine Zahl eingeben</translation>
     </message>
@@ -1074,6 +1250,10 @@ einem Rand. Die Tabelle zeigt die drei Richtungen zugleich; Pause hält die Anim
         <translation>Version %1</translation>
     </message>
     <message>
+        <source>View from</source>
+        <translation>Gesehen aus</translation>
+    </message>
+    <message>
         <source>Wave</source>
         <translation>Welle</translation>
     </message>
@@ -1088,6 +1268,10 @@ einem Rand. Die Tabelle zeigt die drei Richtungen zugleich; Pause hält die Anim
     <message>
         <source>Website: %1</source>
         <translation>Website: %1</translation>
+    </message>
+    <message>
+        <source>What the selected body sees</source>
+        <translation>Was der gewählte Körper sieht</translation>
     </message>
     <message>
         <source>While extensive information on these topics is widely </source>
@@ -1142,6 +1326,10 @@ einem Rand. Die Tabelle zeigt die drei Richtungen zugleich; Pause hält die Anim
         <translation>hinten (180°)</translation>
     </message>
     <message>
+        <source>body</source>
+        <translation>Körper</translation>
+    </message>
+    <message>
         <source>classic, observer moving</source>
         <translation>klassisch, Beobachter bewegt</translation>
     </message>
@@ -1170,6 +1358,10 @@ einem Rand. Die Tabelle zeigt die drei Richtungen zugleich; Pause hält die Anim
         <translation>ct :</translation>
     </message>
     <message>
+        <source>ct in S :</source>
+        <translation>ct in S :</translation>
+    </message>
+    <message>
         <source>ct′</source>
         <translation>ct′</translation>
     </message>
@@ -1188,6 +1380,10 @@ einem Rand. Die Tabelle zeigt die drei Richtungen zugleich; Pause hält die Anim
     <message>
         <source>essential concepts behind the simulations.</source>
         <translation>hinter den Simulationen schnell erfassen.</translation>
+    </message>
+    <message>
+        <source>event</source>
+        <translation>Ereignis</translation>
     </message>
     <message>
         <source>f</source>
@@ -1238,8 +1434,16 @@ einem Rand. Die Tabelle zeigt die drei Richtungen zugleich; Pause hält die Anim
         <translation>relativistisch, hinten</translation>
     </message>
     <message>
+        <source>rod</source>
+        <translation>Stab</translation>
+    </message>
+    <message>
         <source>self-explanatory, a brief explanation of the specific </source>
         <translation>selbsterklärend; eine kurze Erklärung der jeweiligen </translation>
+    </message>
+    <message>
+        <source>signal</source>
+        <translation>Signal</translation>
     </message>
     <message>
         <source>source</source>
@@ -1278,6 +1482,10 @@ einem Rand. Die Tabelle zeigt die drei Richtungen zugleich; Pause hält die Anim
         <translation>t′=2</translation>
     </message>
     <message>
+        <source>v :</source>
+        <translation>v :</translation>
+    </message>
+    <message>
         <source>v=-c</source>
         <translation>v=-c</translation>
     </message>
@@ -1302,6 +1510,10 @@ einem Rand. Die Tabelle zeigt die drei Richtungen zugleich; Pause hält die Anim
         <translation>x :</translation>
     </message>
     <message>
+        <source>x in S :</source>
+        <translation>x in S :</translation>
+    </message>
+    <message>
         <source>x′</source>
         <translation>x′</translation>
     </message>
@@ -1320,6 +1532,18 @@ einem Rand. Die Tabelle zeigt die drei Richtungen zugleich; Pause hält die Anim
     <message>
         <source>x′=−2</source>
         <translation>x′=−2</translation>
+    </message>
+    <message>
+        <source>Δct :</source>
+        <translation>Δct :</translation>
+    </message>
+    <message>
+        <source>Δs² :</source>
+        <translation>Δs² :</translation>
+    </message>
+    <message>
+        <source>Δx :</source>
+        <translation>Δx :</translation>
     </message>
     <message>
         <source>Λ : S → S′</source>
@@ -1354,6 +1578,14 @@ einem Rand. Die Tabelle zeigt die drei Richtungen zugleich; Pause hält die Anim
         <translation>β = v/w</translation>
     </message>
     <message>
+        <source>β in S :</source>
+        <translation>β in S :</translation>
+    </message>
+    <message>
+        <source>β lies between %1 and %2</source>
+        <translation>β liegt zwischen %1 und %2</translation>
+    </message>
+    <message>
         <source>β now</source>
         <translation>β jetzt</translation>
     </message>
@@ -1364,6 +1596,10 @@ einem Rand. Die Tabelle zeigt die drei Richtungen zugleich; Pause hält die Anim
     <message>
         <source>β₂ = tanh φ₂ :</source>
         <translation>β₂ = tanh φ₂ :</translation>
+    </message>
+    <message>
+        <source>γ :</source>
+        <translation>γ :</translation>
     </message>
     <message>
         <source>γ = cosh φ :</source>
@@ -1380,6 +1616,14 @@ einem Rand. Die Tabelle zeigt die drei Richtungen zugleich; Pause hält die Anim
     <message>
         <source>λ</source>
         <translation>λ</translation>
+    </message>
+    <message>
+        <source>τ :</source>
+        <translation>τ :</translation>
+    </message>
+    <message>
+        <source>τ along the body :</source>
+        <translation>τ entlang des Körpers :</translation>
     </message>
     <message>
         <source>φ :</source>

@@ -38,12 +38,12 @@ private slots:
     {
         QStringList reached;
         form->setFocus();
-        for (int i = 0; i < 5; ++i) {
+        for (int i = 0; i < 6; ++i) {
             QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : form.get(), Qt::Key_Tab);
             reached << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString());
         }
         QCOMPARE(reached, QStringList({"ListBoxItem23", "ListBoxItem24", "ListBoxItem8", "ListBoxItem28",
-                                       "SpeedButton1"}));
+                                       "ListBoxItem29", "SpeedButton1"}));
     }
 
     void enterOrSpaceOpensTheFocusedRow_data()
