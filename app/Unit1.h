@@ -12,6 +12,10 @@
 
 #include "toolkit/SimulationFrame.h"
 
+namespace aurivel {
+struct Simulation;
+}
+
 class TForm1 : public QWidget {
     Q_OBJECT
     // The open simulation screen, or null on the home screen.
@@ -85,7 +89,7 @@ private:
     // The window the user sees: this one, or the scaled view showing it.
     QWidget* shownWindow() const;
     void layoutDesign();
-    void openSimulation(aurivel::toolkit::SimulationFrame* (*create)(QObject* owner));
+    void openSimulation(const aurivel::Simulation& simulation);
     void closeSimulation();
 
     QSize m_laidOutFor;
