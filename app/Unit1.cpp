@@ -189,6 +189,12 @@ void TForm1::buildDesign()
     ListBoxItem8 = ListBox2->findChild<aurivel::ListBoxItem*>(QStringLiteral("ListBoxItem8"));
     ListBoxItem28 = ListBox2->findChild<aurivel::ListBoxItem*>(QStringLiteral("ListBoxItem28"));
     ListBoxItem24->setBold(true);
+    // The designed box holds the header and four rows; a longer table makes
+    // it tall enough for every row.
+    {
+        const int rows = 1 + int(aurivel::Simulations().size());
+        ListBox2->resize(ListBox2->width(), std::max(ListBox2->height(), rows * aurivel::ListBox::RowHeight + 6));
+    }
 
     Label11 = new QLabel(QStringLiteral("Simulations and models to choose (only in red are yet available)"), Rectangle1);
     Label11->setObjectName(QStringLiteral("Label11"));

@@ -1,25 +1,35 @@
-# aurivel_add_simulation(NAME FOLDER CORE_SOURCES file... SCREEN_SOURCES file...)
+# aurivel_add_simulation(FOLDER CORE_SOURCES file... SCREEN_SOURCES file...
+#                        [RESOURCES file.qrc...] [LIBS target...])
 #
 # Adds the simulation in FOLDER (file names relative to it): its Qt-free
-# sources join aurivel_core; its screen sources become the object library
-# aurivel_NAME_screen on the toolkit, which aurivel_ui links. A simulation
-# whose screen is still to come gives core sources only. The screen also
-# needs its row in app/Simulations.cpp.
-function(aurivel_add_simulation name folder)
-  cmake_parse_arguments(S "" "" "CORE_SOURCES;SCREEN_SOURCES" ${ARGN})
+# sources join aurivel_core; its screen sources, with the Qt resource files
+# compiled in, become the object library aurivel_FOLDER_screen on the
+# toolkit and LIBS, which aurivel_ui links. A simulation whose screen is
+# still to come gives core sources only. The screen also needs its row in
+# app/Simulations.cpp.
+function(aurivel_add_simulation folder)
+  cmake_parse_arguments(S "" "" "CORE_SOURCES;SCREEN_SOURCES;RESOURCES;LIBS" ${ARGN})
   if(S_UNPARSED_ARGUMENTS)
-    message(FATAL_ERROR "aurivel_add_simulation(${name}): unknown arguments ${S_UNPARSED_ARGUMENTS}")
+    message(FATAL_ERROR "aurivel_add_simulation(${folder}): unknown arguments ${S_UNPARSED_ARGUMENTS}")
   endif()
   set(dir ${PROJECT_SOURCE_DIR}/${folder})
-  list(TRANSFORM S_CORE_SOURCES PREPEND ${dir}/)
-  list(TRANSFORM S_SCREEN_SOURCES PREPEND ${dir}/)
+  foreach(list CORE_SOURCES SCREEN_SOURCES RESOURCES)
+    list(TRANSFORM S_${list} PREPEND ${dir}/)
+  endforeach()
   if(S_CORE_SOURCES)
     target_sources(aurivel_core PRIVATE ${S_CORE_SOURCES})
   endif()
   if(S_SCREEN_SOURCES)
-    add_library(aurivel_${name}_screen OBJECT ${S_SCREEN_SOURCES})
-    target_link_libraries(aurivel_${name}_screen PUBLIC aurivel_toolkit)
-    aurivel_reuse_pch(aurivel_${name}_screen aurivel_toolkit)
-    set_property(GLOBAL APPEND PROPERTY AURIVEL_SIMULATION_SCREENS aurivel_${name}_screen)
+    set(resource_sources)
+    if(S_RESOURCES)
+      qt_add_resources(resource_sources ${S_RESOURCES})
+    endif()
+    set(screen aurivel_${folder}_screen)
+    add_library(${screen} OBJECT ${S_SCREEN_SOURCES} ${resource_sources})
+    target_link_libraries(${screen} PUBLIC aurivel_toolkit ${S_LIBS})
+    aurivel_reuse_pch(${screen} aurivel_toolkit)
+    set_property(GLOBAL APPEND PROPERTY AURIVEL_SIMULATION_SCREENS ${screen})
+  elseif(S_RESOURCES OR S_LIBS)
+    message(FATAL_ERROR "aurivel_add_simulation(${folder}): RESOURCES and LIBS belong to a screen")
   endif()
 endfunction()

@@ -132,6 +132,9 @@ private slots:
         QCOMPARE(row->text(), QString::fromUtf8(simulation.menuText));
         // Below the group header, in the table's order.
         QCOMPARE(form.ListBox2->rowOf(row), index + 1);
+        // Whole inside the box, not cut by its lower edge.
+        QVERIFY(row->isVisible());
+        QVERIFY(form.ListBox2->rect().contains(row->geometry()));
 
         QTest::mouseClick(row, Qt::LeftButton, {}, row->rect().center());
         QVERIFY(form.activeSimulation());
