@@ -27,8 +27,9 @@ public:
 
     QObject* activeSimulation() const { return ActiveSimulation.data(); }
 
-    // Opens a simulation as its menu row would, by its short name
-    // ("lorentz", "momentum", ...); false for a name without a screen.
+    // Opens a simulation by its short name in the table of simulations
+    // ("lorentz", "momentum", ...), as its menu row does; false for a name
+    // without a screen.
     bool OpenSimulationNamed(const QString& name);
 
     // The design's controls, in stacking order.
