@@ -4,6 +4,7 @@
 #include "hyperbolic/HyperbolicScreen.h"
 #include "lorentz/uSRLorentztransformations.h"
 #include "momentum/uSRRelativisticMomentum.h"
+#include "spacetime/SpacetimeLabScreen.h"
 
 #include <array>
 
@@ -62,6 +63,17 @@ const std::array simulations{
         "Lorentz transformations as hyperbolic rotations of spacetime: a boost through the rapidity beside the "
         "rotation of the plane, the invariant hyperbolae, and two boosts whose rapidities add.",
         "rapidity",
+    },
+    Simulation{
+        "lab",
+        "Aurivel - Special Relativity - Spacetime lab: worldlines, light signals, clocks and paradoxes",
+        "   Spacetime lab: worldlines, light signals, clocks and paradoxes",
+        "ListBoxItem29",
+        "ListBoxItem29Click",
+        &Create<spacetime::SpacetimeLabScreen>,
+        "Spacetime lab: worldlines of observers, rockets, rods, light signals and clocks, set up for a lesson or "
+        "loaded from ten classic scenarios with a short note, and watched from any frame while time runs.",
+        "worldlines in a spacetime lab",
     },
 };
 

@@ -62,12 +62,18 @@ QString InformationText()
         QStringLiteral("any bugs, have suggestions for new features, or wish"),
         QStringLiteral("to share a general comment, please let me know. "),
         QStringLiteral("You can reach out directly via the contact page on my "),
-        QStringLiteral("website (") + aurivel::WebsiteBaseAddress() + QStringLiteral("/contact/), "),
+        QStringLiteral("website (%1/contact/), "),
         QStringLiteral("clicking contact on the right. "),
         QString(),
-        QStringLiteral("Aurivel - ") + QString::fromUtf8(aurivel::settings::AuthorName),
+        QStringLiteral("Aurivel - %1"),
     };
-    return lines.join(QLatin1Char('\n'));
+    // Each line in the language in use, with its own breaks.
+    QStringList shown;
+    for (const QString& line : lines)
+        shown << (line.isEmpty() ? line : aurivel::toolkit::Tr(line));
+    shown[23] = shown[23].arg(aurivel::WebsiteBaseAddress());
+    shown[26] = shown[26].arg(QString::fromUtf8(aurivel::settings::AuthorName));
+    return shown.join(QLatin1Char('\n'));
 }
 
 SpeedButton* MakeToolButton(QWidget* parent, const char* name, SpeedButton::Look look)
@@ -188,6 +194,7 @@ void TForm1::buildDesign()
     ListBoxItem24 = ListBox2->findChild<aurivel::ListBoxItem*>(QStringLiteral("ListBoxItem24"));
     ListBoxItem8 = ListBox2->findChild<aurivel::ListBoxItem*>(QStringLiteral("ListBoxItem8"));
     ListBoxItem28 = ListBox2->findChild<aurivel::ListBoxItem*>(QStringLiteral("ListBoxItem28"));
+    ListBoxItem29 = ListBox2->findChild<aurivel::ListBoxItem*>(QStringLiteral("ListBoxItem29"));
     ListBoxItem24->setBold(true);
     // The designed box holds the header and four rows; a longer table makes
     // it tall enough for every row.
@@ -328,8 +335,7 @@ void TForm1::ShowDocument()
 {
     // A simulation's explanation, or on the home screen the information panel.
     if (ActiveSimulation) {
-        if (QAbstractButton* button = ActiveSimulation->documentButton())
-            button->click();
+        ActiveSimulation->ShowExplanation();
         return;
     }
     SpeedButton1Click();
@@ -508,3 +514,5 @@ void TForm1::SpeedButton4Click()
 void TForm1::SpeedButton5Click() { aurivel::OpenWebDocument(QStringLiteral("/contact/")); }
 
 void TForm1::ListBoxItem28Click() { OpenSimulationNamed(QStringLiteral("hyperbolic")); }
+
+void TForm1::ListBoxItem29Click() { OpenSimulationNamed(QStringLiteral("lab")); }

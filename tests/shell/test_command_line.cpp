@@ -42,7 +42,7 @@ private slots:
                                                       << "aurivel: no display available" << QString();
         QTest::newRow("screen twice, the first unknown")
             << QStringList{"--screen", "bogus", "--screen", "lorentz"} << 2
-            << "aurivel: --screen: 'bogus' is not one of lorentz, momentum, doppler, hyperbolic\n" << QString();
+            << "aurivel: --screen: 'bogus' is not one of lorentz, momentum, doppler, hyperbolic, lab\n" << QString();
         QTest::newRow("scale twice, the first out of range") << QStringList{"--scale", "9", "--scale", "1"} << 2
                                                              << "aurivel: --scale: the scale lies between 0.5 and 4, not 9\n"
                                                              << QString();
