@@ -12,11 +12,7 @@ namespace aurivel {
 
 namespace {
 
-template <class Screen>
-toolkit::SimulationFrame* Create(QObject* owner)
-{
-    return new Screen(owner);
-}
+template <class Screen> toolkit::SimulationFrame* Create(QObject* owner) { return new Screen(owner); }
 
 const std::array simulations{
     Simulation{

@@ -166,7 +166,8 @@ private slots:
     void descriptionsListTheTable_data()
     {
         QTest::addColumn<QStringList>("listed");
-        QTest::newRow("metainfo") << metainfoItems(readSource(QStringLiteral("data/org.aurivel.Aurivel.metainfo.xml.in")));
+        QTest::newRow("metainfo") << metainfoItems(
+            readSource(QStringLiteral("data/org.aurivel.Aurivel.metainfo.xml.in")));
         QTest::newRow("manual page") << manualBullets(readSource(QStringLiteral("data/aurivel.1.in")));
         QTest::newRow("package") << packageItems(readSource(QStringLiteral("CMakeLists.txt")));
     }
@@ -183,9 +184,10 @@ private slots:
         for (const aurivel::Simulation& simulation : aurivel::Simulations())
             topics << QString::fromUtf8(simulation.topic);
         const QString last = topics.takeLast();
-        const QString comment = QStringLiteral("Comment=Interactive simulations of ")
-                                + topics.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
-        const QStringList desktop = readSource(QStringLiteral("data/org.aurivel.Aurivel.desktop")).split(QLatin1Char('\n'));
+        const QString comment = QStringLiteral("Comment=Interactive simulations of ") +
+                                topics.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+        const QStringList desktop =
+            readSource(QStringLiteral("data/org.aurivel.Aurivel.desktop")).split(QLatin1Char('\n'));
         QVERIFY2(desktop.contains(comment), qPrintable(comment));
     }
 
@@ -196,8 +198,8 @@ private slots:
         for (const QString& name : aurivel::ScreenNames())
             bold << QStringLiteral("\\fB%1\\fR").arg(name);
         const QString last = bold.takeLast();
-        const QString line = QStringLiteral("Opens a simulation at start: ") + bold.join(QStringLiteral(", "))
-                             + QStringLiteral(" or ") + last + QLatin1Char('.');
+        const QString line = QStringLiteral("Opens a simulation at start: ") + bold.join(QStringLiteral(", ")) +
+                             QStringLiteral(" or ") + last + QLatin1Char('.');
         QVERIFY2(readSource(QStringLiteral("data/aurivel.1.in")).split(QLatin1Char('\n')).contains(line),
                  qPrintable(line));
     }
