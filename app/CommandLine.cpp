@@ -43,12 +43,6 @@ int Refuse(std::FILE* err, const QString& reason)
 
 }  // namespace
 
-QStringList ScreenNames()
-{
-    return {QStringLiteral("lorentz"), QStringLiteral("momentum"), QStringLiteral("doppler"),
-            QStringLiteral("hyperbolic"), QStringLiteral("lab")};
-}
-
 std::optional<int> ReadCommandLine(const QStringList& arguments, StartOptions& options, std::FILE* out,
                                    std::FILE* err)
 {

@@ -7,6 +7,8 @@
 // instead of ending the process with Qt's abort.
 #pragma once
 
+#include "app/Simulations.h"  // ScreenNames(): the names --screen takes
+
 #include <QString>
 #include <QStringList>
 
@@ -21,9 +23,6 @@ struct StartOptions {
     QString screen;               // --screen: a simulation's short name, or empty
     QString language;             // --language: "en", "de", "nl", or empty
 };
-
-// The short names --screen takes, in the menu's order.
-QStringList ScreenNames();
 
 // Reads `arguments` (the program's name first). Returns the exit code when
 // the run ends here: 0 after --help or --version (printed on `out`), 2

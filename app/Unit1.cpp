@@ -1,16 +1,12 @@
 #include "app/Unit1.h"
 #include "app/AboutDialog.h"
 #include "app/DisplayScale.h"
+#include "app/Simulations.h"
 #include "toolkit/Accessibility.h"
 #include "toolkit/Colours.h"
 #include "toolkit/DesignFont.h"
 
 #include "Settings.h"
-#include "doppler/DopplerScreen.h"
-#include "hyperbolic/HyperbolicScreen.h"
-#include "spacetime/SpacetimeLabScreen.h"
-#include "lorentz/uSRLorentztransformations.h"
-#include "momentum/uSRRelativisticMomentum.h"
 #include "toolkit/DocumentOpener.h"
 #include "toolkit/ExplanationPanel.h"
 #include "toolkit/TextFit.h"
@@ -38,10 +34,6 @@ using namespace aurivel::colours;
 
 const QString HomeTitleAtStart = QStringLiteral("Aurivel - Special Relativity  - Home");
 const QString HomeTitle = QStringLiteral("Aurivel - Special Relativity - Home");
-const QString LorentzTitle =
-    QStringLiteral("Aurivel - Special Relativity - Lorentztransformations in the Minkowski spacetime");
-const QString MomentumTitle = QStringLiteral("Aurivel - Special Relativity - Relativistic Momentum and Energy");
-const QString DopplerTitle = QStringLiteral("Aurivel - Special Relativity - Classic and Relativistic Dopplereffects");
 
 // The information panel's text, line by line (trailing blanks included).
 QString InformationText()
@@ -175,7 +167,7 @@ void TForm1::buildDesign()
 
     ListBox2 = new aurivel::ListBox(Rectangle1);
     ListBox2->setObjectName(QStringLiteral("ListBox2"));
-    ListBox2->setGeometry(325, 62, 553, 120);
+    ListBox2->setGeometry(325, 62, 553, 112);
 
     ListBoxGroupHeader5 = ListBox2->addItem(QStringLiteral("ListBoxGroupHeader5"), true);
     ListBoxGroupHeader5->setText(QStringLiteral("Special Relativity"));
@@ -183,31 +175,33 @@ void TForm1::buildDesign()
     ListBoxGroupHeader5->setBold(true);
     ListBoxGroupHeader5->setUnderline(true);
 
-    ListBoxItem23 = ListBox2->addItem(QStringLiteral("ListBoxItem23"));
-    ListBoxItem23->setText(QStringLiteral("   Lorentztranformations in the Minkowski spacetime"));
-    ListBoxItem23->setTextColor(Crimson);
-    connect(ListBoxItem23, &aurivel::ListBoxItem::clicked, this, &TForm1::ListBoxItem23Click);
-
-    ListBoxItem24 = ListBox2->addItem(QStringLiteral("ListBoxItem24"));
-    ListBoxItem24->setText(QStringLiteral("   Relativistic Momentum and Energy"));
-    ListBoxItem24->setTextColor(Crimson);
+    // One row per simulation, in the table's order. A row the design names
+    // calls its handler slot; a later one opens its simulation directly.
+    for (const aurivel::Simulation& simulation : aurivel::Simulations()) {
+        aurivel::ListBoxItem* row = ListBox2->addItem(QLatin1String(simulation.menuRow));
+        row->setText(QString::fromUtf8(simulation.menuText));
+        row->setTextColor(Crimson);
+        const QString name = QLatin1String(simulation.shortName);
+        const char* handler = simulation.handler;
+        connect(row, &aurivel::ListBoxItem::clicked, this, [this, name, handler] {
+            if (handler)
+                QMetaObject::invokeMethod(this, handler);
+            else
+                OpenSimulationNamed(name);
+        });
+    }
+    ListBoxItem23 = ListBox2->findChild<aurivel::ListBoxItem*>(QStringLiteral("ListBoxItem23"));
+    ListBoxItem24 = ListBox2->findChild<aurivel::ListBoxItem*>(QStringLiteral("ListBoxItem24"));
+    ListBoxItem8 = ListBox2->findChild<aurivel::ListBoxItem*>(QStringLiteral("ListBoxItem8"));
+    ListBoxItem28 = ListBox2->findChild<aurivel::ListBoxItem*>(QStringLiteral("ListBoxItem28"));
+    ListBoxItem29 = ListBox2->findChild<aurivel::ListBoxItem*>(QStringLiteral("ListBoxItem29"));
     ListBoxItem24->setBold(true);
-    connect(ListBoxItem24, &aurivel::ListBoxItem::clicked, this, &TForm1::ListBoxItem24Click);
-
-    ListBoxItem8 = ListBox2->addItem(QStringLiteral("ListBoxItem8"));
-    ListBoxItem8->setText(QStringLiteral("   Classic and Relativistic Dopplereffects"));
-    ListBoxItem8->setTextColor(Crimson);
-    connect(ListBoxItem8, &aurivel::ListBoxItem::clicked, this, &TForm1::ListBoxItem8Click);
-
-    ListBoxItem28 = ListBox2->addItem(QStringLiteral("ListBoxItem28"));
-    ListBoxItem28->setText(QStringLiteral("   Lorentztranformations and hyperbolic spacetime rotations"));
-    ListBoxItem28->setTextColor(Crimson);
-    connect(ListBoxItem28, &aurivel::ListBoxItem::clicked, this, &TForm1::ListBoxItem28Click);
-
-    ListBoxItem29 = ListBox2->addItem(QStringLiteral("ListBoxItem29"));
-    ListBoxItem29->setText(QStringLiteral("   Spacetime lab: worldlines, light signals, clocks and paradoxes"));
-    ListBoxItem29->setTextColor(Crimson);
-    connect(ListBoxItem29, &aurivel::ListBoxItem::clicked, this, &TForm1::ListBoxItem29Click);
+    // The designed box holds the header and four rows; a longer table makes
+    // it tall enough for every row.
+    {
+        const int rows = 1 + int(aurivel::Simulations().size());
+        ListBox2->resize(ListBox2->width(), std::max(ListBox2->height(), rows * aurivel::ListBox::RowHeight + 6));
+    }
 
     Label11 = new QLabel(QStringLiteral("Simulations and models to choose (only in red are yet available)"), Rectangle1);
     Label11->setObjectName(QStringLiteral("Label11"));
@@ -323,9 +317,12 @@ void TForm1::installKeys()
     Memo1->verticalScrollBar()->setAccessibleName(QStringLiteral("scrolls the information text"));
 
     // Tab walks the menu rows from the top, then the information button.
+    QList<QWidget*> order;
+    for (const aurivel::Simulation& simulation : aurivel::Simulations())
+        order << ListBox2->findChild<aurivel::ListBoxItem*>(QLatin1String(simulation.menuRow));
+    order << SpeedButton1 << SpeedButton2;
     QWidget* previous = nullptr;
-    for (QWidget* next : std::initializer_list<QWidget*>{ListBoxItem23, ListBoxItem24, ListBoxItem8, ListBoxItem28, ListBoxItem29,
-                                                          SpeedButton1, SpeedButton2}) {
+    for (QWidget* next : order) {
         if (previous)
             setTabOrder(previous, next);
         previous = next;
@@ -446,60 +443,35 @@ void TForm1::closeSimulation()
     }
 }
 
-void TForm1::openSimulation(aurivel::toolkit::SimulationFrame* (*create)(QObject* owner))
+void TForm1::openSimulation(const aurivel::Simulation& simulation)
 {
     // One screen at a time: a second opening (keys that arrive before the
     // window is active reach the menu too) replaces the open one.
     closeSimulation();
+    Label1->setText(aurivel::toolkit::Tr(QString::fromUtf8(simulation.title)));
     SpeedButton2->setEnabled(true);
     SpeedButton1->hide();
     Panel1->hide();
-    aurivel::toolkit::SimulationFrame* frame = create(this);
+    aurivel::toolkit::SimulationFrame* frame = simulation.create(this);
     frame->alignToClient(Panel3);
     ActiveSimulation = frame;
     Panel3->show();
     frame->showDocumentButtonIn(ToolBar1);
 }
 
-void TForm1::ListBoxItem23Click()
-{
-    Label1->setText(aurivel::toolkit::Tr(LorentzTitle));
-    openSimulation([](QObject* owner) -> aurivel::toolkit::SimulationFrame* {
-        return new TFrameLorentztransformations(owner);
-    });
-}
+void TForm1::ListBoxItem23Click() { OpenSimulationNamed(QStringLiteral("lorentz")); }
 
-void TForm1::ListBoxItem24Click()
-{
-    Label1->setText(aurivel::toolkit::Tr(MomentumTitle));
-    openSimulation([](QObject* owner) -> aurivel::toolkit::SimulationFrame* {
-        return new TFrameRelativisticMomentum(owner);
-    });
-}
+void TForm1::ListBoxItem24Click() { OpenSimulationNamed(QStringLiteral("momentum")); }
 
-void TForm1::ListBoxItem8Click()
-{
-    Label1->setText(aurivel::toolkit::Tr(DopplerTitle));
-    openSimulation([](QObject* owner) -> aurivel::toolkit::SimulationFrame* {
-        return new aurivel::doppler::DopplerScreen(owner);
-    });
-}
+void TForm1::ListBoxItem8Click() { OpenSimulationNamed(QStringLiteral("doppler")); }
 
 bool TForm1::OpenSimulationNamed(const QString& name)
 {
-    // The menu rows' click handlers, by the names the command line uses.
-    static const std::pair<const char*, const char*> rows[] = {
-        {"lorentz", "ListBoxItem23Click"},
-        {"momentum", "ListBoxItem24Click"},
-        {"doppler", "ListBoxItem8Click"},
-        {"hyperbolic", "ListBoxItem28Click"},
-        {"lab", "ListBoxItem29Click"},
-    };
-    for (const auto& [shortName, handler] : rows) {
-        if (name == QLatin1String(shortName))
-            return QMetaObject::invokeMethod(this, handler);
-    }
-    return false;
+    const aurivel::Simulation* simulation = aurivel::FindSimulation(name);
+    if (!simulation)
+        return false;
+    openSimulation(*simulation);
+    return true;
 }
 
 void TForm1::SpeedButton2Click()
@@ -541,18 +513,6 @@ void TForm1::SpeedButton4Click()
 
 void TForm1::SpeedButton5Click() { aurivel::OpenWebDocument(QStringLiteral("/contact/")); }
 
-void TForm1::ListBoxItem28Click()
-{
-    Label1->setText(aurivel::toolkit::Tr(
-        QStringLiteral("Aurivel - Special Relativity - Lorentztransformations and hyperbolic spacetime rotations")));
-    openSimulation([](QObject* owner) -> aurivel::toolkit::SimulationFrame* { return new HyperbolicScreen(owner); });
-}
+void TForm1::ListBoxItem28Click() { OpenSimulationNamed(QStringLiteral("hyperbolic")); }
 
-void TForm1::ListBoxItem29Click()
-{
-    Label1->setText(aurivel::toolkit::Tr(
-        QStringLiteral("Aurivel - Special Relativity - Spacetime lab: worldlines, light signals, clocks and paradoxes")));
-    openSimulation([](QObject* owner) -> aurivel::toolkit::SimulationFrame* {
-        return new aurivel::spacetime::SpacetimeLabScreen(owner);
-    });
-}
+void TForm1::ListBoxItem29Click() { OpenSimulationNamed(QStringLiteral("lab")); }

@@ -12,6 +12,10 @@
 
 #include "toolkit/SimulationFrame.h"
 
+namespace aurivel {
+struct Simulation;
+}
+
 class TForm1 : public QWidget {
     Q_OBJECT
     // The open simulation screen, or null on the home screen.
@@ -23,8 +27,9 @@ public:
 
     QObject* activeSimulation() const { return ActiveSimulation.data(); }
 
-    // Opens a simulation as its menu row would, by its short name
-    // ("lorentz", "momentum", ...); false for a name without a screen.
+    // Opens a simulation by its short name in the table of simulations
+    // ("lorentz", "momentum", ...), as its menu row does; false for a name
+    // without a screen.
     bool OpenSimulationNamed(const QString& name);
 
     // The design's controls, in stacking order.
@@ -87,7 +92,7 @@ private:
     // The window the user sees: this one, or the scaled view showing it.
     QWidget* shownWindow() const;
     void layoutDesign();
-    void openSimulation(aurivel::toolkit::SimulationFrame* (*create)(QObject* owner));
+    void openSimulation(const aurivel::Simulation& simulation);
     void closeSimulation();
 
     QSize m_laidOutFor;
