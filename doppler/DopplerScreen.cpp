@@ -26,7 +26,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QShowEvent>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -235,30 +234,24 @@ QString wavelengthText(WaveKind wave, std::optional<double> wavelength)
 }
 
 // A typed value for `slider`, rounded to its step as a drag would leave it:
-// applied through `apply`, or the reason it is not, in the words the
-// Lorentz screen uses. A number too large for the program ("1e400") is a
-// number out of range, not "not a number".
+// applied through `apply`, or the reason it is not.
 QString TakeTyped(const QString& text, TrackBar* slider, int decimals, const QString& name,
                   const std::function<void(double)>& apply)
 {
     const int shown = std::max(0, decimals);
-    const QString range = Tr(QStringLiteral("%1 lies between %2 and %3"))
-                              .arg(name, qs(FormatFixed(slider->minimum(), 5, shown)),
-                                   qs(FormatFixed(slider->maximum(), 5, shown)));
-    const QByteArray bytes = text.toUtf8();
-    const std::optional<double> typed = ParseNumber(std::string_view(bytes.constData(), size_t(bytes.size())));
-    if (!typed || std::isnan(*typed)) {
-        static const QRegularExpression number(QStringLiteral("^ *[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)? *$"));
-        const QString echo = text.size() <= 12 ? text : text.left(11) + QStringLiteral("…");
-        if (text.trimmed().isEmpty())
-            return QStringLiteral("Type a number first");
-        if (!typed && number.match(text).hasMatch())
-            return QStringLiteral("'%1' is a number out of range: %2").arg(echo, range);
-        return QStringLiteral("'%1' is not a number").arg(echo);
-    }
+    aurivel::toolkit::TypedRule rule;
+    rule.name = name;
+    rule.low = slider->minimum();
+    rule.high = slider->maximum();
+    rule.lowText = qs(FormatFixed(slider->minimum(), 5, shown));
+    rule.highText = qs(FormatFixed(slider->maximum(), 5, shown));
+    QString reason;
+    const std::optional<double> typed = aurivel::toolkit::ReadTypedNumber(text, rule, reason);
+    if (!typed)
+        return reason;
     const double value = RoundToDecimals(*typed, decimals);
     if (!(value >= slider->minimum() && value <= slider->maximum()))
-        return range;
+        return aurivel::toolkit::TypedRangeText(rule);
     apply(value);
     return QString();
 }

@@ -12,6 +12,8 @@
 // evaluated in the order written in its comment.
 #pragma once
 
+#include "lorentz/SpeedOfLight.h"
+
 #include <cstdint>
 #include <optional>
 
@@ -20,7 +22,7 @@ namespace aurivel::doppler {
 enum class WaveKind { Light, Sound };
 
 // Speed of light in vacuum and of sound in still air at 20 °C, in m/s.
-inline constexpr double SpeedOfLight = 299792458.0;
+using aurivel::SpeedOfLight;
 inline constexpr double SpeedOfSound = 343.0;
 
 // The wave speed w of a kind of wave, in m/s.

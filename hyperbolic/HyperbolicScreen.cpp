@@ -16,7 +16,6 @@
 #include "toolkit/TrackBar.h"
 #include "toolkit/Translation.h"
 #include "toolkit/TypedEntry.h"
-#include "toolkit/TypedNumber.h"
 #include "toolkit/ViewExport.h"
 
 #include <QAction>
@@ -398,7 +397,8 @@ QPointF HyperbolicScreen::toPlot(double x, double ct) const
 SpacetimeEvent HyperbolicScreen::fromPlot(QPointF pixel) const
 {
     const double f = unitPixels();
-    return SpacetimeEvent{-(pixel.y() - m_boostDiagram->height() / 2.0) / f, (pixel.x() - m_boostDiagram->width() / 2.0) / f};
+    return SpacetimeEvent{.Ct = -(pixel.y() - m_boostDiagram->height() / 2.0) / f,
+                          .X = (pixel.x() - m_boostDiagram->width() / 2.0) / f};
 }
 
 // ---------------------------------------------------------------------------
@@ -914,36 +914,43 @@ void HyperbolicScreen::TypedValueReason(const QString& reason)
 
 QString HyperbolicScreen::takeRapidity(TrackBar* slider, const QString& symbol, const QString& text)
 {
+    aurivel::toolkit::TypedRule rule;
+    rule.name = symbol;
+    rule.low = slider->minimum();
+    rule.high = slider->maximum();
+    rule.lowText = Fixed(slider->minimum(), 3, 2);
+    rule.highText = Fixed(slider->maximum(), 3, 2);
     QString reason;
-    const std::optional<double> value = aurivel::toolkit::TypedNumber(text, reason);
+    const std::optional<double> value = aurivel::toolkit::ReadTypedNumber(text, rule, reason);
     if (!value)
         return reason;
     // As the slider takes it: two decimals, within its ends.
     const double phi = aurivel::RoundToDecimals(*value, 2);
     if (!(phi >= slider->minimum() && phi <= slider->maximum()))
-        return aurivel::toolkit::Tr(QStringLiteral("%1 lies between %2 and %3"))
-            .arg(symbol, Fixed(slider->minimum(), 3, 2), Fixed(slider->maximum(), 3, 2));
+        return aurivel::toolkit::TypedRangeText(rule);
     slider->setValue(phi);
     return QString();
 }
 
 QString HyperbolicScreen::takeCoordinate(bool time, const QString& text)
 {
+    // The part of the diagram a drag reaches: the plot.
+    const DiagramBounds b = diagramBounds();
+    aurivel::toolkit::TypedRule rule;
+    rule.name = time ? QStringLiteral("ct") : QStringLiteral("x");
+    rule.low = aurivel::RoundToDecimals(time ? b.CtMin : b.XMin, 2);
+    rule.high = aurivel::RoundToDecimals(time ? b.CtMax : b.XMax, 2);
+    rule.lowText = Fixed(rule.low, 5, 2);
+    rule.highText = Fixed(rule.high, 5, 2);
     QString reason;
-    const std::optional<double> value = aurivel::toolkit::TypedNumber(text, reason);
+    const std::optional<double> value = aurivel::toolkit::ReadTypedNumber(text, rule, reason);
     if (!value)
         return reason;
     const SpacetimeEvent snapped =
         aurivel::lorentz::SnapEventPosition(time ? m_event.X : *value, time ? *value : m_event.Ct);
-    // The part of the diagram a drag reaches: the plot.
-    const DiagramBounds b = diagramBounds();
     const bool inside = snapped.X >= b.XMin && snapped.X <= b.XMax && snapped.Ct >= b.CtMin && snapped.Ct <= b.CtMax;
-    if (!inside) {
-        const double low = aurivel::RoundToDecimals(time ? b.CtMin : b.XMin, 2);
-        const double high = aurivel::RoundToDecimals(time ? b.CtMax : b.XMax, 2);
-        return aurivel::toolkit::Tr(QStringLiteral("%1 lies between %2 and %3"))
-            .arg(time ? QStringLiteral("ct") : QStringLiteral("x"), Fixed(low, 5, 2), Fixed(high, 5, 2));
-    }
+    if (!inside)
+        return aurivel::toolkit::TypedRangeText(rule);
     placeEvent(snapped);
     return QString();
 }
@@ -968,7 +975,7 @@ void HyperbolicScreen::writeSettings(const QList<double>& s)
     }
     m_rapidity = m_rapiditySlider->value();
     m_secondRapidity = m_secondRapiditySlider->value();
-    m_eventStart = SpacetimeEvent{s.at(2), s.at(3)};
+    m_eventStart = SpacetimeEvent{.Ct = s.at(2), .X = s.at(3)};
     m_event = m_eventStart;
     m_startRapidity = s.at(4);
     m_moveWithBoost = s.at(5) != 0.0;

@@ -34,7 +34,9 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <vector>
 
+using aurivel::lorentz::Branch;
 using aurivel::lorentz::IntervalKindText;
 using aurivel::lorentz::LorentzState;
 using aurivel::lorentz::SpacetimeEvent;
@@ -486,8 +488,8 @@ void TFrameLorentztransformations::InitialiseLorentzFrame()
     Label12->setText(QStringLiteral("Rest Frame S - Δs²"));
     Label11->setText(QStringLiteral("Moving Frame S′ - Δs′²"));
 
-    m_state.P = SpacetimeEvent{1.0, -2.0};
-    m_state.Q = SpacetimeEvent{2.0, -1.0};
+    m_state.P = SpacetimeEvent{.Ct = 1.0, .X = -2.0};
+    m_state.Q = SpacetimeEvent{.Ct = 2.0, .X = -1.0};
     Edit5->setText(Fixed(m_state.P.X, 5, 2));
     Edit6->setText(Fixed(m_state.P.Ct, 5, 2));
     Edit35->setText(Fixed(m_state.Q.X, 5, 2));
@@ -1050,8 +1052,8 @@ QList<double> TFrameLorentztransformations::settings() const
 
 void TFrameLorentztransformations::writeSettings(const QList<double>& s)
 {
-    m_state.P = SpacetimeEvent{s.at(1), s.at(2)};
-    m_state.Q = SpacetimeEvent{s.at(3), s.at(4)};
+    m_state.P = SpacetimeEvent{.Ct = s.at(1), .X = s.at(2)};
+    m_state.Q = SpacetimeEvent{.Ct = s.at(3), .X = s.at(4)};
     Edit5->setText(Fixed(m_state.P.X, 5, 2));
     Edit6->setText(Fixed(m_state.P.Ct, 5, 2));
     Edit35->setText(Fixed(m_state.Q.X, 5, 2));
@@ -1091,24 +1093,18 @@ void TFrameLorentztransformations::rebuildGuides()
                 m_lightLike[i] = true;
                 continue;
             }
-            // x = ±a cosh η, ct = a sinh η (space-like), or ct = ±a cosh η, x = a sinh η.
+            // The curve the hyperbolic screen draws too, within the reach.
+            const aurivel::lorentz::DiagramBounds reach{-reachX, reachX, -reachCt, reachCt};
             const bool space = s2 > 0.0;
-            const double a = std::sqrt(std::fabs(s2));
-            const double across = space ? reachX : reachCt;  // through the vertices
-            const double along = space ? reachCt : reachX;
-            if (a > across)
-                continue;  // both branches lie beyond the plot
-            const double eta = std::min(std::asinh(along / a), std::acosh(across / a));
-            for (double side : {1.0, -1.0}) {
-                QPolygonF branch;
-                branch.reserve(Samples + 1);
-                for (int k = 0; k <= Samples; ++k) {
-                    const double h = -eta + 2.0 * eta * k / Samples;
-                    const double u = side * a * std::cosh(h);
-                    const double v = a * std::sinh(h);
-                    branch << (space ? pixel(u, v) : pixel(v, u));
-                }
-                m_hyperbolae[i] << branch;
+            for (const auto branch : {space ? Branch::Right : Branch::Future, space ? Branch::Left : Branch::Past}) {
+                const std::vector<SpacetimeEvent> curve = aurivel::lorentz::HyperbolaBranch(s2, branch, reach, Samples);
+                if (curve.empty())
+                    continue;
+                QPolygonF line;
+                line.reserve(qsizetype(curve.size()));
+                for (const SpacetimeEvent& e : curve)
+                    line << pixel(e.X, e.Ct);
+                m_hyperbolae[i] << line;
             }
         }
     }

@@ -182,7 +182,8 @@ void HyperbolicToolsTest::typedValues_data()
     QTest::newRow("E ct past the edge") << "eventCtS" << "4.5" << "ct lies between -4.00 and 4.00" << start;
     QTest::newRow("letters") << "eventXS" << "abc" << "'abc' is not a number" << start;
     QTest::newRow("empty") << "rapidityValue" << "" << "Type a number first" << start;
-    QTest::newRow("overflow") << "eventCtS" << "1e400" << "'1e400' is not a number" << start;
+    QTest::newRow("overflow") << "eventCtS" << "1e400"
+                              << "'1e400' is a number out of range: ct lies between -4.00 and 4.00" << start;
 }
 
 // A typed value goes the way of the slider or the drag, or is refused with
