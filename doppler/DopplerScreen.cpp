@@ -1042,9 +1042,8 @@ void DopplerScreen::writeReadouts()
         setText(m_angleEdit, m_receiving ? QStringLiteral("θ = ") + qs(FormatFixed(m_theta, 5, 0)) + QStringLiteral("°")
                                          : QStringLiteral("θ = ") + Undefined);
 
-    double f0 = m_restFrequency;
+    const double f0 = RestFrequency(m_wave, m_restWavelength, m_restFrequency);
     if (light) {
-        f0 = w / (m_restWavelength * 1e-9);
         if (!(m_ticking && !m_emissionEdit->isReadOnly()))
             setText(m_emissionEdit, QStringLiteral("λ₀ = ") + qs(FormatFixed(m_restWavelength, 5, 0)) + QStringLiteral(" nm"));
         setText(m_emissionDerivedEdit, frequencyText(f0));
@@ -1055,16 +1054,11 @@ void DopplerScreen::writeReadouts()
         setText(m_emissionDerivedEdit, wavelengthText(m_wave, Wavelength(w, f0)));
     }
 
-    const std::optional<double> ratio = m_receiving ? ObservedRatio(m_wave, m_beta, m_theta) : std::nullopt;
-    std::optional<double> f, lambda, z;
-    if (ratio) {
-        f = f0 * *ratio;
-        lambda = Wavelength(w, *f) * (light ? 1e9 : 1.0);
-        z = RedShift(*ratio);
-    }
-    setText(m_frequencyEdit, frequencyText(f));
+    const Observation seen = m_receiving ? ObservedAt(m_wave, m_beta, m_theta, f0) : Observation{};
+    const std::optional<double> lambda = seen.Wavelength;
+    setText(m_frequencyEdit, frequencyText(seen.Frequency));
     setText(m_wavelengthEdit, wavelengthText(m_wave, lambda));
-    setText(m_redShiftEdit, z ? qs(FormatFixed(*z, 5, 3)) : Undefined);
+    setText(m_redShiftEdit, seen.RedShift ? qs(FormatFixed(*seen.RedShift, 5, 3)) : Undefined);
     if (light && lambda) {
         paintSwatch(m_observedSwatch, *lambda);
         m_wavesView->setObserverColour(spectrumColour(*lambda, NeutralSwatch));
@@ -1079,8 +1073,7 @@ void DopplerScreen::writeReadouts()
 void DopplerScreen::writeTable()
 {
     const bool light = m_wave == WaveKind::Light;
-    const double w = WaveSpeed(m_wave);
-    const double f0 = light ? w / (m_restWavelength * 1e-9) : m_restFrequency;
+    const double f0 = RestFrequency(m_wave, m_restWavelength, m_restFrequency);
     // theta = 0 lies ahead of a source moving right, behind one moving left.
     const bool leftwards = m_beta < 0.0;
     const QString rowTexts[3] = {leftwards ? QStringLiteral("behind (0°)") : QStringLiteral("ahead (0°)"),
@@ -1090,16 +1083,11 @@ void DopplerScreen::writeTable()
     for (int i = 0; i < 3; ++i) {
         const double theta = TableAngles[i];
         m_frontRowLabels[i]->setText(Tr(rowTexts[i]));
-        const std::optional<double> ratio = ObservedRatio(m_wave, m_beta, theta);
-        std::optional<double> f, lambda;
-        if (ratio) {
-            f = f0 * *ratio;
-            lambda = Wavelength(w, *f) * (light ? 1e9 : 1.0);
-        }
+        const Observation seen = ObservedAt(m_wave, m_beta, theta, f0);
         const QString direction = rowTexts[i];
-        setText(m_tableRatio[i], ratioText(ratio));
-        setText(m_tableFrequency[i], frequencyText(f));
-        setText(m_tableWavelength[i], wavelengthText(m_wave, lambda));
+        setText(m_tableRatio[i], ratioText(seen.Ratio));
+        setText(m_tableFrequency[i], frequencyText(seen.Frequency));
+        setText(m_tableWavelength[i], wavelengthText(m_wave, seen.Wavelength));
         nameForAccessibility(m_tableRatio[i], QStringLiteral("f/f₀ ") + direction);
         nameForAccessibility(m_tableFrequency[i], QStringLiteral("f ") + direction);
         nameForAccessibility(m_tableWavelength[i], QStringLiteral("λ ") + direction);
@@ -1115,9 +1103,7 @@ void DopplerScreen::writeTable()
 
 void DopplerScreen::restartPattern()
 {
-    // For light the moving clock runs slow: fronts leave every gamma periods.
-    const double period = m_wave == WaveKind::Light ? LorentzFactor(m_beta) : 1.0;
-    RestartPattern(m_pattern, m_beta, period);
+    RestartPattern(m_pattern, m_beta, EmissionPeriod(m_wave, m_beta));
 }
 
 void DopplerScreen::drawCharts()
