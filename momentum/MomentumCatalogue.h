@@ -66,6 +66,10 @@ struct MassiveObject {
     GraphSettings energyGraph;
 };
 
+// The photon's two graphs, against its frequency in THz.
+extern const GraphSettings PhotonMomentumGraph;
+extern const GraphSettings PhotonEnergyGraph;
+
 // The six objects with a rest mass, in the order the speed slider tests them.
 extern const std::array<MassiveObject, 6> MassiveObjects;
 
