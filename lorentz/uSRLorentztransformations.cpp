@@ -34,9 +34,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
-#include <vector>
 
-using aurivel::lorentz::Branch;
 using aurivel::lorentz::IntervalKindText;
 using aurivel::lorentz::LorentzState;
 using aurivel::lorentz::SpacetimeEvent;
@@ -644,7 +642,7 @@ void TFrameLorentztransformations::UpdateLorentzFrame()
     // their own places.
     const bool betaChanged = m_state.Beta != m_axesDrawnFor[0];
     aurivel::toolkit::StrokeRegion changed(PlotGrid1->rect());
-    const GuideLines guidesBefore = guideLines();
+    const aurivel::lorentz::LorentzGuides guidesBefore = m_guides;
     if (betaChanged)
         addMovingAxes(changed);
     PlaceDiagram();
@@ -654,7 +652,7 @@ void TFrameLorentztransformations::UpdateLorentzFrame()
     if (drawnFor[1] != m_axesDrawnFor[1] || drawnFor[2] != m_axesDrawnFor[2] || drawnFor[3] != m_axesDrawnFor[3]) {
         PlotGrid1->update();
     } else {
-        const bool hyperbolaMoved = addChangedGuides(changed, guidesBefore);
+        const bool hyperbolaMoved = m_guides.addChanged(changed, guidesBefore);
         if (betaChanged)
             addMovingAxes(changed);
         // A moved hyperbola is repainted with the whole plot: its thick
@@ -841,7 +839,7 @@ void TFrameLorentztransformations::PlotGrid1Paint(QObject*, QPainter* canvas, co
     DrawVisiblePart(canvas, SPT1Eq1->position(), tPrimeLine1Foot(), visible);
     DrawVisiblePart(canvas, SPT1Eq2->position(), tPrimeLine2Foot(), visible);
 
-    drawGuides(canvas);
+    m_guides.draw(canvas);
 }
 
 // ---------------------------------------------------------------------------
@@ -1066,114 +1064,13 @@ void TFrameLorentztransformations::writeSettings(const QList<double>& s)
 // and only drawn by the paint handler.
 void TFrameLorentztransformations::rebuildGuides()
 {
-    for (int i = 0; i < 2; ++i) {
-        m_hyperbolae[i].clear();
-        m_lightLike[i] = false;
-        m_projections[i][0] = m_projections[i][1] = QLineF();
-    }
-    if (!HyperbolaeToggle || !ProjectionLinesToggle)
+    if (!HyperbolaeToggle || !ProjectionLinesToggle) {
+        m_guides = aurivel::lorentz::LorentzGuides();
         return;
-    const double F = PlotGrid1->frequency();
-    const double ox = SelectionPointOx->positionX();
-    const double oy = SelectionPointOx->positionY();
-    const auto pixel = [&](double x, double ct) { return QPointF(ox + x * F, oy - ct * F); };
-    const SpacetimeEvent* events[2] = {&m_state.P, &m_state.Q};
-    const SpacetimeEvent* moving[2] = {&m_state.PPrime, &m_state.QPrime};
-
-    if (HyperbolaeToggle->isChecked()) {
-        // Reach of the plot from O in diagram units, two pixels past its edges.
-        const double reachX = (std::max(ox, PlotGrid1->width() - ox) + 2.0) / F;
-        const double reachCt = (std::max(oy, PlotGrid1->height() - oy) + 2.0) / F;
-        constexpr int Samples = 240;
-        for (int i = 0; i < 2; ++i) {
-            const double s2 = aurivel::lorentz::IntervalSquared(events[i]->X, events[i]->Ct);
-            if (aurivel::lorentz::ClassifyInterval(s2) == aurivel::lorentz::IntervalKind::LightLike) {
-                const double r = std::max(reachX, reachCt);
-                m_hyperbolae[i] = {QPolygonF{pixel(-r, -r), pixel(r, r)}, QPolygonF{pixel(-r, r), pixel(r, -r)}};
-                m_lightLike[i] = true;
-                continue;
-            }
-            // The curve the hyperbolic screen draws too, within the reach.
-            const aurivel::lorentz::DiagramBounds reach{-reachX, reachX, -reachCt, reachCt};
-            const bool space = s2 > 0.0;
-            for (const auto branch : {space ? Branch::Right : Branch::Future, space ? Branch::Left : Branch::Past}) {
-                const std::vector<SpacetimeEvent> curve = aurivel::lorentz::HyperbolaBranch(s2, branch, reach, Samples);
-                if (curve.empty())
-                    continue;
-                QPolygonF line;
-                line.reserve(qsizetype(curve.size()));
-                for (const SpacetimeEvent& e : curve)
-                    line << pixel(e.X, e.Ct);
-                m_hyperbolae[i] << line;
-            }
-        }
     }
-    if (ProjectionLinesToggle->isChecked()) {
-        const auto& B = m_state.Backward.M;
-        for (int i = 0; i < 2; ++i) {
-            const QPointF at = pixel(events[i]->X, events[i]->Ct);
-            const double ctPrime = moving[i]->Ct;
-            const double xPrime = moving[i]->X;
-            m_projections[i][0] = QLineF(at, pixel(B[0][1] * ctPrime, B[1][1] * ctPrime));  // to (x' 0, ct')
-            m_projections[i][1] = QLineF(at, pixel(B[0][0] * xPrime, B[1][0] * xPrime));    // to (x', ct' 0)
-        }
-    }
-}
-
-void TFrameLorentztransformations::drawGuides(QPainter* canvas) const
-{
-    const QColor colours[2] = {DarkViolet, DarkOrange};  // P, Q
-    canvas->save();
-    for (int i = 0; i < 2; ++i) {
-        QPen pen(colours[i]);
-        pen.setWidthF(1.5);
-        pen.setCapStyle(Qt::FlatCap);
-        canvas->setPen(pen);
-        canvas->setBrush(Qt::NoBrush);
-        canvas->setOpacity(m_lightLike[i] ? 0.4 : 1.0);
-        for (const QPolygonF& curve : m_hyperbolae[i])
-            canvas->drawPolyline(curve);
-        canvas->setOpacity(1.0);
-        pen.setWidthF(1.0);
-        pen.setDashPattern({4.0, 3.0});
-        canvas->setPen(pen);
-        for (const QLineF& line : m_projections[i])
-            if (!line.isNull())
-                canvas->drawLine(line);
-    }
-    canvas->restore();
-}
-
-TFrameLorentztransformations::GuideLines TFrameLorentztransformations::guideLines() const
-{
-    GuideLines lines;
-    for (int i = 0; i < 2; ++i) {
-        lines.hyperbolae[i] = m_hyperbolae[i];
-        lines.lightLike[i] = m_lightLike[i];
-        lines.projections[i][0] = m_projections[i][0];
-        lines.projections[i][1] = m_projections[i][1];
-    }
-    return lines;
-}
-
-bool TFrameLorentztransformations::addChangedGuides(aurivel::toolkit::StrokeRegion& region,
-                                                    const GuideLines& before) const
-{
-    // As drawGuides strokes them: hyperbolae 1.5 px, projection lines 1 px.
-    const GuideLines now = guideLines();
-    bool hyperbolaMoved = false;
-    for (const GuideLines* lines : {&before, &now})
-        for (int i = 0; i < 2; ++i) {
-            if (before.hyperbolae[i] != now.hyperbolae[i] || before.lightLike[i] != now.lightLike[i]) {
-                hyperbolaMoved = true;
-                for (const QPolygonF& curve : lines->hyperbolae[i])
-                    region.add(curve, 1.5);
-            }
-            for (int k = 0; k < 2; ++k)
-                if (before.projections[i][k] != now.projections[i][k] && !lines->projections[i][k].isNull())
-                    region.add(lines->projections[i][k], 1.0);
-        }
-    return hyperbolaMoved;
+    m_guides.rebuild(m_state, HyperbolaeToggle->isChecked(), ProjectionLinesToggle->isChecked(),
+                     QPointF(SelectionPointOx->positionX(), SelectionPointOx->positionY()), PlotGrid1->frequency(),
+                     QSizeF(PlotGrid1->width(), PlotGrid1->height()));
 }
 
 QRect TFrameLorentztransformations::diagramPictureArea() const
