@@ -225,7 +225,7 @@ private slots:
         QTest::newRow("hyperbolic")
             << "ListBoxItem28"
             << "Aurivel - Special Relativity - Lorentztransformations and hyperbolic spacetime rotations"
-            << "HyperbolicScreen";
+            << "aurivel::hyperbolic::HyperbolicScreen";
     }
     void openAndBack()
     {
