@@ -7,6 +7,7 @@
 #include "toolkit/ExplanationPanel.h"
 #include "toolkit/ScreenHistory.h"
 #include "toolkit/SpeedButton.h"
+#include "toolkit/ScreenLook.h"
 #include "toolkit/TrackBar.h"
 #include "toolkit/Translation.h"
 #include "toolkit/TypedEntry.h"
@@ -78,16 +79,7 @@ QFont screenFont(const QWidget* widget, bool bold = false)
     return font;
 }
 
-void setTextColour(QWidget* widget, const QColor& colour)
-{
-    QPalette palette = widget->palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        palette.setColor(group, QPalette::WindowText, colour);
-        palette.setColor(group, QPalette::Text, colour);
-        palette.setColor(group, QPalette::ButtonText, colour);
-    }
-    widget->setPalette(palette);
-}
+void setTextColour(QWidget* widget, const QColor& colour) { aurivel::toolkit::SetTextColour(widget, colour); }
 
 QGroupBox* groupBox(QWidget* parent, const char* name, QRect geometry, const QString& caption)
 {
@@ -192,14 +184,7 @@ QColor spectrumColour(double nanometres, const QColor& outside)
     return c.Band == SpectrumBand::Visible ? QColor(c.Colour.Red, c.Colour.Green, c.Colour.Blue) : outside;
 }
 
-// Only a changed text is written (and repainted).
-void setText(QLineEdit* edit, const QString& text)
-{
-    if (edit->text() == text)
-        return;
-    edit->setText(text);
-    edit->setCursorPosition(0);
-}
+void setText(QLineEdit* edit, const QString& text) { aurivel::toolkit::WriteReadout(edit, text); }
 
 void nameForAccessibility(QWidget* widget, const QString& name)
 {

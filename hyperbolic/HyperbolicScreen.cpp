@@ -73,11 +73,7 @@ const QString DashText = QStringLiteral("\u2014");
 
 // A value box is only rewritten when its text changes: a line edit lays its
 // text out again on every assignment, the largest part of a slider step.
-void Show(QLineEdit* field, const QString& text)
-{
-    if (field->text() != text)
-        field->setText(text);
-}
+void Show(QLineEdit* field, const QString& text) { aurivel::toolkit::WriteReadout(field, text); }
 
 QGroupBox* MakeGroupBox(QWidget* parent, const char* name, const QString& caption, int y, int h)
 {

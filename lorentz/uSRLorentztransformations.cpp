@@ -488,10 +488,10 @@ void TFrameLorentztransformations::InitialiseLorentzFrame()
 
     m_state.P = SpacetimeEvent{.Ct = 1.0, .X = -2.0};
     m_state.Q = SpacetimeEvent{.Ct = 2.0, .X = -1.0};
-    Edit5->setText(Fixed(m_state.P.X, 5, 2));
-    Edit6->setText(Fixed(m_state.P.Ct, 5, 2));
-    Edit35->setText(Fixed(m_state.Q.X, 5, 2));
-    Edit36->setText(Fixed(m_state.Q.Ct, 5, 2));
+    aurivel::toolkit::WriteReadout(Edit5, Fixed(m_state.P.X, 5, 2));
+    aurivel::toolkit::WriteReadout(Edit6, Fixed(m_state.P.Ct, 5, 2));
+    aurivel::toolkit::WriteReadout(Edit35, Fixed(m_state.Q.X, 5, 2));
+    aurivel::toolkit::WriteReadout(Edit36, Fixed(m_state.Q.Ct, 5, 2));
 
     for (SelectionPoint* anchor : {SPT1Eq0, SPT1Eq1, SPT1Eq2, SPX1Eq0, SPX1Eq1, SPX1Eq2})
         anchor->setVisible(false);
@@ -552,9 +552,9 @@ void TFrameLorentztransformations::ForwardLorentzDrawColumnCell(QObject*, QPaint
 void TFrameLorentztransformations::TrackBar3Tracking(QObject*)
 {
     aurivel::lorentz::SetVelocity(m_state, TrackBar3->value());
-    Edit4->setText(QStringLiteral(" v = ") + Fixed(m_state.Beta, 3, 2) + QStringLiteral(" c"));
-    Edit21->setText(QStringLiteral("γ = ") + Fixed(m_state.Gamma, 5, 2));
-    Edit34->setText(QStringLiteral("β = v/c =  ") + Fixed(m_state.Beta, 5, 2));
+    aurivel::toolkit::WriteReadout(Edit4, QStringLiteral(" v = ") + Fixed(m_state.Beta, 3, 2) + QStringLiteral(" c"));
+    aurivel::toolkit::WriteReadout(Edit21, QStringLiteral("γ = ") + Fixed(m_state.Gamma, 5, 2));
+    aurivel::toolkit::WriteReadout(Edit34, QStringLiteral("β = v/c =  ") + Fixed(m_state.Beta, 5, 2));
 
     const auto& f = m_state.Forward.M;
     ForwardMatrix->setCells(0, 0, General(f[0][0]));
@@ -590,8 +590,8 @@ void TFrameLorentztransformations::placeEvent(SpacetimeEvent& event, QLineEdit* 
                                               const SpacetimeEvent& snapped)
 {
     event = snapped;
-    xField->setText(Fixed(snapped.X, 5, 2));
-    ctField->setText(Fixed(snapped.Ct, 5, 2));
+    aurivel::toolkit::WriteReadout(xField, Fixed(snapped.X, 5, 2));
+    aurivel::toolkit::WriteReadout(ctField, Fixed(snapped.Ct, 5, 2));
     UpdateLorentzFrame();
     if (m_history)
         m_history->record();
@@ -610,8 +610,8 @@ void TFrameLorentztransformations::SP3Track(QObject*, float& X, float& Y)
 void TFrameLorentztransformations::writeInterval(double dx, double dct, double dxPrime, double dctPrime,
                                                  QLineEdit* restField, QLineEdit* movingField, QLabel* kindField)
 {
-    restField->setText(Fixed(aurivel::lorentz::IntervalSquared(dx, dct), 5, 2));
-    movingField->setText(Fixed(aurivel::lorentz::IntervalSquared(dxPrime, dctPrime), 5, 2));
+    aurivel::toolkit::WriteReadout(restField, Fixed(aurivel::lorentz::IntervalSquared(dx, dct), 5, 2));
+    aurivel::toolkit::WriteReadout(movingField, Fixed(aurivel::lorentz::IntervalSquared(dxPrime, dctPrime), 5, 2));
     // The kind is that of the text just shown.
     const QByteArray shown = restField->text().toLatin1();
     const auto kind = aurivel::lorentz::ClassifyInterval(std::string_view(shown.constData(), size_t(shown.size())));
@@ -625,11 +625,11 @@ void TFrameLorentztransformations::UpdateLorentzFrame()
 
     LorentzState& s = m_state;
     s.PPrime = aurivel::lorentz::ToMovingFrame(s.Forward, s.P);
-    Edit1->setText(Fixed(s.PPrime.X, 5, 2));
-    Edit2->setText(Fixed(s.PPrime.Ct, 5, 2));
+    aurivel::toolkit::WriteReadout(Edit1, Fixed(s.PPrime.X, 5, 2));
+    aurivel::toolkit::WriteReadout(Edit2, Fixed(s.PPrime.Ct, 5, 2));
     s.QPrime = aurivel::lorentz::ToMovingFrame(s.Forward, s.Q);
-    Edit39->setText(Fixed(s.QPrime.X, 5, 2));
-    Edit40->setText(Fixed(s.QPrime.Ct, 5, 2));
+    aurivel::toolkit::WriteReadout(Edit39, Fixed(s.QPrime.X, 5, 2));
+    aurivel::toolkit::WriteReadout(Edit40, Fixed(s.QPrime.Ct, 5, 2));
 
     writeInterval(s.P.X, s.P.Ct, s.PPrime.X, s.PPrime.Ct, Edit30, Edit31, Label113);
     writeInterval(s.Q.X, s.Q.Ct, s.QPrime.X, s.QPrime.Ct, Edit47, Edit48, Label114);
@@ -1037,10 +1037,10 @@ void TFrameLorentztransformations::keepEventsInReach()
     }
     if (!moved)
         return;
-    Edit5->setText(Fixed(m_state.P.X, 5, 2));
-    Edit6->setText(Fixed(m_state.P.Ct, 5, 2));
-    Edit35->setText(Fixed(m_state.Q.X, 5, 2));
-    Edit36->setText(Fixed(m_state.Q.Ct, 5, 2));
+    aurivel::toolkit::WriteReadout(Edit5, Fixed(m_state.P.X, 5, 2));
+    aurivel::toolkit::WriteReadout(Edit6, Fixed(m_state.P.Ct, 5, 2));
+    aurivel::toolkit::WriteReadout(Edit35, Fixed(m_state.Q.X, 5, 2));
+    aurivel::toolkit::WriteReadout(Edit36, Fixed(m_state.Q.Ct, 5, 2));
 }
 
 QList<double> TFrameLorentztransformations::settings() const
@@ -1052,10 +1052,10 @@ void TFrameLorentztransformations::writeSettings(const QList<double>& s)
 {
     m_state.P = SpacetimeEvent{.Ct = s.at(1), .X = s.at(2)};
     m_state.Q = SpacetimeEvent{.Ct = s.at(3), .X = s.at(4)};
-    Edit5->setText(Fixed(m_state.P.X, 5, 2));
-    Edit6->setText(Fixed(m_state.P.Ct, 5, 2));
-    Edit35->setText(Fixed(m_state.Q.X, 5, 2));
-    Edit36->setText(Fixed(m_state.Q.Ct, 5, 2));
+    aurivel::toolkit::WriteReadout(Edit5, Fixed(m_state.P.X, 5, 2));
+    aurivel::toolkit::WriteReadout(Edit6, Fixed(m_state.P.Ct, 5, 2));
+    aurivel::toolkit::WriteReadout(Edit35, Fixed(m_state.Q.X, 5, 2));
+    aurivel::toolkit::WriteReadout(Edit36, Fixed(m_state.Q.Ct, 5, 2));
     TrackBar3->setValue(s.at(0));
     TrackBar3Tracking(TrackBar3);  // also when the slider already held the value
 }

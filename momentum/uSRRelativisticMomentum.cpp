@@ -10,6 +10,7 @@
 #include "toolkit/Accessibility.h"
 #include "toolkit/ScreenHistory.h"
 #include "toolkit/SpeedButton.h"
+#include "toolkit/ScreenLook.h"
 #include "toolkit/TrackBar.h"
 #include "toolkit/Translation.h"
 #include "toolkit/TypedEntry.h"
@@ -102,16 +103,7 @@ QFont designFont(double pixels, bool bold = false, bool underline = false)
     return font;
 }
 
-void setTextColour(QWidget* widget, const QColor& colour)
-{
-    QPalette palette = widget->palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        palette.setColor(group, QPalette::WindowText, colour);
-        palette.setColor(group, QPalette::Text, colour);
-        palette.setColor(group, QPalette::ButtonText, colour);
-    }
-    widget->setPalette(palette);
-}
+void setTextColour(QWidget* widget, const QColor& colour) { aurivel::toolkit::SetTextColour(widget, colour); }
 
 QGroupBox* groupBox(QWidget* parent, const char* name, QRect geometry, const QString& caption)
 {
@@ -526,8 +518,7 @@ void TFrameRelativisticMomentum::FrameResized()
 
 void TFrameRelativisticMomentum::setText(QLineEdit* edit, const std::string& text)
 {
-    edit->setText(QString::fromStdString(text));
-    edit->setCursorPosition(0);
+    aurivel::toolkit::WriteReadout(edit, QString::fromStdString(text));
 }
 
 void TFrameRelativisticMomentum::InitialiseMomentumFrame()
