@@ -7,6 +7,7 @@
 #include "toolkit/ExplanationPanel.h"
 #include "toolkit/ScreenHistory.h"
 #include "toolkit/SpeedButton.h"
+#include "toolkit/ScreenLook.h"
 #include "toolkit/TrackBar.h"
 #include "toolkit/Translation.h"
 #include "toolkit/TypedEntry.h"
@@ -26,7 +27,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QShowEvent>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -61,11 +61,9 @@ constexpr double ReadoutPeriod = 0.1;       // seconds between two writes of the
 constexpr double PeriodsPerSecond = 1.5;    // rest periods shown per second at speed 1
 constexpr double LongestTick = 0.1;         // seconds: a stalled clock does not make the fronts jump
 constexpr double FrontSpacing = 45.0;       // pixels between fronts at rest
-constexpr double ObserverGrab = 14.0;       // pixels around the observer that take it
 
 const QColor FrontBlue(0x1E, 0x6F, 0xC8);        // the fronts, the classic curves
 const QColor ObserverMovingBlue(0x5F, 0xB4, 0xF0);  // the second classic curve
-const QColor CircleGrey(0xB4, 0xB4, 0xB4);
 const QColor NeutralSwatch(0xE0, 0xE0, 0xE0);
 
 const QString Undefined = QStringLiteral("\u2014");
@@ -81,16 +79,7 @@ QFont screenFont(const QWidget* widget, bool bold = false)
     return font;
 }
 
-void setTextColour(QWidget* widget, const QColor& colour)
-{
-    QPalette palette = widget->palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        palette.setColor(group, QPalette::WindowText, colour);
-        palette.setColor(group, QPalette::Text, colour);
-        palette.setColor(group, QPalette::ButtonText, colour);
-    }
-    widget->setPalette(palette);
-}
+void setTextColour(QWidget* widget, const QColor& colour) { aurivel::toolkit::SetTextColour(widget, colour); }
 
 QGroupBox* groupBox(QWidget* parent, const char* name, QRect geometry, const QString& caption)
 {
@@ -195,14 +184,7 @@ QColor spectrumColour(double nanometres, const QColor& outside)
     return c.Band == SpectrumBand::Visible ? QColor(c.Colour.Red, c.Colour.Green, c.Colour.Blue) : outside;
 }
 
-// Only a changed text is written (and repainted).
-void setText(QLineEdit* edit, const QString& text)
-{
-    if (edit->text() == text)
-        return;
-    edit->setText(text);
-    edit->setCursorPosition(0);
-}
+void setText(QLineEdit* edit, const QString& text) { aurivel::toolkit::WriteReadout(edit, text); }
 
 void nameForAccessibility(QWidget* widget, const QString& name)
 {
@@ -235,30 +217,24 @@ QString wavelengthText(WaveKind wave, std::optional<double> wavelength)
 }
 
 // A typed value for `slider`, rounded to its step as a drag would leave it:
-// applied through `apply`, or the reason it is not, in the words the
-// Lorentz screen uses. A number too large for the program ("1e400") is a
-// number out of range, not "not a number".
+// applied through `apply`, or the reason it is not.
 QString TakeTyped(const QString& text, TrackBar* slider, int decimals, const QString& name,
                   const std::function<void(double)>& apply)
 {
     const int shown = std::max(0, decimals);
-    const QString range = Tr(QStringLiteral("%1 lies between %2 and %3"))
-                              .arg(name, qs(FormatFixed(slider->minimum(), 5, shown)),
-                                   qs(FormatFixed(slider->maximum(), 5, shown)));
-    const QByteArray bytes = text.toUtf8();
-    const std::optional<double> typed = ParseNumber(std::string_view(bytes.constData(), size_t(bytes.size())));
-    if (!typed || std::isnan(*typed)) {
-        static const QRegularExpression number(QStringLiteral("^ *[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)? *$"));
-        const QString echo = text.size() <= 12 ? text : text.left(11) + QStringLiteral("…");
-        if (text.trimmed().isEmpty())
-            return QStringLiteral("Type a number first");
-        if (!typed && number.match(text).hasMatch())
-            return QStringLiteral("'%1' is a number out of range: %2").arg(echo, range);
-        return QStringLiteral("'%1' is not a number").arg(echo);
-    }
+    aurivel::toolkit::TypedRule rule;
+    rule.name = name;
+    rule.low = slider->minimum();
+    rule.high = slider->maximum();
+    rule.lowText = qs(FormatFixed(slider->minimum(), 5, shown));
+    rule.highText = qs(FormatFixed(slider->maximum(), 5, shown));
+    QString reason;
+    const std::optional<double> typed = aurivel::toolkit::ReadTypedNumber(text, rule, reason);
+    if (!typed)
+        return reason;
     const double value = RoundToDecimals(*typed, decimals);
     if (!(value >= slider->minimum() && value <= slider->maximum()))
-        return range;
+        return aurivel::toolkit::TypedRangeText(rule);
     apply(value);
     return QString();
 }
@@ -318,231 +294,6 @@ the three directions at once; Pause stops the animation.</p>
 )";
 
 }  // namespace
-
-// ================================================================ WavesView
-
-namespace {
-
-constexpr double SourceDot = 7.0;
-constexpr double ObserverDot = 9.0;
-constexpr double ArrowLength = 34.0;
-
-// A front's circle, only where it lies in `bounds`: the fronts of a pass
-// reach far past the view, and the painter's cost goes with the length of
-// the outline it is given, not with what it shows.
-void drawFront(QPainter& p, QPointF c, double r, const QRectF& bounds)
-{
-    if (c.x() - r >= bounds.left() && c.x() + r <= bounds.right() && c.y() - r >= bounds.top() &&
-        c.y() + r <= bounds.bottom()) {
-        p.drawEllipse(c, r, r);
-        return;
-    }
-    // Where the circle crosses the edges' lines, as angles counterclockwise
-    // from +x with y up (the painter's arcs).
-    std::vector<double> angles;
-    for (double x : {bounds.left(), bounds.right()}) {
-        const double dx = x - c.x();
-        if (std::fabs(dx) < r) {
-            const double dy = std::sqrt(r * r - dx * dx);
-            angles.push_back(std::atan2(dy, dx));
-            angles.push_back(std::atan2(-dy, dx));
-        }
-    }
-    for (double y : {bounds.top(), bounds.bottom()}) {
-        const double dy = c.y() - y;
-        if (std::fabs(dy) < r) {
-            const double dx = std::sqrt(r * r - dy * dy);
-            angles.push_back(std::atan2(dy, dx));
-            angles.push_back(std::atan2(dy, -dx));
-        }
-    }
-    if (angles.empty())
-        return;  // wholly outside, or round the whole view
-    for (double& a : angles)
-        if (a < 0.0)
-            a += 2.0 * std::numbers::pi;
-    std::sort(angles.begin(), angles.end());
-    angles.push_back(angles.front() + 2.0 * std::numbers::pi);
-    const QRectF box(c.x() - r, c.y() - r, 2.0 * r, 2.0 * r);
-    constexpr double Sixteenths = 16.0 * 180.0 / std::numbers::pi;
-    for (std::size_t i = 0; i + 1 < angles.size(); ++i) {
-        const double middle = (angles[i] + angles[i + 1]) / 2.0;
-        if (!bounds.contains(c + QPointF(r * std::cos(middle), -r * std::sin(middle))))
-            continue;
-        // A sixteenth of a degree more at each end: the ends lie on the edges.
-        const int start = int(std::floor(angles[i] * Sixteenths)) - 1;
-        const int span = int(std::ceil((angles[i + 1] - angles[i]) * Sixteenths)) + 2;
-        p.drawArc(box, start, span);
-    }
-}
-
-// The two lines of the Mach cone, trailing the source far enough to leave the view.
-std::array<QLineF, 2> coneLines(QPointF source, double halfDegrees, double beta, QSize size)
-{
-    const double half = halfDegrees * (std::numbers::pi / 180.0);
-    const double length = 2.0 * std::hypot(size.width(), size.height());
-    const double back = beta > 0.0 ? -1.0 : 1.0;
-    return {QLineF(source, source + QPointF(back * length * std::cos(half), -length * std::sin(half))),
-            QLineF(source, source + QPointF(back * length * std::cos(half), length * std::sin(half)))};
-}
-
-}  // namespace
-
-WavesView::WavesView(QWidget* parent) : QWidget(parent)
-{
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setAutoFillBackground(false);
-    setMouseTracking(false);
-}
-
-void WavesView::setObserver(QPointF centre) { m_observer = centre; }
-
-void WavesView::setEmissionPoint(std::optional<QPointF> point) { m_emission = point; }
-
-void WavesView::setFrontColour(const QColor& colour) { m_frontColour = colour; }
-
-void WavesView::setObserverColour(const QColor& colour) { m_observerColour = colour; }
-
-void WavesView::setMachHalfAngle(std::optional<double> degrees) { m_machHalfAngle = degrees; }
-
-QPointF WavesView::sourceCentre() const
-{
-    return QPointF(m_pattern ? m_pattern->SourceX : width() / 2.0, height() / 2.0);
-}
-
-QPointF WavesView::clamped(QPointF pointer) const
-{
-    return QPointF(std::clamp(pointer.x(), 0.0, std::max(0.0, width() - 1.0)),
-                   std::clamp(pointer.y(), 0.0, std::max(0.0, height() - 1.0)));
-}
-
-void WavesView::patternAdvanced() { update(); }
-
-double WavesView::paintMilliseconds() const { return m_paintMilliseconds; }
-
-void WavesView::paintEvent(QPaintEvent* event)
-{
-    QElapsedTimer clock;
-    clock.start();
-    QPainter p(this);
-    paintPicture(p, event->rect());
-    // A smoothed figure, the first paint as it is.
-    const double ms = clock.nsecsElapsed() / 1e6;
-    m_paintMilliseconds = m_paintMilliseconds > 0.0 ? 0.9 * m_paintMilliseconds + 0.1 * ms : ms;
-}
-
-void WavesView::paintPicture(QPainter& p, const QRect& area) const
-{
-    p.fillRect(area, Qt::white);
-    const QPointF source = sourceCentre();
-    const double cy = height() / 2.0;
-
-    // The line of motion.
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setPen(QPen(CircleGrey, 1.0, Qt::DashLine));
-    p.drawLine(QPointF(0.0, cy), QPointF(width(), cy));
-
-    if (m_pattern) {
-        // The fronts are the bulk of every frame: drawn without
-        // antialiasing, which costs the animation tick about six times as
-        // much at this size (benchmark).
-        p.setPen(QPen(m_frontColour, 1.0));
-        p.setBrush(Qt::NoBrush);
-        const QRectF bounds = QRectF(area).adjusted(-2.0, -2.0, 2.0, 2.0);
-        for (const WaveFront& front : m_pattern->Fronts) {
-            const double r = FrontRadius(*m_pattern, front);
-            if (r > 0.0)
-                drawFront(p, QPointF(front.CentreX, cy), r, bounds);
-        }
-    }
-    p.setRenderHint(QPainter::Antialiasing, true);
-    if (m_machHalfAngle && m_pattern) {
-        p.setPen(QPen(DarkMagenta, 2.0));
-        for (const QLineF& line : coneLines(source, *m_machHalfAngle, m_pattern->Beta, size()))
-            p.drawLine(line);
-    }
-
-    // The line along which the wave the observer receives now left the source.
-    if (m_emission) {
-        p.setPen(QPen(DarkViolet, 1.0, Qt::DashLine));
-        p.drawLine(*m_emission, m_observer);
-        p.setPen(QPen(DarkViolet, 1.5));
-        p.setBrush(Qt::NoBrush);
-        p.drawEllipse(*m_emission, 3.0, 3.0);
-    }
-
-    const QFontMetricsF metrics(font());
-    p.setFont(font());
-    // The source, its label and, when it moves, the arrow of its motion.
-    p.setPen(QPen(Qt::black, 1.0));
-    p.setBrush(Crimson);
-    p.drawEllipse(source, SourceDot, SourceDot);
-    // The labels and the arrow in the screen's text colour: the source and
-    // the observer keep colours of their own.
-    const QString sourceText = Tr(QStringLiteral("source"));
-    p.setPen(DarkOliveGreen);
-    p.drawText(QPointF(source.x() - metrics.horizontalAdvance(sourceText) / 2.0, source.y() - SourceDot - 4.0 - metrics.descent()),
-               sourceText);
-    if (m_pattern && m_pattern->Beta != 0.0) {
-        const double direction = m_pattern->Beta > 0.0 ? 1.0 : -1.0;
-        const QPointF tail = source + QPointF(direction * (SourceDot + 3.0), 0.0);
-        const QPointF tip = tail + QPointF(direction * ArrowLength, 0.0);
-        p.setPen(QPen(DarkOliveGreen, 2.0));
-        p.drawLine(tail, tip);
-        p.drawLine(tip, tip + QPointF(-direction * 7.0, -4.0));
-        p.drawLine(tip, tip + QPointF(-direction * 7.0, 4.0));
-        p.drawText(tip + QPointF(direction > 0.0 ? 3.0 : -3.0 - metrics.horizontalAdvance(QStringLiteral("v")),
-                                 -4.0),
-                   QStringLiteral("v"));
-    }
-
-    // The observer, standing where it was put.
-    p.setPen(QPen(Navy, 2.0));
-    p.setBrush(m_observerColour);
-    p.drawEllipse(m_observer, ObserverDot, ObserverDot);
-    const QString observerText = Tr(QStringLiteral("observer"));
-    p.setPen(DarkOliveGreen);
-    p.drawText(QPointF(m_observer.x() - metrics.horizontalAdvance(observerText) / 2.0,
-                       m_observer.y() + ObserverDot + 3.0 + metrics.ascent()),
-               observerText);
-}
-
-void WavesView::mousePressEvent(QMouseEvent* event)
-{
-    const QPointF d = event->position() - m_observer;
-    if (event->button() == Qt::LeftButton && std::hypot(d.x(), d.y()) <= ObserverGrab) {
-        m_dragging = true;
-        event->accept();
-        return;
-    }
-    QWidget::mousePressEvent(event);
-}
-
-void WavesView::mouseMoveEvent(QMouseEvent* event)
-{
-    if (m_dragging)
-        emit observerMoved(clamped(event->position()));
-}
-
-void WavesView::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (m_dragging && event->button() == Qt::LeftButton) {
-        emit observerMoved(clamped(event->position()));
-        m_dragging = false;
-    }
-}
-
-void WavesView::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    emit shownOrHidden();
-}
-
-void WavesView::hideEvent(QHideEvent* event)
-{
-    QWidget::hideEvent(event);
-    emit shownOrHidden();
-}
 
 // ============================================================ DopplerScreen
 
@@ -1049,9 +800,8 @@ void DopplerScreen::writeReadouts()
         setText(m_angleEdit, m_receiving ? QStringLiteral("θ = ") + qs(FormatFixed(m_theta, 5, 0)) + QStringLiteral("°")
                                          : QStringLiteral("θ = ") + Undefined);
 
-    double f0 = m_restFrequency;
+    const double f0 = RestFrequency(m_wave, m_restWavelength, m_restFrequency);
     if (light) {
-        f0 = w / (m_restWavelength * 1e-9);
         if (!(m_ticking && !m_emissionEdit->isReadOnly()))
             setText(m_emissionEdit, QStringLiteral("λ₀ = ") + qs(FormatFixed(m_restWavelength, 5, 0)) + QStringLiteral(" nm"));
         setText(m_emissionDerivedEdit, frequencyText(f0));
@@ -1062,16 +812,11 @@ void DopplerScreen::writeReadouts()
         setText(m_emissionDerivedEdit, wavelengthText(m_wave, Wavelength(w, f0)));
     }
 
-    const std::optional<double> ratio = m_receiving ? ObservedRatio(m_wave, m_beta, m_theta) : std::nullopt;
-    std::optional<double> f, lambda, z;
-    if (ratio) {
-        f = f0 * *ratio;
-        lambda = Wavelength(w, *f) * (light ? 1e9 : 1.0);
-        z = RedShift(*ratio);
-    }
-    setText(m_frequencyEdit, frequencyText(f));
+    const Observation seen = m_receiving ? ObservedAt(m_wave, m_beta, m_theta, f0) : Observation{};
+    const std::optional<double> lambda = seen.Wavelength;
+    setText(m_frequencyEdit, frequencyText(seen.Frequency));
     setText(m_wavelengthEdit, wavelengthText(m_wave, lambda));
-    setText(m_redShiftEdit, z ? qs(FormatFixed(*z, 5, 3)) : Undefined);
+    setText(m_redShiftEdit, seen.RedShift ? qs(FormatFixed(*seen.RedShift, 5, 3)) : Undefined);
     if (light && lambda) {
         paintSwatch(m_observedSwatch, *lambda);
         m_wavesView->setObserverColour(spectrumColour(*lambda, NeutralSwatch));
@@ -1086,8 +831,7 @@ void DopplerScreen::writeReadouts()
 void DopplerScreen::writeTable()
 {
     const bool light = m_wave == WaveKind::Light;
-    const double w = WaveSpeed(m_wave);
-    const double f0 = light ? w / (m_restWavelength * 1e-9) : m_restFrequency;
+    const double f0 = RestFrequency(m_wave, m_restWavelength, m_restFrequency);
     // theta = 0 lies ahead of a source moving right, behind one moving left.
     const bool leftwards = m_beta < 0.0;
     const QString rowTexts[3] = {leftwards ? QStringLiteral("behind (0°)") : QStringLiteral("ahead (0°)"),
@@ -1097,16 +841,11 @@ void DopplerScreen::writeTable()
     for (int i = 0; i < 3; ++i) {
         const double theta = TableAngles[i];
         m_frontRowLabels[i]->setText(Tr(rowTexts[i]));
-        const std::optional<double> ratio = ObservedRatio(m_wave, m_beta, theta);
-        std::optional<double> f, lambda;
-        if (ratio) {
-            f = f0 * *ratio;
-            lambda = Wavelength(w, *f) * (light ? 1e9 : 1.0);
-        }
+        const Observation seen = ObservedAt(m_wave, m_beta, theta, f0);
         const QString direction = rowTexts[i];
-        setText(m_tableRatio[i], ratioText(ratio));
-        setText(m_tableFrequency[i], frequencyText(f));
-        setText(m_tableWavelength[i], wavelengthText(m_wave, lambda));
+        setText(m_tableRatio[i], ratioText(seen.Ratio));
+        setText(m_tableFrequency[i], frequencyText(seen.Frequency));
+        setText(m_tableWavelength[i], wavelengthText(m_wave, seen.Wavelength));
         nameForAccessibility(m_tableRatio[i], QStringLiteral("f/f₀ ") + direction);
         nameForAccessibility(m_tableFrequency[i], QStringLiteral("f ") + direction);
         nameForAccessibility(m_tableWavelength[i], QStringLiteral("λ ") + direction);
@@ -1122,9 +861,7 @@ void DopplerScreen::writeTable()
 
 void DopplerScreen::restartPattern()
 {
-    // For light the moving clock runs slow: fronts leave every gamma periods.
-    const double period = m_wave == WaveKind::Light ? LorentzFactor(m_beta) : 1.0;
-    RestartPattern(m_pattern, m_beta, period);
+    RestartPattern(m_pattern, m_beta, EmissionPeriod(m_wave, m_beta));
 }
 
 void DopplerScreen::drawCharts()

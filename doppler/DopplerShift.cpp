@@ -160,4 +160,23 @@ SpectrumColour WavelengthColour(double nm)
     return {SpectrumBand::Visible, {channel(red), channel(green), channel(blue)}};
 }
 
+double RestFrequency(WaveKind kind, double restWavelengthNm, double restFrequency)
+{
+    return kind == WaveKind::Light ? WaveSpeed(kind) / (restWavelengthNm * 1e-9) : restFrequency;
+}
+
+Observation ObservedAt(WaveKind kind, double beta, double thetaDegrees, double restFrequency)
+{
+    Observation seen;
+    seen.Ratio = ObservedRatio(kind, beta, thetaDegrees);
+    if (seen.Ratio) {
+        seen.Frequency = restFrequency * *seen.Ratio;
+        seen.Wavelength = Wavelength(WaveSpeed(kind), *seen.Frequency) * (kind == WaveKind::Light ? 1e9 : 1.0);
+        seen.RedShift = RedShift(*seen.Ratio);
+    }
+    return seen;
+}
+
+double EmissionPeriod(WaveKind kind, double beta) { return kind == WaveKind::Light ? LorentzFactor(beta) : 1.0; }
+
 }  // namespace aurivel::doppler

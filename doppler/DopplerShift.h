@@ -12,6 +12,8 @@
 // evaluated in the order written in its comment.
 #pragma once
 
+#include "lorentz/SpeedOfLight.h"
+
 #include <cstdint>
 #include <optional>
 
@@ -20,7 +22,7 @@ namespace aurivel::doppler {
 enum class WaveKind { Light, Sound };
 
 // Speed of light in vacuum and of sound in still air at 20 °C, in m/s.
-inline constexpr double SpeedOfLight = 299792458.0;
+using aurivel::SpeedOfLight;
 inline constexpr double SpeedOfSound = 343.0;
 
 // The wave speed w of a kind of wave, in m/s.
@@ -61,6 +63,26 @@ double Wavelength(double waveSpeed, double frequency);
 // Red shift z = lambda / lambda0 - 1 for a frequency ratio f / f0, written
 // 1 / ratio - 1 (negative for a blue shift, 0 at rest).
 double RedShift(double ratio);
+
+// The frequency f0 a source emits in its rest frame: the one given for
+// sound, w / (lambda0 * 1e-9) for light given by its wavelength lambda0 in nm.
+double RestFrequency(WaveKind kind, double restWavelengthNm, double restFrequency);
+
+// What an observer at rest receives from the direction theta of a source
+// emitting f0: the ratio f / f0 (ObservedRatio), f = f0 * ratio, the
+// wavelength w / f (in nm for light, in m for sound) and the red shift of
+// the ratio; all absent where no wave arrives (ObservedRatio has none).
+struct Observation {
+    std::optional<double> Ratio;
+    std::optional<double> Frequency;
+    std::optional<double> Wavelength;
+    std::optional<double> RedShift;
+};
+Observation ObservedAt(WaveKind kind, double beta, double thetaDegrees, double restFrequency);
+
+// The time between two fronts leaving the source, in rest periods: gamma
+// for light (the moving clock runs slow), 1 for sound (classic time).
+double EmissionPeriod(WaveKind kind, double beta);
 
 // The wave an observer at rest receives now from a source in uniform motion
 // along the x axis with velocity beta * w, in units where w = 1 (lengths in

@@ -16,7 +16,6 @@
 #include "toolkit/TrackBar.h"
 #include "toolkit/Translation.h"
 #include "toolkit/TypedEntry.h"
-#include "toolkit/TypedNumber.h"
 #include "toolkit/ViewExport.h"
 
 #include <QAction>
@@ -45,6 +44,8 @@ using aurivel::toolkit::PlotGrid;
 using aurivel::toolkit::SelectionPoint;
 using aurivel::toolkit::StringGrid;
 using aurivel::toolkit::TrackBar;
+namespace aurivel::hyperbolic {
+
 namespace hyp = aurivel::hyperbolic;
 
 namespace {
@@ -72,11 +73,7 @@ const QString DashText = QStringLiteral("\u2014");
 
 // A value box is only rewritten when its text changes: a line edit lays its
 // text out again on every assignment, the largest part of a slider step.
-void Show(QLineEdit* field, const QString& text)
-{
-    if (field->text() != text)
-        field->setText(text);
-}
+void Show(QLineEdit* field, const QString& text) { aurivel::toolkit::WriteReadout(field, text); }
 
 QGroupBox* MakeGroupBox(QWidget* parent, const char* name, const QString& caption, int y, int h)
 {
@@ -218,7 +215,7 @@ void HyperbolicScreen::buildDesign()
 {
     m_documentButton = makeDocumentButton(QPoint(1280 - 53, -45),
                                           QStringLiteral("Explanation of how this simulation works"));
-    connect(m_documentButton, &QAbstractButton::clicked, this, [this] { DocumentButtonClick(m_documentButton); });
+    connect(m_documentButton, &QAbstractButton::clicked, this, [this] { documentButtonClick(m_documentButton); });
 
     m_leftColumn = Place(new QWidget(this), "leftColumn", 8, 0, 440, 752);
     buildLeftColumn();
@@ -245,7 +242,7 @@ void HyperbolicScreen::buildLeftColumn()
     m_betaGammaValue = MakeReadout(rapidity, "betaGammaValue", QStringLiteral("βγ = sinh φ"), 220, 76, 110, 90);
     m_axisAngleValue =
         MakeReadout(rapidity, "axisAngleValue", QStringLiteral("Angle of the ct′ axis, atan β"), 8, 100, 322, 90);
-    connect(m_rapiditySlider, &TrackBar::tracking, this, &HyperbolicScreen::RapiditySliderTracking);
+    connect(m_rapiditySlider, &TrackBar::tracking, this, &HyperbolicScreen::rapiditySliderTracking);
 
     // The boost beside the rotation through the same number.
     QGroupBox* matrices = MakeGroupBox(column, "matricesGroup", QStringLiteral("Boost and rotation matrices"), 144, 204);
@@ -266,7 +263,7 @@ void HyperbolicScreen::buildLeftColumn()
     m_rotationSymbolic->setCells(0, 1, QStringLiteral("sin θ"));
     m_rotationSymbolic->setCells(1, 1, QStringLiteral("cos θ"));
     for (StringGrid* grid : {m_boostSymbolic, m_rotationSymbolic, m_boostNumeric, m_rotationNumeric})
-        connect(grid, &StringGrid::drawColumnCell, this, &HyperbolicScreen::MatrixDrawColumnCell);
+        connect(grid, &StringGrid::drawColumnCell, this, &HyperbolicScreen::matrixDrawColumnCell);
 
     // A second boost from S' to S''.
     QGroupBox* second =
@@ -283,14 +280,14 @@ void HyperbolicScreen::buildLeftColumn()
         MakeReadout(second, "galileanSumValue", QStringLiteral("Galilean sum β₁ + β₂"), 8, 124, 214, 90);
     // phi2 itself, to read and to type.
     m_secondRapidityValue = MakeReadout(second, "secondRapidityValue", QStringLiteral("φ₂"), 328, 76, 26, 64);
-    connect(m_secondRapiditySlider, &TrackBar::tracking, this, &HyperbolicScreen::SecondRapiditySliderTracking);
+    connect(m_secondRapiditySlider, &TrackBar::tracking, this, &HyperbolicScreen::secondRapiditySliderTracking);
 
     // The event E.
     QGroupBox* event = MakeGroupBox(column, "eventGroup", QStringLiteral("Event E (drag it, or Tab to it and use the arrow keys)"), 516, 168);
     m_moveWithBoostToggle = Place(new QCheckBox(QStringLiteral("Move E with the boost"), event), "moveWithBoostToggle",
                                   8, 22, 300, RowHeight);
     ApplyLook(m_moveWithBoostToggle, {true, DarkOliveGreen});
-    connect(m_moveWithBoostToggle, &QCheckBox::toggled, this, &HyperbolicScreen::MoveWithBoostToggled);
+    connect(m_moveWithBoostToggle, &QCheckBox::toggled, this, &HyperbolicScreen::moveWithBoostToggled);
     const int columnX[3] = {60, 180, 300};
     const QString frames[3] = {QStringLiteral("S"), QStringLiteral("S′"), QStringLiteral("S″")};
     const QString primes[3] = {QString(), QStringLiteral("′"), QStringLiteral("″")};
@@ -335,7 +332,7 @@ void HyperbolicScreen::buildDiagrams()
     m_boostDiagram->setAccessibleName(m_boostCaption->text());
     m_boostDiagram->setMarks(1000.0);  // only the centre lines, the S axes, drawn strong
     m_boostDiagram->setLineColor(CadetBlue);
-    connect(m_boostDiagram, &PlotGrid::paint, this, &HyperbolicScreen::BoostDiagramPaint);
+    connect(m_boostDiagram, &PlotGrid::paint, this, &HyperbolicScreen::boostDiagramPaint);
 
     m_eventHandle = new SelectionPoint(m_boostDiagram);
     m_eventHandle->setObjectName(QStringLiteral("eventEHandle"));
@@ -343,8 +340,8 @@ void HyperbolicScreen::buildDiagrams()
     m_eventHandle->setGripSize(6.0);
     m_eventHandle->setCursor(Qt::PointingHandCursor);
     m_eventHandle->setFocusPolicy(Qt::StrongFocus);
-    connect(m_eventHandle, &SelectionPoint::track, this, &HyperbolicScreen::EventETrack, Qt::DirectConnection);
-    connect(m_eventHandle, &SelectionPoint::arrowKey, this, &HyperbolicScreen::EventEKeyStep);
+    connect(m_eventHandle, &SelectionPoint::track, this, &HyperbolicScreen::eventETrack, Qt::DirectConnection);
+    connect(m_eventHandle, &SelectionPoint::arrowKey, this, &HyperbolicScreen::eventEKeyStep);
 }
 
 // ---------------------------------------------------------------------------
@@ -377,7 +374,7 @@ void HyperbolicScreen::FrameResized()
 
     m_hyperbolae = QPixmap();  // drawn again for the new size
     m_labelAdvances.clear();   // measured again in the fonts of now
-    UpdateHyperbolicFrame();
+    updateHyperbolicFrame();
 }
 
 double HyperbolicScreen::unitPixels() const { return m_boostDiagram->width() / (2.0 * DiagramReach); }
@@ -398,35 +395,36 @@ QPointF HyperbolicScreen::toPlot(double x, double ct) const
 SpacetimeEvent HyperbolicScreen::fromPlot(QPointF pixel) const
 {
     const double f = unitPixels();
-    return SpacetimeEvent{-(pixel.y() - m_boostDiagram->height() / 2.0) / f, (pixel.x() - m_boostDiagram->width() / 2.0) / f};
+    return SpacetimeEvent{.Ct = -(pixel.y() - m_boostDiagram->height() / 2.0) / f,
+                          .X = (pixel.x() - m_boostDiagram->width() / 2.0) / f};
 }
 
 // ---------------------------------------------------------------------------
 // Sliders, toggle, E and the frame update
 
-void HyperbolicScreen::RapiditySliderTracking(QObject*)
+void HyperbolicScreen::rapiditySliderTracking(QObject*)
 {
     m_rapidity = m_rapiditySlider->value();
-    UpdateHyperbolicFrame();
+    updateHyperbolicFrame();
     if (m_history)
         m_history->record();
 }
 
-void HyperbolicScreen::SecondRapiditySliderTracking(QObject*)
+void HyperbolicScreen::secondRapiditySliderTracking(QObject*)
 {
     m_secondRapidity = m_secondRapiditySlider->value();
-    UpdateHyperbolicFrame();
+    updateHyperbolicFrame();
     if (m_history)
         m_history->record();
 }
 
-void HyperbolicScreen::MoveWithBoostToggled(bool on)
+void HyperbolicScreen::moveWithBoostToggled(bool on)
 {
     m_moveWithBoost = on;
     // Both views start from where E is now.
     m_eventStart = m_event;
     m_startRapidity = m_rapidity;
-    UpdateHyperbolicFrame();
+    updateHyperbolicFrame();
     if (m_history)
         m_history->record();
 }
@@ -436,12 +434,12 @@ void HyperbolicScreen::placeEvent(const SpacetimeEvent& snapped)
     m_event = snapped;
     m_eventStart = snapped;
     m_startRapidity = m_rapidity;
-    UpdateHyperbolicFrame();
+    updateHyperbolicFrame();
     if (m_history)
         m_history->record();
 }
 
-void HyperbolicScreen::EventETrack(QObject*, float& X, float& Y)
+void HyperbolicScreen::eventETrack(QObject*, float& X, float& Y)
 {
     const SpacetimeEvent proposed = fromPlot(QPointF(double(X), double(Y)));
     const SpacetimeEvent snapped = aurivel::lorentz::SnapEventPosition(proposed.X, proposed.Ct);
@@ -451,7 +449,7 @@ void HyperbolicScreen::EventETrack(QObject*, float& X, float& Y)
     placeEvent(snapped);
 }
 
-void HyperbolicScreen::EventEKeyStep(QObject*, int right, int up, bool coarse)
+void HyperbolicScreen::eventEKeyStep(QObject*, int right, int up, bool coarse)
 {
     // One step of 0.01 (0.1 with Shift) through the drag's snapping. Where
     // the snapping would hold E in place (near an axis or a light line),
@@ -475,7 +473,7 @@ void HyperbolicScreen::writeEvent(QLineEdit* ctField, QLineEdit* xField, const S
     Show(xField, Fixed(event.X, 5, 2));
 }
 
-void HyperbolicScreen::UpdateHyperbolicFrame()
+void HyperbolicScreen::updateHyperbolicFrame()
 {
     const double phi = m_rapidity;
     const double beta = hyp::BetaOfRapidity(phi);
@@ -559,13 +557,13 @@ QRegion HyperbolicScreen::eventMarks() const
     return orbit.region() | letter.toAlignedRect();
 }
 
-void HyperbolicScreen::MatrixDrawColumnCell(QObject*, QPainter* canvas, int, const QRectF& bounds, int,
+void HyperbolicScreen::matrixDrawColumnCell(QObject*, QPainter* canvas, int, const QRectF& bounds, int,
                                             const QString&, int)
 {
     canvas->fillRect(bounds, QBrush(Bisque, Qt::SolidPattern));
 }
 
-void HyperbolicScreen::DocumentButtonClick(QObject*)
+void HyperbolicScreen::documentButtonClick(QObject*)
 {
     m_explanation->toggle();
 }
@@ -745,7 +743,7 @@ QList<HyperbolicScreen::DiagramLabel> HyperbolicScreen::boostLabels() const
     return labels;
 }
 
-void HyperbolicScreen::BoostDiagramPaint(QObject*, QPainter* canvas, const QRectF&)
+void HyperbolicScreen::boostDiagramPaint(QObject*, QPainter* canvas, const QRectF&)
 {
     // On a painter that is not a raster one (an SVG file) the hyperbolae
     // are drawn as lines, not copied as a picture.
@@ -872,7 +870,7 @@ void HyperbolicScreen::buildTools()
     const auto typed = [this](QLineEdit* field, std::function<QString()> editText,
                               std::function<QString(const QString&)> take) {
         auto* entry = new aurivel::toolkit::TypedEntry(field, std::move(editText), std::move(take));
-        connect(entry, &aurivel::toolkit::TypedEntry::reasonChanged, this, &HyperbolicScreen::TypedValueReason);
+        connect(entry, &aurivel::toolkit::TypedEntry::reasonChanged, this, &HyperbolicScreen::typedValueReason);
     };
     typed(m_rapidityValue, {},
           [this](const QString& t) { return takeRapidity(m_rapiditySlider, QStringLiteral("φ"), t); });
@@ -893,7 +891,7 @@ void HyperbolicScreen::buildTools()
     m_export->attachTo(m_boostDiagram);
 }
 
-void HyperbolicScreen::TypedValueReason(const QString& reason)
+void HyperbolicScreen::typedValueReason(const QString& reason)
 {
     auto* entry = qobject_cast<aurivel::toolkit::TypedEntry*>(sender());
     if (reason.isEmpty() || !entry) {
@@ -914,36 +912,43 @@ void HyperbolicScreen::TypedValueReason(const QString& reason)
 
 QString HyperbolicScreen::takeRapidity(TrackBar* slider, const QString& symbol, const QString& text)
 {
+    aurivel::toolkit::TypedRule rule;
+    rule.name = symbol;
+    rule.low = slider->minimum();
+    rule.high = slider->maximum();
+    rule.lowText = Fixed(slider->minimum(), 3, 2);
+    rule.highText = Fixed(slider->maximum(), 3, 2);
     QString reason;
-    const std::optional<double> value = aurivel::toolkit::TypedNumber(text, reason);
+    const std::optional<double> value = aurivel::toolkit::ReadTypedNumber(text, rule, reason);
     if (!value)
         return reason;
     // As the slider takes it: two decimals, within its ends.
     const double phi = aurivel::RoundToDecimals(*value, 2);
     if (!(phi >= slider->minimum() && phi <= slider->maximum()))
-        return aurivel::toolkit::Tr(QStringLiteral("%1 lies between %2 and %3"))
-            .arg(symbol, Fixed(slider->minimum(), 3, 2), Fixed(slider->maximum(), 3, 2));
+        return aurivel::toolkit::TypedRangeText(rule);
     slider->setValue(phi);
     return QString();
 }
 
 QString HyperbolicScreen::takeCoordinate(bool time, const QString& text)
 {
+    // The part of the diagram a drag reaches: the plot.
+    const DiagramBounds b = diagramBounds();
+    aurivel::toolkit::TypedRule rule;
+    rule.name = time ? QStringLiteral("ct") : QStringLiteral("x");
+    rule.low = aurivel::RoundToDecimals(time ? b.CtMin : b.XMin, 2);
+    rule.high = aurivel::RoundToDecimals(time ? b.CtMax : b.XMax, 2);
+    rule.lowText = Fixed(rule.low, 5, 2);
+    rule.highText = Fixed(rule.high, 5, 2);
     QString reason;
-    const std::optional<double> value = aurivel::toolkit::TypedNumber(text, reason);
+    const std::optional<double> value = aurivel::toolkit::ReadTypedNumber(text, rule, reason);
     if (!value)
         return reason;
     const SpacetimeEvent snapped =
         aurivel::lorentz::SnapEventPosition(time ? m_event.X : *value, time ? *value : m_event.Ct);
-    // The part of the diagram a drag reaches: the plot.
-    const DiagramBounds b = diagramBounds();
     const bool inside = snapped.X >= b.XMin && snapped.X <= b.XMax && snapped.Ct >= b.CtMin && snapped.Ct <= b.CtMax;
-    if (!inside) {
-        const double low = aurivel::RoundToDecimals(time ? b.CtMin : b.XMin, 2);
-        const double high = aurivel::RoundToDecimals(time ? b.CtMax : b.XMax, 2);
-        return aurivel::toolkit::Tr(QStringLiteral("%1 lies between %2 and %3"))
-            .arg(time ? QStringLiteral("ct") : QStringLiteral("x"), Fixed(low, 5, 2), Fixed(high, 5, 2));
-    }
+    if (!inside)
+        return aurivel::toolkit::TypedRangeText(rule);
     placeEvent(snapped);
     return QString();
 }
@@ -968,13 +973,13 @@ void HyperbolicScreen::writeSettings(const QList<double>& s)
     }
     m_rapidity = m_rapiditySlider->value();
     m_secondRapidity = m_secondRapiditySlider->value();
-    m_eventStart = SpacetimeEvent{s.at(2), s.at(3)};
+    m_eventStart = SpacetimeEvent{.Ct = s.at(2), .X = s.at(3)};
     m_event = m_eventStart;
     m_startRapidity = s.at(4);
     m_moveWithBoost = s.at(5) != 0.0;
     const QSignalBlocker quiet(m_moveWithBoostToggle);
     m_moveWithBoostToggle->setChecked(m_moveWithBoost);
-    UpdateHyperbolicFrame();
+    updateHyperbolicFrame();
 }
 
 aurivel::toolkit::ViewPicture HyperbolicScreen::diagramPicture() const
@@ -1090,3 +1095,5 @@ void HyperbolicScreen::paintRotationDiagram(QPainter& canvas)
     canvas.setBrush(Qt::white);
     canvas.drawEllipse(at(c, s), 5.0, 5.0);
 }
+
+}  // namespace aurivel::hyperbolic

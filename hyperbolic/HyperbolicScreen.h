@@ -49,6 +49,8 @@ struct Readout;
 struct ViewPicture;
 }  // namespace aurivel::toolkit
 
+namespace aurivel::hyperbolic {
+
 class HyperbolicScreen : public aurivel::toolkit::SimulationFrame {
     Q_OBJECT
     Q_PROPERTY(double rapidity READ rapidity)
@@ -93,17 +95,17 @@ public:
 
 public slots:
     void FrameResized() override;
-    void RapiditySliderTracking(QObject* sender);
-    void SecondRapiditySliderTracking(QObject* sender);
-    void MoveWithBoostToggled(bool on);
-    void EventETrack(QObject* sender, float& X, float& Y);
-    void EventEKeyStep(QObject* sender, int right, int up, bool coarse);
-    void UpdateHyperbolicFrame();
-    void BoostDiagramPaint(QObject* sender, QPainter* canvas, const QRectF& rect);
-    void MatrixDrawColumnCell(QObject* sender, QPainter* canvas, int column, const QRectF& bounds, int row,
+    void rapiditySliderTracking(QObject* sender);
+    void secondRapiditySliderTracking(QObject* sender);
+    void moveWithBoostToggled(bool on);
+    void eventETrack(QObject* sender, float& X, float& Y);
+    void eventEKeyStep(QObject* sender, int right, int up, bool coarse);
+    void updateHyperbolicFrame();
+    void boostDiagramPaint(QObject* sender, QPainter* canvas, const QRectF& rect);
+    void matrixDrawColumnCell(QObject* sender, QPainter* canvas, int column, const QRectF& bounds, int row,
                               const QString& value, int state);
-    void DocumentButtonClick(QObject* sender);
-    void TypedValueReason(const QString& reason);
+    void documentButtonClick(QObject* sender);
+    void typedValueReason(const QString& reason);
 
 private:
     void buildDesign();
@@ -196,3 +198,8 @@ private:
     aurivel::toolkit::ScreenHistory* m_history = nullptr;
     aurivel::toolkit::ViewExport* m_export = nullptr;
 };
+
+}  // namespace aurivel::hyperbolic
+
+// The shell names the screen by its class alone.
+using aurivel::hyperbolic::HyperbolicScreen;

@@ -72,12 +72,12 @@ double CircularSectorArea(double theta) { return theta / 2.0; }
 
 SpacetimeEvent UnitMarkOnXPrimeAxis(double rapidity)
 {
-    return SpacetimeEvent{std::sinh(rapidity), std::cosh(rapidity)};
+    return SpacetimeEvent{.Ct = std::sinh(rapidity), .X = std::cosh(rapidity)};
 }
 
 SpacetimeEvent UnitMarkOnCtPrimeAxis(double rapidity)
 {
-    return SpacetimeEvent{std::cosh(rapidity), std::sinh(rapidity)};
+    return SpacetimeEvent{.Ct = std::cosh(rapidity), .X = std::sinh(rapidity)};
 }
 
 std::vector<SpacetimeEvent> HyperbolicSectorArc(double rapidity, int samples)
@@ -87,7 +87,7 @@ std::vector<SpacetimeEvent> HyperbolicSectorArc(double rapidity, int samples)
     arc.reserve(size_t(n) + 1);
     for (int i = 0; i <= n; ++i) {
         const double t = rapidity * i / n;
-        arc.push_back(SpacetimeEvent{std::cosh(t), std::sinh(t)});
+        arc.push_back(SpacetimeEvent{.Ct = std::cosh(t), .X = std::sinh(t)});
     }
     return arc;
 }
@@ -99,7 +99,7 @@ std::vector<SpacetimeEvent> HyperbolicSectorOutline(double rapidity, const Diagr
     const double side = rapidity >= 0.0 ? bounds.XMax : -bounds.XMin;
     const double reach = std::min(bounds.CtMax >= 1.0 ? std::acosh(bounds.CtMax) : 0.0, std::asinh(side));
     const double end = std::clamp(rapidity, -reach, reach);
-    std::vector<SpacetimeEvent> outline{SpacetimeEvent{0.0, 0.0}};
+    std::vector<SpacetimeEvent> outline{SpacetimeEvent{.Ct = 0.0, .X = 0.0}};
     const std::vector<SpacetimeEvent> arc = HyperbolicSectorArc(end, samples);
     outline.insert(outline.end(), arc.begin(), arc.end());
     if (end != rapidity) {
@@ -111,58 +111,10 @@ std::vector<SpacetimeEvent> HyperbolicSectorOutline(double rapidity, const Diagr
         const bool arcOnTop = arc.back().Ct >= bounds.CtMax;
         const bool axisOnTop = axisCt >= bounds.CtMax;
         if (arcOnTop != axisOnTop)
-            outline.push_back(SpacetimeEvent{bounds.CtMax, sign * side});
-        outline.push_back(SpacetimeEvent{axisCt, beta * axisCt});
+            outline.push_back(SpacetimeEvent{.Ct = bounds.CtMax, .X = sign * side});
+        outline.push_back(SpacetimeEvent{.Ct = axisCt, .X = beta * axisCt});
     }
     return outline;
-}
-
-std::optional<Branch> BranchOf(const SpacetimeEvent& event)
-{
-    const double x = std::fabs(event.X);
-    const double ct = std::fabs(event.Ct);
-    if (x == ct)
-        return std::nullopt;
-    if (x > ct)
-        return event.X > 0.0 ? Branch::Right : Branch::Left;
-    return event.Ct > 0.0 ? Branch::Future : Branch::Past;
-}
-
-std::vector<SpacetimeEvent> HyperbolaBranch(double intervalSquared, Branch branch, const DiagramBounds& bounds,
-                                            int samples)
-{
-    const bool spaceLike = branch == Branch::Right || branch == Branch::Left;
-    if (!(spaceLike ? intervalSquared > 0.0 : intervalSquared < 0.0))
-        return {};
-    const double a = std::sqrt(std::fabs(intervalSquared));
-
-    // The branch is (along, across) = (sign a cosh t, a sinh t): `along` is
-    // x for the space-like branches and ct for the time-like ones.
-    const double sign = branch == Branch::Right || branch == Branch::Future ? 1.0 : -1.0;
-    const double alongMin = spaceLike ? bounds.XMin : bounds.CtMin;
-    const double alongMax = spaceLike ? bounds.XMax : bounds.CtMax;
-    const double acrossMin = spaceLike ? bounds.CtMin : bounds.XMin;
-    const double acrossMax = spaceLike ? bounds.CtMax : bounds.XMax;
-    const double reach = sign > 0.0 ? alongMax : -alongMin;
-    if (!(reach >= a))
-        return {};
-    const double tReach = std::acosh(reach / a);
-    const double t0 = std::max(-tReach, std::asinh(acrossMin / a));
-    const double t1 = std::min(tReach, std::asinh(acrossMax / a));
-    if (!(t0 <= t1))
-        return {};
-
-    std::vector<SpacetimeEvent> points;
-    const int n = std::max(1, samples);
-    points.reserve(size_t(n) + 1);
-    for (int i = 0; i <= n; ++i) {
-        const double t = t0 + (t1 - t0) * i / n;
-        // Kept inside the bounds against the last binary digit of cosh(acosh(v)).
-        const double along = std::clamp(sign * a * std::cosh(t), alongMin, alongMax);
-        const double across = std::clamp(a * std::sinh(t), acrossMin, acrossMax);
-        points.push_back(spaceLike ? SpacetimeEvent{across, along} : SpacetimeEvent{along, across});
-    }
-    return points;
 }
 
 std::vector<SpacetimeEvent> BoostOrbit(const SpacetimeEvent& event, const DiagramBounds& bounds, int samples)
@@ -176,7 +128,7 @@ std::vector<SpacetimeEvent> BoostOrbit(const SpacetimeEvent& event, const Diagra
     const double sx = event.X > 0.0 ? 1.0 : -1.0;
     const double sct = event.Ct > 0.0 ? 1.0 : -1.0;
     const double k = std::min(sx > 0.0 ? bounds.XMax : -bounds.XMin, sct > 0.0 ? bounds.CtMax : -bounds.CtMin);
-    return {SpacetimeEvent{0.0, 0.0}, SpacetimeEvent{sct * k, sx * k}};
+    return {SpacetimeEvent{.Ct = 0.0, .X = 0.0}, SpacetimeEvent{.Ct = sct * k, .X = sx * k}};
 }
 
 namespace {
@@ -208,7 +160,7 @@ SpacetimeEvent CarriedEvent(const SpacetimeEvent& start, double rapidityChange, 
             k = std::min(k, bounds.CtMax / carried.Ct);
         if (carried.Ct < bounds.CtMin)
             k = std::min(k, bounds.CtMin / carried.Ct);
-        return SpacetimeEvent{carried.Ct * k, carried.X * k};
+        return SpacetimeEvent{.Ct = carried.Ct * k, .X = carried.X * k};
     }
     // On the branch (along, across) = (sign a cosh t, a sinh t) as in
     // HyperbolaBranch, the part inside the bounds is one interval of t that

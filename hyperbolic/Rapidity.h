@@ -18,6 +18,11 @@ namespace aurivel::hyperbolic {
 
 using lorentz::LorentzMatrix;
 using lorentz::SpacetimeEvent;
+// The hyperbola geometry both diagrams draw, from the Lorentz kinematics.
+using lorentz::Branch;
+using lorentz::BranchOf;
+using lorentz::DiagramBounds;
+using lorentz::HyperbolaBranch;
 
 // The rapidity sliders' range (|beta| <= 0.99 to two decimals) and step.
 inline constexpr double MaximumRapidity = 2.65;
@@ -93,33 +98,10 @@ SpacetimeEvent UnitMarkOnCtPrimeAxis(double rapidity);
 // with the origin it bounds the sector of HyperbolicSectorArea.
 std::vector<SpacetimeEvent> HyperbolicSectorArc(double rapidity, int samples);
 
-// A rectangle of the diagram that holds the origin.
-struct DiagramBounds {
-    double XMin = -1.0;
-    double XMax = 1.0;
-    double CtMin = -1.0;
-    double CtMax = 1.0;
-};
-
 // The outline of the sector of HyperbolicSectorArea inside `bounds`: the
 // origin, the arc up to where it leaves the bounds (samples + 1 events), then
 // along the edge of the bounds to the ct' axis (at most two events).
 std::vector<SpacetimeEvent> HyperbolicSectorOutline(double rapidity, const DiagramBounds& bounds, int samples);
-
-// The four branches of the hyperbolae x^2 - (ct)^2 = s^2: Right and Left for
-// s^2 > 0 (space-like), Future and Past for s^2 < 0 (time-like).
-enum class Branch { Right, Left, Future, Past };
-
-// The branch an event lies on, from its exact coordinates; none for an event
-// exactly on a light line (the origin included).
-std::optional<Branch> BranchOf(const SpacetimeEvent& event);
-
-// One branch of x^2 - (ct)^2 = s^2 inside `bounds`: samples + 1 events
-// evenly spaced in the hyperbolic angle, the first and last on the edge of
-// the bounds. Empty when the branch does not belong to s^2's sign or misses
-// the bounds.
-std::vector<SpacetimeEvent> HyperbolaBranch(double intervalSquared, Branch branch, const DiagramBounds& bounds,
-                                            int samples);
 
 // The path along which boosts carry an event inside `bounds`: its hyperbola
 // branch, for an event exactly on a light line the half light line from the

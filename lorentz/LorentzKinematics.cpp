@@ -2,6 +2,7 @@
 
 #include "text/NumberText.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace aurivel::lorentz {
@@ -108,7 +109,56 @@ SpacetimeEvent SnapEventPosition(double u, double w)
     else if (std::fabs(b + a) <= 0.06)
         b = -a;
 
-    return SpacetimeEvent{b, a};
+    return SpacetimeEvent{.Ct = b, .X = a};
+}
+
+std::optional<Branch> BranchOf(const SpacetimeEvent& event)
+{
+    const double x = std::fabs(event.X);
+    const double ct = std::fabs(event.Ct);
+    if (x == ct)
+        return std::nullopt;
+    if (x > ct)
+        return event.X > 0.0 ? Branch::Right : Branch::Left;
+    return event.Ct > 0.0 ? Branch::Future : Branch::Past;
+}
+
+std::vector<SpacetimeEvent> HyperbolaBranch(double intervalSquared, Branch branch, const DiagramBounds& bounds,
+                                            int samples)
+{
+    const bool spaceLike = branch == Branch::Right || branch == Branch::Left;
+    if (!(spaceLike ? intervalSquared > 0.0 : intervalSquared < 0.0))
+        return {};
+    const double a = std::sqrt(std::fabs(intervalSquared));
+
+    // The branch is (along, across) = (sign a cosh t, a sinh t): `along` is
+    // x for the space-like branches and ct for the time-like ones.
+    const double sign = branch == Branch::Right || branch == Branch::Future ? 1.0 : -1.0;
+    const double alongMin = spaceLike ? bounds.XMin : bounds.CtMin;
+    const double alongMax = spaceLike ? bounds.XMax : bounds.CtMax;
+    const double acrossMin = spaceLike ? bounds.CtMin : bounds.XMin;
+    const double acrossMax = spaceLike ? bounds.CtMax : bounds.XMax;
+    const double reach = sign > 0.0 ? alongMax : -alongMin;
+    if (!(reach >= a))
+        return {};
+    const double tReach = std::acosh(reach / a);
+    const double t0 = std::max(-tReach, std::asinh(acrossMin / a));
+    const double t1 = std::min(tReach, std::asinh(acrossMax / a));
+    if (!(t0 <= t1))
+        return {};
+
+    std::vector<SpacetimeEvent> points;
+    const int n = std::max(1, samples);
+    points.reserve(size_t(n) + 1);
+    for (int i = 0; i <= n; ++i) {
+        const double t = t0 + (t1 - t0) * i / n;
+        // Kept inside the bounds against the last binary digit of cosh(acosh(v)).
+        const double along = std::clamp(sign * a * std::cosh(t), alongMin, alongMax);
+        const double across = std::clamp(a * std::sinh(t), acrossMin, acrossMax);
+        points.push_back(spaceLike ? SpacetimeEvent{.Ct = across, .X = along}
+                                   : SpacetimeEvent{.Ct = along, .X = across});
+    }
+    return points;
 }
 
 }  // namespace aurivel::lorentz

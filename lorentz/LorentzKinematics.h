@@ -7,13 +7,17 @@
 // exact doubles.
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace aurivel::lorentz {
 
-// An event's coordinates in one frame.
+// An event's coordinates in one frame. Written with the names of its fields
+// (SpacetimeEvent{.Ct = 1.0, .X = -2.0}), so that ct and x cannot be swapped
+// unseen: the compiler refuses designators out of order.
 struct SpacetimeEvent {
     double Ct = 0.0;
     double X = 0.0;
@@ -34,10 +38,10 @@ struct LorentzState {
     double Gamma = 1.0;
     LorentzMatrix Forward{{{1.0, -0.0}, {-0.0, 1.0}}};
     LorentzMatrix Backward{{{1.0, 0.0}, {0.0, 1.0}}};
-    SpacetimeEvent P{1.0, -2.0};
-    SpacetimeEvent Q{2.0, -1.0};
-    SpacetimeEvent PPrime{1.0, -2.0};
-    SpacetimeEvent QPrime{2.0, -1.0};
+    SpacetimeEvent P{.Ct = 1.0, .X = -2.0};
+    SpacetimeEvent Q{.Ct = 2.0, .X = -1.0};
+    SpacetimeEvent PPrime{.Ct = 1.0, .X = -2.0};
+    SpacetimeEvent QPrime{.Ct = 2.0, .X = -1.0};
 };
 
 enum class IntervalKind { TimeLike, SpaceLike, LightLike };
@@ -80,5 +84,28 @@ const char* IntervalKindText(IntervalKind kind);
 // into its stored coordinates: rounded to 0.01 (ties to even), snapped onto
 // an axis within 0.06, then onto a light line within 0.06 (time moves only).
 SpacetimeEvent SnapEventPosition(double u, double w);
+
+// A rectangle of the diagram that holds the origin.
+struct DiagramBounds {
+    double XMin = -1.0;
+    double XMax = 1.0;
+    double CtMin = -1.0;
+    double CtMax = 1.0;
+};
+
+// The four branches of the hyperbolae x^2 - (ct)^2 = s^2: Right and Left for
+// s^2 > 0 (space-like), Future and Past for s^2 < 0 (time-like).
+enum class Branch { Right, Left, Future, Past };
+
+// The branch an event lies on, from its exact coordinates; none for an event
+// exactly on a light line (the origin included).
+std::optional<Branch> BranchOf(const SpacetimeEvent& event);
+
+// One branch of x^2 - (ct)^2 = s^2 inside `bounds`: samples + 1 events
+// evenly spaced in the hyperbolic angle, the first and last on the edge of
+// the bounds. Empty when the branch does not belong to s^2's sign or misses
+// the bounds.
+std::vector<SpacetimeEvent> HyperbolaBranch(double intervalSquared, Branch branch, const DiagramBounds& bounds,
+                                            int samples);
 
 }  // namespace aurivel::lorentz

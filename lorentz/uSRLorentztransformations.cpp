@@ -486,12 +486,12 @@ void TFrameLorentztransformations::InitialiseLorentzFrame()
     Label12->setText(QStringLiteral("Rest Frame S - Δs²"));
     Label11->setText(QStringLiteral("Moving Frame S′ - Δs′²"));
 
-    m_state.P = SpacetimeEvent{1.0, -2.0};
-    m_state.Q = SpacetimeEvent{2.0, -1.0};
-    Edit5->setText(Fixed(m_state.P.X, 5, 2));
-    Edit6->setText(Fixed(m_state.P.Ct, 5, 2));
-    Edit35->setText(Fixed(m_state.Q.X, 5, 2));
-    Edit36->setText(Fixed(m_state.Q.Ct, 5, 2));
+    m_state.P = SpacetimeEvent{.Ct = 1.0, .X = -2.0};
+    m_state.Q = SpacetimeEvent{.Ct = 2.0, .X = -1.0};
+    aurivel::toolkit::WriteReadout(Edit5, Fixed(m_state.P.X, 5, 2));
+    aurivel::toolkit::WriteReadout(Edit6, Fixed(m_state.P.Ct, 5, 2));
+    aurivel::toolkit::WriteReadout(Edit35, Fixed(m_state.Q.X, 5, 2));
+    aurivel::toolkit::WriteReadout(Edit36, Fixed(m_state.Q.Ct, 5, 2));
 
     for (SelectionPoint* anchor : {SPT1Eq0, SPT1Eq1, SPT1Eq2, SPX1Eq0, SPX1Eq1, SPX1Eq2})
         anchor->setVisible(false);
@@ -552,9 +552,9 @@ void TFrameLorentztransformations::ForwardLorentzDrawColumnCell(QObject*, QPaint
 void TFrameLorentztransformations::TrackBar3Tracking(QObject*)
 {
     aurivel::lorentz::SetVelocity(m_state, TrackBar3->value());
-    Edit4->setText(QStringLiteral(" v = ") + Fixed(m_state.Beta, 3, 2) + QStringLiteral(" c"));
-    Edit21->setText(QStringLiteral("γ = ") + Fixed(m_state.Gamma, 5, 2));
-    Edit34->setText(QStringLiteral("β = v/c =  ") + Fixed(m_state.Beta, 5, 2));
+    aurivel::toolkit::WriteReadout(Edit4, QStringLiteral(" v = ") + Fixed(m_state.Beta, 3, 2) + QStringLiteral(" c"));
+    aurivel::toolkit::WriteReadout(Edit21, QStringLiteral("γ = ") + Fixed(m_state.Gamma, 5, 2));
+    aurivel::toolkit::WriteReadout(Edit34, QStringLiteral("β = v/c =  ") + Fixed(m_state.Beta, 5, 2));
 
     const auto& f = m_state.Forward.M;
     ForwardMatrix->setCells(0, 0, General(f[0][0]));
@@ -590,8 +590,8 @@ void TFrameLorentztransformations::placeEvent(SpacetimeEvent& event, QLineEdit* 
                                               const SpacetimeEvent& snapped)
 {
     event = snapped;
-    xField->setText(Fixed(snapped.X, 5, 2));
-    ctField->setText(Fixed(snapped.Ct, 5, 2));
+    aurivel::toolkit::WriteReadout(xField, Fixed(snapped.X, 5, 2));
+    aurivel::toolkit::WriteReadout(ctField, Fixed(snapped.Ct, 5, 2));
     UpdateLorentzFrame();
     if (m_history)
         m_history->record();
@@ -610,8 +610,8 @@ void TFrameLorentztransformations::SP3Track(QObject*, float& X, float& Y)
 void TFrameLorentztransformations::writeInterval(double dx, double dct, double dxPrime, double dctPrime,
                                                  QLineEdit* restField, QLineEdit* movingField, QLabel* kindField)
 {
-    restField->setText(Fixed(aurivel::lorentz::IntervalSquared(dx, dct), 5, 2));
-    movingField->setText(Fixed(aurivel::lorentz::IntervalSquared(dxPrime, dctPrime), 5, 2));
+    aurivel::toolkit::WriteReadout(restField, Fixed(aurivel::lorentz::IntervalSquared(dx, dct), 5, 2));
+    aurivel::toolkit::WriteReadout(movingField, Fixed(aurivel::lorentz::IntervalSquared(dxPrime, dctPrime), 5, 2));
     // The kind is that of the text just shown.
     const QByteArray shown = restField->text().toLatin1();
     const auto kind = aurivel::lorentz::ClassifyInterval(std::string_view(shown.constData(), size_t(shown.size())));
@@ -625,11 +625,11 @@ void TFrameLorentztransformations::UpdateLorentzFrame()
 
     LorentzState& s = m_state;
     s.PPrime = aurivel::lorentz::ToMovingFrame(s.Forward, s.P);
-    Edit1->setText(Fixed(s.PPrime.X, 5, 2));
-    Edit2->setText(Fixed(s.PPrime.Ct, 5, 2));
+    aurivel::toolkit::WriteReadout(Edit1, Fixed(s.PPrime.X, 5, 2));
+    aurivel::toolkit::WriteReadout(Edit2, Fixed(s.PPrime.Ct, 5, 2));
     s.QPrime = aurivel::lorentz::ToMovingFrame(s.Forward, s.Q);
-    Edit39->setText(Fixed(s.QPrime.X, 5, 2));
-    Edit40->setText(Fixed(s.QPrime.Ct, 5, 2));
+    aurivel::toolkit::WriteReadout(Edit39, Fixed(s.QPrime.X, 5, 2));
+    aurivel::toolkit::WriteReadout(Edit40, Fixed(s.QPrime.Ct, 5, 2));
 
     writeInterval(s.P.X, s.P.Ct, s.PPrime.X, s.PPrime.Ct, Edit30, Edit31, Label113);
     writeInterval(s.Q.X, s.Q.Ct, s.QPrime.X, s.QPrime.Ct, Edit47, Edit48, Label114);
@@ -642,7 +642,7 @@ void TFrameLorentztransformations::UpdateLorentzFrame()
     // their own places.
     const bool betaChanged = m_state.Beta != m_axesDrawnFor[0];
     aurivel::toolkit::StrokeRegion changed(PlotGrid1->rect());
-    const GuideLines guidesBefore = guideLines();
+    const aurivel::lorentz::LorentzGuides guidesBefore = m_guides;
     if (betaChanged)
         addMovingAxes(changed);
     PlaceDiagram();
@@ -652,7 +652,7 @@ void TFrameLorentztransformations::UpdateLorentzFrame()
     if (drawnFor[1] != m_axesDrawnFor[1] || drawnFor[2] != m_axesDrawnFor[2] || drawnFor[3] != m_axesDrawnFor[3]) {
         PlotGrid1->update();
     } else {
-        const bool hyperbolaMoved = addChangedGuides(changed, guidesBefore);
+        const bool hyperbolaMoved = m_guides.addChanged(changed, guidesBefore);
         if (betaChanged)
             addMovingAxes(changed);
         // A moved hyperbola is repainted with the whole plot: its thick
@@ -839,7 +839,7 @@ void TFrameLorentztransformations::PlotGrid1Paint(QObject*, QPainter* canvas, co
     DrawVisiblePart(canvas, SPT1Eq1->position(), tPrimeLine1Foot(), visible);
     DrawVisiblePart(canvas, SPT1Eq2->position(), tPrimeLine2Foot(), visible);
 
-    drawGuides(canvas);
+    m_guides.draw(canvas);
 }
 
 // ---------------------------------------------------------------------------
@@ -1037,10 +1037,10 @@ void TFrameLorentztransformations::keepEventsInReach()
     }
     if (!moved)
         return;
-    Edit5->setText(Fixed(m_state.P.X, 5, 2));
-    Edit6->setText(Fixed(m_state.P.Ct, 5, 2));
-    Edit35->setText(Fixed(m_state.Q.X, 5, 2));
-    Edit36->setText(Fixed(m_state.Q.Ct, 5, 2));
+    aurivel::toolkit::WriteReadout(Edit5, Fixed(m_state.P.X, 5, 2));
+    aurivel::toolkit::WriteReadout(Edit6, Fixed(m_state.P.Ct, 5, 2));
+    aurivel::toolkit::WriteReadout(Edit35, Fixed(m_state.Q.X, 5, 2));
+    aurivel::toolkit::WriteReadout(Edit36, Fixed(m_state.Q.Ct, 5, 2));
 }
 
 QList<double> TFrameLorentztransformations::settings() const
@@ -1050,12 +1050,12 @@ QList<double> TFrameLorentztransformations::settings() const
 
 void TFrameLorentztransformations::writeSettings(const QList<double>& s)
 {
-    m_state.P = SpacetimeEvent{s.at(1), s.at(2)};
-    m_state.Q = SpacetimeEvent{s.at(3), s.at(4)};
-    Edit5->setText(Fixed(m_state.P.X, 5, 2));
-    Edit6->setText(Fixed(m_state.P.Ct, 5, 2));
-    Edit35->setText(Fixed(m_state.Q.X, 5, 2));
-    Edit36->setText(Fixed(m_state.Q.Ct, 5, 2));
+    m_state.P = SpacetimeEvent{.Ct = s.at(1), .X = s.at(2)};
+    m_state.Q = SpacetimeEvent{.Ct = s.at(3), .X = s.at(4)};
+    aurivel::toolkit::WriteReadout(Edit5, Fixed(m_state.P.X, 5, 2));
+    aurivel::toolkit::WriteReadout(Edit6, Fixed(m_state.P.Ct, 5, 2));
+    aurivel::toolkit::WriteReadout(Edit35, Fixed(m_state.Q.X, 5, 2));
+    aurivel::toolkit::WriteReadout(Edit36, Fixed(m_state.Q.Ct, 5, 2));
     TrackBar3->setValue(s.at(0));
     TrackBar3Tracking(TrackBar3);  // also when the slider already held the value
 }
@@ -1064,120 +1064,13 @@ void TFrameLorentztransformations::writeSettings(const QList<double>& s)
 // and only drawn by the paint handler.
 void TFrameLorentztransformations::rebuildGuides()
 {
-    for (int i = 0; i < 2; ++i) {
-        m_hyperbolae[i].clear();
-        m_lightLike[i] = false;
-        m_projections[i][0] = m_projections[i][1] = QLineF();
-    }
-    if (!HyperbolaeToggle || !ProjectionLinesToggle)
+    if (!HyperbolaeToggle || !ProjectionLinesToggle) {
+        m_guides = aurivel::lorentz::LorentzGuides();
         return;
-    const double F = PlotGrid1->frequency();
-    const double ox = SelectionPointOx->positionX();
-    const double oy = SelectionPointOx->positionY();
-    const auto pixel = [&](double x, double ct) { return QPointF(ox + x * F, oy - ct * F); };
-    const SpacetimeEvent* events[2] = {&m_state.P, &m_state.Q};
-    const SpacetimeEvent* moving[2] = {&m_state.PPrime, &m_state.QPrime};
-
-    if (HyperbolaeToggle->isChecked()) {
-        // Reach of the plot from O in diagram units, two pixels past its edges.
-        const double reachX = (std::max(ox, PlotGrid1->width() - ox) + 2.0) / F;
-        const double reachCt = (std::max(oy, PlotGrid1->height() - oy) + 2.0) / F;
-        constexpr int Samples = 240;
-        for (int i = 0; i < 2; ++i) {
-            const double s2 = aurivel::lorentz::IntervalSquared(events[i]->X, events[i]->Ct);
-            if (aurivel::lorentz::ClassifyInterval(s2) == aurivel::lorentz::IntervalKind::LightLike) {
-                const double r = std::max(reachX, reachCt);
-                m_hyperbolae[i] = {QPolygonF{pixel(-r, -r), pixel(r, r)}, QPolygonF{pixel(-r, r), pixel(r, -r)}};
-                m_lightLike[i] = true;
-                continue;
-            }
-            // x = ±a cosh η, ct = a sinh η (space-like), or ct = ±a cosh η, x = a sinh η.
-            const bool space = s2 > 0.0;
-            const double a = std::sqrt(std::fabs(s2));
-            const double across = space ? reachX : reachCt;  // through the vertices
-            const double along = space ? reachCt : reachX;
-            if (a > across)
-                continue;  // both branches lie beyond the plot
-            const double eta = std::min(std::asinh(along / a), std::acosh(across / a));
-            for (double side : {1.0, -1.0}) {
-                QPolygonF branch;
-                branch.reserve(Samples + 1);
-                for (int k = 0; k <= Samples; ++k) {
-                    const double h = -eta + 2.0 * eta * k / Samples;
-                    const double u = side * a * std::cosh(h);
-                    const double v = a * std::sinh(h);
-                    branch << (space ? pixel(u, v) : pixel(v, u));
-                }
-                m_hyperbolae[i] << branch;
-            }
-        }
     }
-    if (ProjectionLinesToggle->isChecked()) {
-        const auto& B = m_state.Backward.M;
-        for (int i = 0; i < 2; ++i) {
-            const QPointF at = pixel(events[i]->X, events[i]->Ct);
-            const double ctPrime = moving[i]->Ct;
-            const double xPrime = moving[i]->X;
-            m_projections[i][0] = QLineF(at, pixel(B[0][1] * ctPrime, B[1][1] * ctPrime));  // to (x' 0, ct')
-            m_projections[i][1] = QLineF(at, pixel(B[0][0] * xPrime, B[1][0] * xPrime));    // to (x', ct' 0)
-        }
-    }
-}
-
-void TFrameLorentztransformations::drawGuides(QPainter* canvas) const
-{
-    const QColor colours[2] = {DarkViolet, DarkOrange};  // P, Q
-    canvas->save();
-    for (int i = 0; i < 2; ++i) {
-        QPen pen(colours[i]);
-        pen.setWidthF(1.5);
-        pen.setCapStyle(Qt::FlatCap);
-        canvas->setPen(pen);
-        canvas->setBrush(Qt::NoBrush);
-        canvas->setOpacity(m_lightLike[i] ? 0.4 : 1.0);
-        for (const QPolygonF& curve : m_hyperbolae[i])
-            canvas->drawPolyline(curve);
-        canvas->setOpacity(1.0);
-        pen.setWidthF(1.0);
-        pen.setDashPattern({4.0, 3.0});
-        canvas->setPen(pen);
-        for (const QLineF& line : m_projections[i])
-            if (!line.isNull())
-                canvas->drawLine(line);
-    }
-    canvas->restore();
-}
-
-TFrameLorentztransformations::GuideLines TFrameLorentztransformations::guideLines() const
-{
-    GuideLines lines;
-    for (int i = 0; i < 2; ++i) {
-        lines.hyperbolae[i] = m_hyperbolae[i];
-        lines.lightLike[i] = m_lightLike[i];
-        lines.projections[i][0] = m_projections[i][0];
-        lines.projections[i][1] = m_projections[i][1];
-    }
-    return lines;
-}
-
-bool TFrameLorentztransformations::addChangedGuides(aurivel::toolkit::StrokeRegion& region,
-                                                    const GuideLines& before) const
-{
-    // As drawGuides strokes them: hyperbolae 1.5 px, projection lines 1 px.
-    const GuideLines now = guideLines();
-    bool hyperbolaMoved = false;
-    for (const GuideLines* lines : {&before, &now})
-        for (int i = 0; i < 2; ++i) {
-            if (before.hyperbolae[i] != now.hyperbolae[i] || before.lightLike[i] != now.lightLike[i]) {
-                hyperbolaMoved = true;
-                for (const QPolygonF& curve : lines->hyperbolae[i])
-                    region.add(curve, 1.5);
-            }
-            for (int k = 0; k < 2; ++k)
-                if (before.projections[i][k] != now.projections[i][k] && !lines->projections[i][k].isNull())
-                    region.add(lines->projections[i][k], 1.0);
-        }
-    return hyperbolaMoved;
+    m_guides.rebuild(m_state, HyperbolaeToggle->isChecked(), ProjectionLinesToggle->isChecked(),
+                     QPointF(SelectionPointOx->positionX(), SelectionPointOx->positionY()), PlotGrid1->frequency(),
+                     QSizeF(PlotGrid1->width(), PlotGrid1->height()));
 }
 
 QRect TFrameLorentztransformations::diagramPictureArea() const

@@ -11,6 +11,7 @@
 // screen's values to take away.
 #pragma once
 
+#include "lorentz/LorentzGuides.h"
 #include "lorentz/LorentzKinematics.h"
 #include "toolkit/SimulationFrame.h"
 
@@ -67,11 +68,11 @@ public:
     // The invariant hyperbola through P (event 0) or Q (event 1) as drawn,
     // in plot pixels: one polyline per branch, or the two light lines when
     // the interval shows as 0.00. Empty while the hyperbolae are hidden.
-    QList<QPolygonF> hyperbola(int event) const { return m_hyperbolae[event & 1]; }
+    QList<QPolygonF> hyperbola(int event) const { return m_guides.hyperbola(event); }
     // The S' projection lines of an event as drawn: [0] parallel to the x'
     // axis, ending on the ct' axis; [1] parallel to the ct' axis, ending on
     // the x' axis. Each runs from the event to its foot.
-    QLineF projectionLine(int event, int line) const { return m_projections[event & 1][line & 1]; }
+    QLineF projectionLine(int event, int line) const { return m_guides.projectionLine(event, line); }
 
     // The diagram as a picture to take away, and the screen's readouts.
     aurivel::toolkit::ViewPicture diagramPicture() const;
@@ -129,16 +130,6 @@ private:
     Reach reach() const;
     void keepEventsInReach();
     void rebuildGuides();
-    void drawGuides(QPainter* canvas) const;
-    // The guides as drawn, to tell which of them a step moved.
-    struct GuideLines {
-        QList<QPolygonF> hyperbolae[2];
-        bool lightLike[2] = {false, false};
-        QLineF projections[2][2];
-    };
-    GuideLines guideLines() const;
-    // Adds the guides a step moved; true when a hyperbola was among them.
-    bool addChangedGuides(aurivel::toolkit::StrokeRegion& region, const GuideLines& before) const;
     void addMovingAxes(aurivel::toolkit::StrokeRegion& region) const;
     QList<double> settings() const;
     void writeSettings(const QList<double>& settings);
@@ -150,9 +141,7 @@ private:
     float m_xFoot2[2] = {0.0f, 0.0f};
     float m_tFoot1[2] = {0.0f, 0.0f};
     float m_tFoot2[2] = {0.0f, 0.0f};
-    QList<QPolygonF> m_hyperbolae[2];
-    bool m_lightLike[2] = {false, false};  // the hyperbola is the light lines
-    QLineF m_projections[2][2];
+    aurivel::lorentz::LorentzGuides m_guides;
     // What the plot was last drawn for: the velocity, the plot's size and
     // its grid. A step that keeps the size and grid repaints only the lines
     // that moved.

@@ -12,6 +12,10 @@ constexpr std::string_view EnergyMeV = "Energy in MeV";
 constexpr std::string_view EnergyJoule = "Energy in Joule";
 }  // namespace
 
+const GraphSettings PhotonMomentumGraph = {"Photon: relativistic momentum",
+                                           "Momentum in kg*m/s   * 10\u00B2\u2077", 10, "0.00"};
+const GraphSettings PhotonEnergyGraph = {"Photon: relativistic energy", "Energie in eV", 15, "0.00"};
+
 const std::array<MassiveObject, 6> MassiveObjects = {{
     {MomentumObject::Electron, "Electron", ElectronMass, 1e21, JouleToMeV, "Speed of the Electron",
      "DeBroglie frequency and wavelength Electron",

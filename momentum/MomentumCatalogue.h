@@ -5,6 +5,8 @@
 // axis settings and display scales of the charts. Everything is fixed.
 #pragma once
 
+#include "lorentz/SpeedOfLight.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -12,7 +14,7 @@
 namespace aurivel::momentum {
 
 // Physical constants and conversion factors.
-inline constexpr double SpeedOfLight = 299792458.0;              // m/s
+using aurivel::SpeedOfLight;  // m/s
 inline constexpr double PlanckConstant = 6.62607015e-34;         // J*s
 inline constexpr double ElementaryCharge = 1.602176634e-19;      // J per eV
 inline constexpr double JouleToElectronvolt = 6.241509074460763e18;  // eV per J (conversion box only)
@@ -63,6 +65,10 @@ struct MassiveObject {
     GraphSettings momentumGraph;
     GraphSettings energyGraph;
 };
+
+// The photon's two graphs, against its frequency in THz.
+extern const GraphSettings PhotonMomentumGraph;
+extern const GraphSettings PhotonEnergyGraph;
 
 // The six objects with a rest mass, in the order the speed slider tests them.
 extern const std::array<MassiveObject, 6> MassiveObjects;

@@ -137,7 +137,7 @@ double MarkerValue(const RelativisticQuantities& q, CurveKind kind, double facto
                                        : q.RelativisticKineticEnergy * factor;
 }
 
-double PhotonWavelengthNm(double f) { return 299792458.0 / (f * HertzPerTerahertz) / MetresPerNanometre; }
+double PhotonWavelengthNm(double f) { return SpeedOfLight / (f * HertzPerTerahertz) / MetresPerNanometre; }
 double PhotonMomentum(double f) { return f * PlanckPerTerahertz / SpeedOfLight; }
 double PhotonEnergy(double f) { return f * PlanckPerTerahertz; }
 double PhotonMomentumCurve(double f) { return f * PlanckPerTerahertz / SpeedOfLight * PhotonMomentumDisplayScale; }

@@ -10,6 +10,7 @@
 #include "toolkit/Accessibility.h"
 #include "toolkit/ScreenHistory.h"
 #include "toolkit/SpeedButton.h"
+#include "toolkit/ScreenLook.h"
 #include "toolkit/TrackBar.h"
 #include "toolkit/Translation.h"
 #include "toolkit/TypedEntry.h"
@@ -84,6 +85,16 @@ const char* const ExplanationParagraphs[] = {
 
 QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
+// A graph's title and left axis as its catalogue row gives them.
+void ShowGraphSettings(Chart* chart, const GraphSettings& graph)
+{
+    chart->setTitle(Tr(qs(graph.title)));
+    chart->leftAxis()->setTitle(Tr(qs(graph.leftAxisTitle)));
+    chart->leftAxis()->setMinimum(0);
+    chart->leftAxis()->setMaximum(graph.leftMaximum);
+    chart->leftAxis()->setLabelPattern(qs(graph.leftPattern));
+}
+
 // Font sizes of the design are in device-independent pixels.
 QFont designFont(double pixels, bool bold = false, bool underline = false)
 {
@@ -92,16 +103,7 @@ QFont designFont(double pixels, bool bold = false, bool underline = false)
     return font;
 }
 
-void setTextColour(QWidget* widget, const QColor& colour)
-{
-    QPalette palette = widget->palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        palette.setColor(group, QPalette::WindowText, colour);
-        palette.setColor(group, QPalette::Text, colour);
-        palette.setColor(group, QPalette::ButtonText, colour);
-    }
-    widget->setPalette(palette);
-}
+void setTextColour(QWidget* widget, const QColor& colour) { aurivel::toolkit::SetTextColour(widget, colour); }
 
 QGroupBox* groupBox(QWidget* parent, const char* name, QRect geometry, const QString& caption)
 {
@@ -516,8 +518,7 @@ void TFrameRelativisticMomentum::FrameResized()
 
 void TFrameRelativisticMomentum::setText(QLineEdit* edit, const std::string& text)
 {
-    edit->setText(QString::fromStdString(text));
-    edit->setCursorPosition(0);
+    aurivel::toolkit::WriteReadout(edit, QString::fromStdString(text));
 }
 
 void TFrameRelativisticMomentum::InitialiseMomentumFrame()
@@ -614,12 +615,8 @@ void TFrameRelativisticMomentum::DrawMassiveGraph(ObjectView& view, CurveKind ki
     const double factor = momentum ? row.MomentumDisplayScale : row.EnergyDisplayFactor;
     Chart* chart = view.chart;
 
-    chart->setTitle(Tr(qs(graph.title)));
+    ShowGraphSettings(chart, graph);
     chart->bottomAxis()->setLabelPattern(QStringLiteral("0.00"));
-    chart->leftAxis()->setTitle(Tr(qs(graph.leftAxisTitle)));
-    chart->leftAxis()->setMinimum(0);
-    chart->leftAxis()->setMaximum(graph.leftMaximum);
-    chart->leftAxis()->setLabelPattern(qs(graph.leftPattern));
 
     const std::vector<double>& samples = CurveSamples();
     std::vector<double> relativistic, classic;
@@ -716,20 +713,12 @@ void TFrameRelativisticMomentum::RadioButton7Click(QObject*)
 
     const double f = SelectedFrequency;
     if (RadioButton8->isChecked()) {
-        Chart1->setTitle(Tr(QStringLiteral("Photon: relativistic momentum")));
-        Chart1->leftAxis()->setTitle(Tr(QStringLiteral("Momentum in kg*m/s   * 10\u00B2\u2077")));
-        Chart1->leftAxis()->setMinimum(0);
-        Chart1->leftAxis()->setMaximum(10);
-        Chart1->leftAxis()->setLabelPattern(QStringLiteral("0.00"));
+        ShowGraphSettings(Chart1, PhotonMomentumGraph);
         FillPhotonCurve(PhotonMomentumCurve);
         PlacePhotonMarker(f, false);
     }
     if (RadioButton9->isChecked()) {
-        Chart1->setTitle(Tr(QStringLiteral("Photon: relativistic energy")));
-        Chart1->leftAxis()->setTitle(Tr(QStringLiteral("Energie in eV")));
-        Chart1->leftAxis()->setMinimum(0);
-        Chart1->leftAxis()->setMaximum(15);
-        Chart1->leftAxis()->setLabelPattern(QStringLiteral("0.00"));
+        ShowGraphSettings(Chart1, PhotonEnergyGraph);
         FillPhotonCurve(PhotonEnergyCurve);
         PlacePhotonMarker(f, true);
     }

@@ -10,6 +10,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QLineEdit>
 #include <QPalette>
 #include <QString>
 #include <QWidget>
@@ -42,6 +43,29 @@ inline void ApplyLook(QWidget* widget, const Look& look)
         palette.setColor(QPalette::ButtonText, look.colour);
         widget->setPalette(palette);
     }
+}
+
+// A control's text colour in every colour group, so that a disabled or
+// inactive control keeps it.
+inline void SetTextColour(QWidget* widget, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::WindowText, colour);
+        palette.setColor(group, QPalette::Text, colour);
+        palette.setColor(group, QPalette::ButtonText, colour);
+    }
+    widget->setPalette(palette);
+}
+
+// The one rule for writing a readout: only a changed text is written (and
+// repainted), and it is shown from its start.
+inline void WriteReadout(QLineEdit* box, const QString& text)
+{
+    if (box->text() == text)
+        return;
+    box->setText(text);
+    box->setCursorPosition(0);
 }
 
 // Names `widget` and gives it its designed geometry.

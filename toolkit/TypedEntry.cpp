@@ -25,13 +25,6 @@ bool LooksLikeANumber(const QString& text)
     return grammar.match(text).hasMatch();
 }
 
-QString RangeText(const TypedRule& rule)
-{
-    if (rule.highIncluded)
-        return Tr(QStringLiteral("%1 lies between %2 and %3")).arg(rule.name, rule.lowText, rule.highText);
-    return Tr(QStringLiteral("%1 lies from %2 up to, not including, %3")).arg(rule.name, rule.lowText, rule.highText);
-}
-
 // `text` with wide forms as the ordinary characters they stand for and
 // line breaks, tabs and other control characters as spaces.
 QString Ordinary(const QString& text)
@@ -54,13 +47,20 @@ QString Ordinary(const QString& text)
 
 }  // namespace
 
+QString TypedRangeText(const TypedRule& rule)
+{
+    if (rule.highIncluded)
+        return Tr(QStringLiteral("%1 lies between %2 and %3")).arg(rule.name, rule.lowText, rule.highText);
+    return Tr(QStringLiteral("%1 lies from %2 up to, not including, %3")).arg(rule.name, rule.lowText, rule.highText);
+}
+
 QString EchoedText(const QString& text)
 {
     const QString echo = Ordinary(text);
     return echo.size() <= 12 ? echo : echo.left(11) + QStringLiteral("…");
 }
 
-std::optional<double> ReadTypedValue(const QString& text, const TypedRule& rule, QString& reason)
+std::optional<double> ReadTypedNumber(const QString& text, const TypedRule& rule, QString& reason)
 {
     const QByteArray bytes = text.toUtf8();
     const std::optional<double> value = ParseNumber(std::string_view(bytes.constData(), size_t(bytes.size())));
@@ -68,17 +68,25 @@ std::optional<double> ReadTypedValue(const QString& text, const TypedRule& rule,
         if (text.trimmed().isEmpty())
             reason = Tr(QStringLiteral("Type a number first"));
         else if (!value && LooksLikeANumber(text))
-            reason = Tr(QStringLiteral("'%1' is a number out of range: %2")).arg(EchoedText(text), RangeText(rule));
+            reason = Tr(QStringLiteral("'%1' is a number out of range: %2")).arg(EchoedText(text), TypedRangeText(rule));
         else if (Ordinary(text) != text && LooksLikeANumber(Ordinary(text)))
             reason = Tr(QStringLiteral("'%1' is typed in wide characters: type 0-9")).arg(EchoedText(text));
         else
             reason = Tr(QStringLiteral("'%1' is not a number")).arg(EchoedText(text));
         return std::nullopt;
     }
+    return value;
+}
+
+std::optional<double> ReadTypedValue(const QString& text, const TypedRule& rule, QString& reason)
+{
+    const std::optional<double> value = ReadTypedNumber(text, rule, reason);
+    if (!value)
+        return std::nullopt;
     const double v = *value;
     const bool inside = v >= rule.low && (rule.highIncluded ? v <= rule.high : v < rule.high);
     if (!inside) {
-        reason = RangeText(rule);
+        reason = TypedRangeText(rule);
         return std::nullopt;
     }
     if (rule.step > 0.0) {

@@ -41,6 +41,15 @@ struct TypedRule {
 // (translated, one line, the typed text echoed shortened and readable).
 std::optional<double> ReadTypedValue(const QString& text, const TypedRule& rule, QString& reason);
 
+// The number `text` stands for, its range and step not yet checked (for a
+// screen that first rounds it as its slider would), or nothing and the
+// reason, in the words of ReadTypedValue: a number too large for a double
+// names `rule`'s range.
+std::optional<double> ReadTypedNumber(const QString& text, const TypedRule& rule, QString& reason);
+
+// `rule`'s range as the messages state it: "β lies between -0.99 and 0.99".
+QString TypedRangeText(const TypedRule& rule);
+
 // `text` as a message may echo it: on one line, wide digits and letters as
 // ordinary ones, at most 12 characters.
 QString EchoedText(const QString& text);

@@ -11,6 +11,7 @@
 #include "toolkit/TrackBar.h"
 #include "toolkit/Translation.h"
 #include "toolkit/ViewExport.h"
+#include "tests/support/ScreenFixture.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -39,26 +40,9 @@ namespace {
 const QString Dash = QStringLiteral("\u2014");
 
 // A screen shown at its designed size, as the main window hosts it.
-struct Screen {
-    explicit Screen(QSize size = QSize(1280, 752))
-    {
-        frame = std::make_unique<DopplerScreen>(nullptr);
-        frame->resize(size);
-        frame->show();
-        if (!QTest::qWaitForWindowExposed(frame.get()))
-            qWarning("frame not exposed");
-    }
+struct Screen : ScreenFixture<DopplerScreen> {
+    explicit Screen(QSize size = QSize(1280, 752)) : ScreenFixture(size, ScreenShown::Exposed) {}
 
-    template <class T = QWidget>
-    T* get(const char* name) const
-    {
-        T* child = frame->findChild<T*>(QLatin1String(name));
-        if (!child)
-            qFatal("no control %s", name);
-        return child;
-    }
-
-    QString text(const char* name) const { return get<QLineEdit>(name)->text(); }
     TrackBar* slider(const char* name) const { return get<TrackBar>(name); }
     WavesView* view() const { return get<WavesView>("wavesView"); }
     QTimer* timer() const { return get<QTimer>("animationTimer"); }
@@ -89,8 +73,6 @@ struct Screen {
 
     // The waves view as drawn, in its own pixels.
     QImage drawn() const { return view()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
-
-    std::unique_ptr<DopplerScreen> frame;
 };
 
 // The centres of the runs of pixels of `colour` along row `y`, left to right.

@@ -202,6 +202,51 @@ TEST(Wavelength, OfLightAt545THzIsAbout550Nanometres)
     EXPECT_EQ(Wavelength(SpeedOfSound, 343.0), 1.0);
 }
 
+// The observation the screen shows, against the formulas by hand: sound
+// f = f0 / (1 - beta cos theta), light f = f0 / (gamma (1 - beta cos theta)),
+// lambda = w / f, z = f0 / f - 1; nothing where the source outruns its waves.
+struct ObservationCase {
+    WaveKind kind;
+    double beta, theta, f0;
+    std::optional<double> ratio, frequency, wavelength, redShift;
+};
+
+class Observations : public ::testing::TestWithParam<ObservationCase> {};
+
+TEST_P(Observations, GiveRatioFrequencyWavelengthAndRedShiftTogether)
+{
+    const ObservationCase& c = GetParam();
+    const Observation seen = ObservedAt(c.kind, c.beta, c.theta, c.f0);
+    const auto near = [](std::optional<double> got, std::optional<double> want) {
+        ASSERT_EQ(got.has_value(), want.has_value());
+        if (want) {
+            EXPECT_NEAR(*got, *want, 1e-9 * std::fabs(*want));
+        }
+    };
+    near(seen.Ratio, c.ratio);
+    near(seen.Frequency, c.frequency);
+    near(seen.Wavelength, c.wavelength);
+    near(seen.RedShift, c.redShift);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DopplerShift, Observations,
+    ::testing::Values(
+        ObservationCase{WaveKind::Sound, 0.5, 0.0, 440.0, 2.0, 880.0, 343.0 / 880.0, -0.5},
+        ObservationCase{WaveKind::Sound, 0.5, 180.0, 440.0, 2.0 / 3.0, 880.0 / 3.0, 343.0 * 3.0 / 880.0, 0.5},
+        ObservationCase{WaveKind::Sound, 2.0, 0.0, 440.0, std::nullopt, std::nullopt, std::nullopt, std::nullopt},
+        // gamma = 1.25 at beta = 0.6: ahead 1 / (1.25 * 0.4) = 2, behind 1 / (1.25 * 1.6) = 0.5.
+        ObservationCase{WaveKind::Light, 0.6, 0.0, 6e14, 2.0, 1.2e15, 299792458.0 / 1.2e15 * 1e9, -0.5},
+        ObservationCase{WaveKind::Light, 0.6, 180.0, 6e14, 0.5, 3e14, 299792458.0 / 3e14 * 1e9, 1.0}));
+
+TEST(RestFrequencyAndEmissionPeriod, LightFromItsWavelengthAndSlowedByGamma)
+{
+    EXPECT_NEAR(RestFrequency(WaveKind::Light, 500.0, 1.0), 299792458.0 / 500e-9, 1.0);
+    EXPECT_EQ(RestFrequency(WaveKind::Sound, 500.0, 440.0), 440.0);
+    EXPECT_DOUBLE_EQ(EmissionPeriod(WaveKind::Light, 0.6), 1.25);
+    EXPECT_EQ(EmissionPeriod(WaveKind::Sound, 0.6), 1.0);
+}
+
 TEST(LorentzFactor, IsOneAtRestAndAboutSevenNearLightSpeed)
 {
     EXPECT_EQ(LorentzFactor(0.0), 1.0);

@@ -11,6 +11,7 @@
 #include "toolkit/StringGrid.h"
 #include "toolkit/TrackBar.h"
 #include "tests/support/ShownPixels.h"
+#include "tests/support/ScreenFixture.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -33,26 +34,9 @@ using aurivel::toolkit::TrackBar;
 namespace {
 
 // A frame shown at a given size, as the main window would host it.
-struct Screen {
-    explicit Screen(QSize size = QSize(1280, 752))
-    {
-        frame = std::make_unique<HyperbolicScreen>(nullptr);
-        frame->resize(size);
-        frame->show();
-        if (!QTest::qWaitForWindowExposed(frame.get()))
-            qWarning("frame not exposed");
-    }
+struct Screen : ScreenFixture<HyperbolicScreen> {
+    explicit Screen(QSize size = QSize(1280, 752)) : ScreenFixture(size, ScreenShown::Exposed) {}
 
-    template <class T>
-    T* get(const char* name) const
-    {
-        T* child = frame->findChild<T*>(QLatin1String(name));
-        if (!child)
-            qFatal("no control %s", name);
-        return child;
-    }
-
-    QString text(const char* name) const { return get<QLineEdit>(name)->text(); }
     PlotGrid* plot() const { return get<PlotGrid>("boostDiagram"); }
     SelectionPoint* handle() const { return get<SelectionPoint>("eventEHandle"); }
     TrackBar* slider(const char* name = "rapiditySlider") const { return get<TrackBar>(name); }
@@ -80,8 +64,6 @@ struct Screen {
         for (int i = 0; i < times; ++i)
             QTest::keyClick(target, key, modifiers);
     }
-
-    std::unique_ptr<HyperbolicScreen> frame;
 };
 
 QString Fixed(double v, int digits = 2) { return QString::fromStdString(aurivel::FormatFixed(v, 5, digits)); }

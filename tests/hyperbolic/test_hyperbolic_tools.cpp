@@ -11,6 +11,7 @@
 #include "toolkit/TrackBar.h"
 #include "toolkit/Translation.h"
 #include "toolkit/ViewExport.h"
+#include "tests/support/ScreenFixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,33 +33,11 @@ using aurivel::toolkit::TrackBar;
 namespace {
 
 // The screen at its designed size, active, so that keys and shortcuts reach it.
-struct Screen {
-    Screen()
-    {
-        frame = std::make_unique<HyperbolicScreen>(nullptr);
-        frame->resize(1280, 752);
-        frame->show();
-        QApplication::setActiveWindow(frame.get());
-        if (!QTest::qWaitForWindowActive(frame.get()))
-            qWarning("frame not active");
-    }
+struct Screen : ScreenFixture<HyperbolicScreen> {
+    explicit Screen(QSize size = QSize(1280, 752)) : ScreenFixture(size, ScreenShown::Active) {}
 
-    template <class T = QWidget>
-    T* get(const char* name) const
-    {
-        T* child = frame->findChild<T*>(QLatin1String(name));
-        if (!child)
-            qFatal("no control %s", name);
-        return child;
-    }
-    QString text(const char* name) const { return get<QLineEdit>(name)->text(); }
     TrackBar* slider(const char* name = "rapiditySlider") const { return get<TrackBar>(name); }
 
-    void keys(const QKeySequence& sequence) const
-    {
-        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : frame.get();
-        QTest::keySequence(target, sequence);
-    }
     // A press on E, two moves, a release (one step of the history), at
     // sub-pixel positions, so that the target is exact.
     void dragE(double x, double ct) const
@@ -93,8 +72,6 @@ struct Screen {
                            get<QCheckBox>("moveWithBoostToggle")->isChecked() ? "active" : "passive"}
             .join(QLatin1Char(' '));
     }
-
-    std::unique_ptr<HyperbolicScreen> frame;
 };
 
 }  // namespace
@@ -182,7 +159,8 @@ void HyperbolicToolsTest::typedValues_data()
     QTest::newRow("E ct past the edge") << "eventCtS" << "4.5" << "ct lies between -4.00 and 4.00" << start;
     QTest::newRow("letters") << "eventXS" << "abc" << "'abc' is not a number" << start;
     QTest::newRow("empty") << "rapidityValue" << "" << "Type a number first" << start;
-    QTest::newRow("overflow") << "eventCtS" << "1e400" << "'1e400' is not a number" << start;
+    QTest::newRow("overflow") << "eventCtS" << "1e400"
+                              << "'1e400' is a number out of range: ct lies between -4.00 and 4.00" << start;
 }
 
 // A typed value goes the way of the slider or the drag, or is refused with

@@ -10,6 +10,7 @@
 #include "toolkit/SelectionPoint.h"
 #include "toolkit/StringGrid.h"
 #include "toolkit/TrackBar.h"
+#include "tests/support/ScreenFixture.h"
 
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -31,43 +32,8 @@ using aurivel::toolkit::TrackBar;
 namespace {
 
 // A frame shown at a given size, as the main window would host it.
-struct Screen {
-    explicit Screen(QSize size = QSize(1445, 804))
-    {
-        frame = std::make_unique<TFrameLorentztransformations>(nullptr);
-        frame->resize(size);
-        frame->show();
-        if (!QTest::qWaitForWindowExposed(frame.get()))
-            qWarning("frame not exposed");
-    }
-
-    template <class T>
-    T* get(const char* name) const
-    {
-        T* child = frame->findChild<T*>(QLatin1String(name));
-        if (!child)
-            qFatal("no control %s", name);
-        return child;
-    }
-
-    // The text a named control shows, whatever kind of control it is.
-    QString text(const char* name) const
-    {
-        QObject* child = frame->findChild<QObject*>(QLatin1String(name));
-        if (!child)
-            qFatal("no control %s", name);
-        if (auto* edit = qobject_cast<QLineEdit*>(child))
-            return edit->text();
-        if (auto* label = qobject_cast<QLabel*>(child))
-            return label->text();
-        if (auto* box = qobject_cast<QGroupBox*>(child))
-            return box->title();
-        if (auto* label = qobject_cast<PlotLabel*>(child))
-            return label->text();
-        if (auto* button = qobject_cast<QToolButton*>(child))
-            return button->text();
-        qFatal("no text in %s", name);
-    }
+struct Screen : ScreenFixture<TFrameLorentztransformations> {
+    explicit Screen(QSize size = QSize(1445, 804)) : ScreenFixture(size, ScreenShown::Exposed) {}
 
     PlotGrid* plot() const { return get<PlotGrid>("PlotGrid1"); }
     QPointF point(const char* name) const { return get<SelectionPoint>(name)->position(); }
@@ -80,8 +46,6 @@ struct Screen {
         QTest::mouseMove(plot(), to);
         QTest::mouseRelease(plot(), Qt::LeftButton, Qt::NoModifier, to);
     }
-
-    std::unique_ptr<TFrameLorentztransformations> frame;
 };
 
 QString General(double v) { return QString::fromStdString(aurivel::FormatGeneral(v)); }

@@ -15,6 +15,7 @@
 #include "toolkit/ViewExport.h"
 #include "tests/support/ShownPixels.h"
 #include "tests/support/UndoModel.h"
+#include "tests/support/ScreenFixture.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -41,33 +42,9 @@ namespace {
 
 // The screen at its designed size, active, so that keys and shortcuts reach
 // it: the plot is 740 x 740 with O at (370, 370), 100 pixels to the unit.
-struct Screen {
-    Screen()
-    {
-        frame = std::make_unique<TFrameLorentztransformations>(nullptr);
-        frame->show();
-        QApplication::setActiveWindow(frame.get());
-        if (!QTest::qWaitForWindowActive(frame.get()))
-            qWarning("frame not active");
-    }
+struct Screen : ScreenFixture<TFrameLorentztransformations> {
+    Screen() : ScreenFixture(QSize(), ScreenShown::Active) {}
 
-    template <class T = QWidget>
-    T* get(const char* name) const
-    {
-        T* child = frame->findChild<T*>(QLatin1String(name));
-        if (!child)
-            qFatal("no control %s", name);
-        return child;
-    }
-    QString text(const char* name) const
-    {
-        QObject* child = frame->findChild<QObject*>(QLatin1String(name));
-        if (auto* edit = qobject_cast<QLineEdit*>(child))
-            return edit->text();
-        if (auto* label = qobject_cast<QLabel*>(child))
-            return label->text();
-        qFatal("no text in %s", name);
-    }
     PlotGrid* plot() const { return get<PlotGrid>("PlotGrid1"); }
     QPointF origin() const { return get<SelectionPoint>("SelectionPointOx")->position(); }
     // Diagram units of a plot pixel.
@@ -90,11 +67,6 @@ struct Screen {
     {
         auto* slider = get<TrackBar>("TrackBar3");
         QTest::mouseClick(slider, Qt::LeftButton, Qt::NoModifier, QPoint(x, slider->height() / 2));
-    }
-    void keys(const QKeySequence& sequence) const
-    {
-        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : frame.get();
-        QTest::keySequence(target, sequence);
     }
     // Types `typed` into a readout, started the way `start` says, and presses Enter.
     void type(const char* name, const QString& typed, const QString& start = QStringLiteral("double-click")) const
@@ -139,8 +111,6 @@ struct Screen {
             texts << QStringLiteral("%1=%2").arg(QLatin1String(name), text(name));
         return texts;
     }
-
-    std::unique_ptr<TFrameLorentztransformations> frame;
 };
 
 double Shown(const QString& text)

@@ -10,6 +10,7 @@
 #include "toolkit/Translation.h"
 #include "toolkit/ViewExport.h"
 #include "tests/support/UndoModel.h"
+#include "tests/support/ScreenFixture.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -32,23 +33,8 @@ using aurivel::toolkit::TrackBar;
 
 namespace {
 
-struct Screen {
-    Screen()
-    {
-        frame = std::make_unique<TFrameRelativisticMomentum>(nullptr);
-        frame->show();
-        QApplication::setActiveWindow(frame.get());
-        if (!QTest::qWaitForWindowActive(frame.get()))
-            qWarning("frame not active");
-    }
-    template <class T = QWidget>
-    T* get(const char* name) const
-    {
-        T* child = frame->findChild<T*>(QLatin1String(name));
-        if (!child)
-            qFatal("no control %s", name);
-        return child;
-    }
+struct Screen : ScreenFixture<TFrameRelativisticMomentum> {
+    Screen() : ScreenFixture(QSize(), ScreenShown::Active) {}
     Chart* shownChart() const
     {
         for (Chart* chart : frame->findChildren<Chart*>())
@@ -96,7 +82,6 @@ struct Screen {
         texts << shownChart()->objectName() + "=" + shownChart()->title();
         return texts;
     }
-    std::unique_ptr<TFrameRelativisticMomentum> frame;
 };
 
 }  // namespace

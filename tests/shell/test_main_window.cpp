@@ -229,7 +229,7 @@ private slots:
         QTest::newRow("hyperbolic")
             << "ListBoxItem28"
             << "Aurivel - Special Relativity - Lorentztransformations and hyperbolic spacetime rotations"
-            << "HyperbolicScreen";
+            << "aurivel::hyperbolic::HyperbolicScreen";
         QTest::newRow("lab")
             << "ListBoxItem29"
             << "Aurivel - Special Relativity - Spacetime lab: worldlines, light signals, clocks and paradoxes"

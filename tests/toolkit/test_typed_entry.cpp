@@ -8,6 +8,9 @@
 #include <QLineEdit>
 #include <QtTest>
 
+#include <limits>
+#include <optional>
+
 using aurivel::toolkit::TypedRule;
 
 namespace {
@@ -81,6 +84,34 @@ private slots:
         if (taken)
             QCOMPARE(*taken, value);
         QVERIFY(!why.contains(QLatin1Char('\n')));
+    }
+
+    // A screen that rounds a typed value as its slider would reads the bare
+    // number first: past the ends and finer than the step is still a number,
+    // no number gets the reasons above.
+    void bareNumber_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("reason");  // empty: a number
+        QTest::newRow("past an end, finer than the step") << "0.995" << 0.995 << "";
+        QTest::newRow("-INF") << "-INF" << -std::numeric_limits<double>::infinity() << "";
+        QTest::newRow("too large for a number") << "1e400" << 0.0
+                                                << QStringLiteral("'1e400' is a number out of range: β lies between -0.99 and 0.99");
+        QTest::newRow("letters") << "fast" << 0.0 << "'fast' is not a number";
+        QTest::newRow("blank") << "" << 0.0 << "Type a number first";
+    }
+    void bareNumber()
+    {
+        QFETCH(QString, typed);
+        QFETCH(double, value);
+        QFETCH(QString, reason);
+        QString why;
+        const std::optional<double> read = aurivel::toolkit::ReadTypedNumber(typed, Velocity(), why);
+        QCOMPARE(why, reason);
+        QCOMPARE(read.has_value(), reason.isEmpty());
+        if (read)
+            QCOMPARE(*read, value);
     }
 
     // The reason shows just below its field, or above it where the window
