@@ -14,9 +14,9 @@
 #include "toolkit/TrackBar.h"
 #include "toolkit/Translation.h"
 #include "toolkit/TypedEntry.h"
-#include "toolkit/TypedNumber.h"
 #include "toolkit/ViewExport.h"
 
+#include <limits>
 #include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -964,8 +964,17 @@ void SpacetimeLabScreen::EventKeyStep(int index, int right, int up, bool coarse)
 
 QString SpacetimeLabScreen::takeObjectValue(int which, const QString& text)
 {
+    // Places have no range of their own (the scene's checks follow); a
+    // velocity lies below the speed of light either way.
+    toolkit::TypedRule rule;
+    rule.name = which == 0 ? QStringLiteral("ct") : which == 1 ? QStringLiteral("x") : QStringLiteral("β");
+    rule.low = which == 2 ? -1.0 : -std::numeric_limits<double>::max();
+    rule.high = which == 2 ? 1.0 : std::numeric_limits<double>::max();
+    rule.lowText = which == 2 ? QStringLiteral("-1") : QString::fromStdString(FormatGeneral(rule.low));
+    rule.highText = which == 2 ? QStringLiteral("1") : QString::fromStdString(FormatGeneral(rule.high));
+    rule.highIncluded = which != 2;
     QString reason;
-    const std::optional<double> value = toolkit::TypedNumber(text, reason);
+    const std::optional<double> value = toolkit::ReadTypedNumber(text, rule, reason);
     if (!value)
         return reason;
     const auto [kind, index] = selectedObject();
@@ -1024,8 +1033,14 @@ QString SpacetimeLabScreen::takeObjectValue(int which, const QString& text)
 
 QString SpacetimeLabScreen::takeViewBeta(const QString& text)
 {
+    toolkit::TypedRule rule;
+    rule.name = QStringLiteral("β");
+    rule.low = m_viewBetaSlider->minimum();
+    rule.high = m_viewBetaSlider->maximum();
+    rule.lowText = Fixed(rule.low, 3, 2);
+    rule.highText = Fixed(rule.high, 3, 2);
     QString reason;
-    const std::optional<double> value = toolkit::TypedNumber(text, reason);
+    const std::optional<double> value = toolkit::ReadTypedNumber(text, rule, reason);
     if (!value)
         return reason;
     const double beta = RoundToDecimals(*value, 2);
