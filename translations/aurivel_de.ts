@@ -666,8 +666,8 @@ einem Rand. Die Tabelle zeigt die drei Richtungen zugleich; Pause hält die Anim
         <translation>S</translation>
     </message>
     <message>
-        <source>Save image…</source>
-        <translation>Bild speichern…</translation>
+        <source>Export image…</source>
+        <translation>Bild exportieren…</translation>
     </message>
     <message>
         <source>Second boost: S″ relative to S′</source>

@@ -664,8 +664,8 @@ tabel toont de drie richtingen tegelijk; Pauze stopt de animatie.&lt;/p&gt;
         <translation>S</translation>
     </message>
     <message>
-        <source>Save image…</source>
-        <translation>Afbeelding opslaan…</translation>
+        <source>Export image…</source>
+        <translation>Afbeelding exporteren…</translation>
     </message>
     <message>
         <source>Second boost: S″ relative to S′</source>
