@@ -106,7 +106,7 @@ LessonHost::LessonHost(TForm1* window) : QObject(window), m_window(window)
     m_bar = new toolkit::LessonBar(window);
     connect(m_bar, &toolkit::LessonBar::stepShown, this, &LessonHost::showStep);
     connect(m_bar, &toolkit::LessonBar::revealAsked, this, &LessonHost::reveal);
-    connect(m_bar, &toolkit::LessonBar::lessonClosed, this, &LessonHost::barChanged);
+    connect(m_bar, &toolkit::LessonBar::lessonClosed, this, &LessonHost::relayout);
 
     m_save = new QAction(toolkit::Tr(QStringLiteral("Save lesson…")), window);
     m_save->setObjectName(QStringLiteral("saveLessonAction"));
@@ -239,7 +239,6 @@ bool LessonHost::openLesson(const QString& path)
         remember(info.absoluteFilePath());
     m_bar->setLesson(*read.lesson);
     m_bar->setFocus();
-    emit barChanged();
     tell(read.warnings.isEmpty() ? QString()
                                  : toolkit::Tr(QStringLiteral("Not known to this version, and left out: %1"))
                                        .arg(read.warnings.join(QStringLiteral("; "))));
@@ -248,13 +247,27 @@ bool LessonHost::openLesson(const QString& path)
 
 void LessonHost::showStep(int index)
 {
+    // The bar takes its height for this step first: the screen is then set
+    // on the area it keeps.
+    emit barChanged();
     const lessons::Step& step = m_bar->lesson().steps[std::size_t(index)];
     applyState(step.screen, step.state);
+}
+
+void LessonHost::relayout()
+{
+    // A screen laid out anew may place some things by their share of its
+    // size (the Doppler observer): it is set again to what it showed.
+    SimulationFrame* frame = m_window->ActiveSimulation;
+    const QJsonObject state = frame ? frame->lessonState() : QJsonObject();
     emit barChanged();
+    if (frame && !state.isEmpty() && frame->lessonState() != state)
+        frame->applyLessonState(state);
 }
 
 void LessonHost::reveal(int index)
 {
+    relayout();  // the verdict has made the bar taller
     const lessons::Step& step = m_bar->lesson().steps[std::size_t(index)];
     if (step.reveal.isEmpty() || !m_window->ActiveSimulation)
         return;

@@ -85,6 +85,8 @@ protected:
 private:
     void showStep(int index);
     void reveal(int index);
+    // Lays the window out again for the bar, keeping the screen's state.
+    void relayout();
     void applyState(const QString& screen, const QJsonObject& state);
     // Problems of the lesson's states that only a screen can see (a point
     // outside its diagram); empty when every step can be shown.

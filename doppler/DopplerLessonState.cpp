@@ -48,17 +48,21 @@ std::vector<StateKey> DopplerScreen::LessonKeys()
 QJsonObject DopplerScreen::lessonState() const
 {
     const QList<double> s = settings();
-    return QJsonObject{
+    QJsonObject state{
         {WaveKey, m_wave == WaveKind::Light ? QStringLiteral("light") : QStringLiteral("sound")},
         {BetaKey, m_beta},
         {WavelengthKey, m_restWavelength},
         {FrequencyKey, m_restFrequency},
         {ThetaKey, m_angleSlider->value()},
-        {ObserverKey, QJsonObject{{QStringLiteral("x"), s.at(4)}, {QStringLiteral("y"), s.at(5)}}},
         {ViewKey, m_chartsRadio->isChecked() ? QStringLiteral("charts") : QStringLiteral("waves")},
         {PlayingKey, m_playing},
         {AnimationSpeedKey, m_animationSpeedSlider->value()},
     };
+    // An observer the angle placed is placed again by the angle, whatever
+    // the view's size then; one dragged elsewhere keeps its place.
+    if (m_theta != m_angleSlider->value())
+        state.insert(ObserverKey, QJsonObject{{QStringLiteral("x"), s.at(4)}, {QStringLiteral("y"), s.at(5)}});
+    return state;
 }
 
 QString DopplerScreen::lessonStateProblem(const QJsonObject& state) const
@@ -98,8 +102,8 @@ void DopplerScreen::applyLessonState(const QJsonObject& state)
     s[5] = observer.value(QStringLiteral("y")).toDouble(s[5]);
     writeSettings(s);
     // Without a place, the angle places the observer as its slider does.
-    if (!state.contains(ObserverKey) && state.contains(ThetaKey)) {
-        m_angleSlider->setValue(state.value(ThetaKey).toDouble());
+    if (!state.contains(ObserverKey)) {
+        m_angleSlider->setValue(state.value(ThetaKey).toDouble(0.0));
         placeObserver(m_angleSlider->value());
     }
     if (state.value(ViewKey).toString() == QStringLiteral("charts"))
