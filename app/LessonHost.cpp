@@ -146,7 +146,8 @@ LessonHost::LessonHost(TForm1* window) : QObject(window), m_window(window)
     for (const QString& path : ShippedLessons()) {
         const lessons::ReadResult read = ReadLesson(path);
         const QString title = read.lesson ? read.lesson->title : QFileInfo(path).completeBaseName();
-        QAction* action = m_shippedMenu->addAction(title);
+        // The shipped lessons' titles are the program's own texts.
+        QAction* action = m_shippedMenu->addAction(toolkit::Tr(title));
         action->setObjectName(QStringLiteral("lesson_") + QFileInfo(path).completeBaseName());
         connect(action, &QAction::triggered, this, [this, path] { openLesson(path); });
     }
