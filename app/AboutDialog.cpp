@@ -16,7 +16,8 @@
 AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("aboutDialog"));
-    setWindowTitle(QStringLiteral("About Aurivel"));
+    using aurivel::toolkit::Tr;
+    setWindowTitle(Tr(QStringLiteral("About Aurivel")));
     auto* layout = new QVBoxLayout(this);
     const QStringList lines = Lines();
     for (int i = 0; i < lines.size(); ++i) {
@@ -49,8 +50,8 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
         QString unsaved;
         if (const std::unique_ptr<QSettings> settings = aurivel::OpenSettings(&unsaved))
             unsaved = aurivel::RememberLanguage(*settings, language->currentData().toString());
-        note->setText(unsaved.isEmpty() ? QStringLiteral("Aurivel starts in this language from its next start.")
-                                        : QStringLiteral("Not saved: %1.").arg(unsaved));
+        note->setText(unsaved.isEmpty() ? Tr(QStringLiteral("Aurivel starts in this language from its next start."))
+                                        : Tr(QStringLiteral("Not saved: %1.")).arg(unsaved));
     });
     layout->addWidget(language);
     layout->addWidget(note);
@@ -64,13 +65,14 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
 QStringList AboutDialog::Lines()
 {
     using namespace aurivel::settings;
+    using aurivel::toolkit::Tr;
     return {
-        QStringLiteral("Aurivel - Special Relativity"),
-        QStringLiteral("Version %1").arg(QLatin1String(Version)),
-        QStringLiteral("Licence: %1").arg(QLatin1String(License)),
-        QStringLiteral("Author: %1").arg(QString::fromUtf8(AuthorName)),
-        QStringLiteral("Website: %1").arg(QString::fromUtf8(WebsiteBaseAddress)),
-        QStringLiteral("Qt %1 (built with %2), QCustomPlot %3")
+        Tr(QStringLiteral("Aurivel - Special Relativity")),
+        Tr(QStringLiteral("Version %1")).arg(QLatin1String(Version)),
+        Tr(QStringLiteral("Licence: %1")).arg(QLatin1String(License)),
+        Tr(QStringLiteral("Author: %1")).arg(QString::fromUtf8(AuthorName)),
+        Tr(QStringLiteral("Website: %1")).arg(QString::fromUtf8(WebsiteBaseAddress)),
+        Tr(QStringLiteral("Qt %1 (built with %2), QCustomPlot %3"))
             .arg(QLatin1String(qVersion()), QLatin1String(QT_VERSION_STR), aurivel::toolkit::ChartLibraryVersion()),
     };
 }

@@ -48,7 +48,7 @@ int Refuse(std::FILE* err, const QString& reason)
 QStringList ScreenNames()
 {
     return {QStringLiteral("lorentz"), QStringLiteral("momentum"), QStringLiteral("doppler"),
-            QStringLiteral("hyperbolic")};
+            QStringLiteral("hyperbolic"), QStringLiteral("lab")};
 }
 
 std::optional<int> ReadCommandLine(const QStringList& arguments, StartOptions& options, std::FILE* out,

@@ -6,6 +6,7 @@
 #include "hyperbolic/HyperbolicScreen.h"
 #include "lorentz/uSRLorentztransformations.h"
 #include "momentum/uSRRelativisticMomentum.h"
+#include "spacetime/SpacetimeLabScreen.h"
 #include "toolkit/LessonBar.h"
 #include "toolkit/Translation.h"
 
@@ -54,6 +55,8 @@ const LessonScreen Screens[] = {
      &Is<TFrameRelativisticMomentum>},
     {"doppler", &doppler::DopplerScreen::LessonKeys, &Create<doppler::DopplerScreen>, &Is<doppler::DopplerScreen>},
     {"hyperbolic", &HyperbolicScreen::LessonKeys, &Create<HyperbolicScreen>, &Is<HyperbolicScreen>},
+    {"lab", &spacetime::SpacetimeLabScreen::LessonKeys, &Create<spacetime::SpacetimeLabScreen>,
+     &Is<spacetime::SpacetimeLabScreen>},
 };
 
 const LessonScreen* ScreenNamed(const QString& name)
@@ -163,11 +166,12 @@ LessonHost::LessonHost(TForm1* window) : QObject(window), m_window(window)
 
 QStringList LessonHost::ShippedLessons()
 {
+    // The lessons of the four screens, then the lab's scenarios.
     QStringList paths;
     const QDir folder(QStringLiteral(":/lessons"));
     for (const QString& name : folder.entryList({QStringLiteral("*.aurivel")}, QDir::Files, QDir::Name))
         paths << folder.filePath(name);
-    return paths;
+    return paths + spacetime::ScenarioFiles();
 }
 
 bool LessonHost::lessonOpen() const { return m_bar->isVisible() || !m_bar->isHidden(); }

@@ -8,6 +8,7 @@
 #include "Settings.h"
 #include "doppler/DopplerScreen.h"
 #include "hyperbolic/HyperbolicScreen.h"
+#include "spacetime/SpacetimeLabScreen.h"
 #include "lorentz/uSRLorentztransformations.h"
 #include "momentum/uSRRelativisticMomentum.h"
 #include "toolkit/DocumentOpener.h"
@@ -70,12 +71,18 @@ QString InformationText()
         QStringLiteral("any bugs, have suggestions for new features, or wish"),
         QStringLiteral("to share a general comment, please let me know. "),
         QStringLiteral("You can reach out directly via the contact page on my "),
-        QStringLiteral("website (") + aurivel::WebsiteBaseAddress() + QStringLiteral("/contact/), "),
+        QStringLiteral("website (%1/contact/), "),
         QStringLiteral("clicking contact on the right. "),
         QString(),
-        QStringLiteral("Aurivel - ") + QString::fromUtf8(aurivel::settings::AuthorName),
+        QStringLiteral("Aurivel - %1"),
     };
-    return lines.join(QLatin1Char('\n'));
+    // Each line in the language in use, with its own breaks.
+    QStringList shown;
+    for (const QString& line : lines)
+        shown << (line.isEmpty() ? line : aurivel::toolkit::Tr(line));
+    shown[23] = shown[23].arg(aurivel::WebsiteBaseAddress());
+    shown[26] = shown[26].arg(QString::fromUtf8(aurivel::settings::AuthorName));
+    return shown.join(QLatin1Char('\n'));
 }
 
 SpeedButton* MakeToolButton(QWidget* parent, const char* name, SpeedButton::Look look)
@@ -170,7 +177,7 @@ void TForm1::buildDesign()
 
     ListBox2 = new aurivel::ListBox(Rectangle1);
     ListBox2->setObjectName(QStringLiteral("ListBox2"));
-    ListBox2->setGeometry(325, 62, 553, 112);
+    ListBox2->setGeometry(325, 62, 553, 120);
 
     ListBoxGroupHeader5 = ListBox2->addItem(QStringLiteral("ListBoxGroupHeader5"), true);
     ListBoxGroupHeader5->setText(QStringLiteral("Special Relativity"));
@@ -198,6 +205,11 @@ void TForm1::buildDesign()
     ListBoxItem28->setText(QStringLiteral("   Lorentztranformations and hyperbolic spacetime rotations"));
     ListBoxItem28->setTextColor(Crimson);
     connect(ListBoxItem28, &aurivel::ListBoxItem::clicked, this, &TForm1::ListBoxItem28Click);
+
+    ListBoxItem29 = ListBox2->addItem(QStringLiteral("ListBoxItem29"));
+    ListBoxItem29->setText(QStringLiteral("   Spacetime lab: worldlines, light signals, clocks and paradoxes"));
+    ListBoxItem29->setTextColor(Crimson);
+    connect(ListBoxItem29, &aurivel::ListBoxItem::clicked, this, &TForm1::ListBoxItem29Click);
 
     Label11 = new QLabel(QStringLiteral("Simulations and models to choose (only in red are yet available)"), Rectangle1);
     Label11->setObjectName(QStringLiteral("Label11"));
@@ -314,7 +326,7 @@ void TForm1::installKeys()
 
     // Tab walks the menu rows from the top, then the information button.
     QWidget* previous = nullptr;
-    for (QWidget* next : std::initializer_list<QWidget*>{ListBoxItem23, ListBoxItem24, ListBoxItem8, ListBoxItem28,
+    for (QWidget* next : std::initializer_list<QWidget*>{ListBoxItem23, ListBoxItem24, ListBoxItem8, ListBoxItem28, ListBoxItem29,
                                                           SpeedButton1, SpeedButton2}) {
         if (previous)
             setTabOrder(previous, next);
@@ -341,8 +353,7 @@ void TForm1::ShowDocument()
 {
     // A simulation's explanation, or on the home screen the information panel.
     if (ActiveSimulation) {
-        if (QAbstractButton* button = ActiveSimulation->documentButton())
-            button->click();
+        ActiveSimulation->ShowExplanation();
         return;
     }
     SpeedButton1Click();
@@ -503,6 +514,7 @@ bool TForm1::OpenSimulationNamed(const QString& name)
         {"momentum", "ListBoxItem24Click"},
         {"doppler", "ListBoxItem8Click"},
         {"hyperbolic", "ListBoxItem28Click"},
+        {"lab", "ListBoxItem29Click"},
     };
     for (const auto& [shortName, handler] : rows) {
         if (name == QLatin1String(shortName))
@@ -557,4 +569,13 @@ void TForm1::ListBoxItem28Click()
     Label1->setText(aurivel::toolkit::Tr(
         QStringLiteral("Aurivel - Special Relativity - Lorentztransformations and hyperbolic spacetime rotations")));
     openSimulation([](QObject* owner) -> aurivel::toolkit::SimulationFrame* { return new HyperbolicScreen(owner); });
+}
+
+void TForm1::ListBoxItem29Click()
+{
+    Label1->setText(aurivel::toolkit::Tr(
+        QStringLiteral("Aurivel - Special Relativity - Spacetime lab: worldlines, light signals, clocks and paradoxes")));
+    openSimulation([](QObject* owner) -> aurivel::toolkit::SimulationFrame* {
+        return new aurivel::spacetime::SpacetimeLabScreen(owner);
+    });
 }

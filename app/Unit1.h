@@ -42,6 +42,7 @@ public:
     aurivel::ListBoxItem* ListBoxItem24;
     aurivel::ListBoxItem* ListBoxItem8;
     aurivel::ListBoxItem* ListBoxItem28;
+    aurivel::ListBoxItem* ListBoxItem29;
     QLabel* Label11;                      // hint line
     aurivel::Panel* Panel3;               // simulation host
     aurivel::Panel* Panel2;               // information panel
@@ -69,6 +70,7 @@ public slots:
     void SpeedButton4Click();
     void SpeedButton5Click();
     void ListBoxItem28Click();
+    void ListBoxItem29Click();
 
     // The window's keys (F1, Esc and the others; see installKeys).
     void ShowDocument();

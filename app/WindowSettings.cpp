@@ -186,6 +186,17 @@ std::unique_ptr<QSettings> OpenSettings(QString* refusal)
     return OpenSettingsAt(path, refusal);
 }
 
+void KeepQtSettingsBeside(const QString& settingsPath)
+{
+    // Qt's dialogs open QSettings(UserScope, "QtProject"), whose file lies
+    // in the folder set here. A folder below a device can never be made,
+    // so with nowhere to remember, Qt's writes fail and leave nothing.
+    const QString folder =
+        settingsPath.isEmpty() ? QStringLiteral("/dev/null/aurivel") : QFileInfo(settingsPath).absolutePath();
+    for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(format, QSettings::UserScope, folder);
+}
+
 RememberedWindow ReadRememberedWindow(QSettings& settings)
 {
     RememberedWindow remembered;

@@ -43,6 +43,13 @@ std::unique_ptr<QSettings> OpenSettingsAt(const QString& path, QString* refusal)
 // `refusal` set when nothing can be remembered.
 std::unique_ptr<QSettings> OpenSettings(QString* refusal);
 
+// Keeps what Qt itself remembers (the file dialog's last folder and view)
+// in the program's settings folder, beside its own file, instead of a
+// file of Qt's own in the user's configuration folder; with no settings
+// folder (`settingsPath` empty) Qt remembers nothing. Call it once the
+// application object exists and before any dialog opens.
+void KeepQtSettingsBeside(const QString& settingsPath);
+
 // Reads what `settings` holds, each value checked; anything else is left out.
 RememberedWindow ReadRememberedWindow(QSettings& settings);
 

@@ -57,6 +57,7 @@ int main(int argc, char** argv)
         const std::unique_ptr<QSettings> settings = aurivel::OpenSettings(&refusal);
         if (!settings)
             std::fprintf(stderr, "aurivel: settings will not be remembered: %s\n", qUtf8Printable(refusal));
+        aurivel::KeepQtSettingsBeside(settings ? settings->fileName() : QString());
         const aurivel::RememberedWindow remembered =
             settings ? aurivel::ReadRememberedWindow(*settings) : aurivel::RememberedWindow();
         // From here on a signal saves what it can; before, it ends the

@@ -5,6 +5,7 @@
 #include "text/NumberText.h"
 #include "toolkit/DesignFont.h"
 #include "toolkit/DocumentOpener.h"
+#include "toolkit/ExplanationPanel.h"
 #include "toolkit/PlotGrid.h"
 #include "toolkit/PlotLabel.h"
 #include "toolkit/PlotLine.h"
@@ -20,6 +21,7 @@
 #include "toolkit/TypedEntry.h"
 #include "toolkit/ViewExport.h"
 
+#include <QAction>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -56,6 +58,36 @@ using aurivel::toolkit::Place;
 
 const QString DocumentPath =
     QStringLiteral("/wp-content/uploads/2026/12/SRLorentzTransformationsInMinkowskiSpaceTime.pdf");
+
+// The explanation inside the program (F1), paragraph by paragraph, each
+// translated as a whole.
+const char* const ExplanationParagraphs[] = {
+    "<p>Two observers describe the same events. The rest frame S uses the coordinates (<i>ct</i>, <i>x</i>); "
+    "the frame S′ moves along <i>x</i> with the velocity <i>v</i> = <i>βc</i> and uses (<i>ct′</i>, <i>x′</i>). "
+    "Both origins coincide: O = O′. Time is measured as <i>ct</i>, so that time and place share one unit and "
+    "light runs along the diagonals <i>x</i> = ±<i>ct</i> of the diagram.</p>",
+    "<p>The Lorentz transformation takes the coordinates of an event from S to S′:</p>"
+    "<p align=center><i>x′</i> = <i>γ</i> (<i>x</i> − <i>β ct</i>),&nbsp;&nbsp; "
+    "<i>ct′</i> = <i>γ</i> (<i>ct</i> − <i>β x</i>),&nbsp;&nbsp; <i>γ</i> = 1/√(1 − <i>β</i>²).</p>"
+    "<p>The matrices Λ and Λ⁻¹ hold these factors; Λ⁻¹, from S′ back to S, is Λ with −<i>β</i> in place of "
+    "<i>β</i>.</p>",
+    "<p>In the Minkowski diagram the axes of S′ lean towards the light line. The <i>ct′</i> axis, where "
+    "<i>x′</i> = 0, is the line <i>x</i> = <i>β ct</i>: the path of the origin of S′. The <i>x′</i> axis, where "
+    "<i>ct′</i> = 0, is the line <i>ct</i> = <i>β x</i>: all events that happen at the same moment as O for an "
+    "observer in S′. The dotted lines are <i>ct′</i> = 1, 2 and <i>x′</i> = 1, 2 (for <i>β</i> &lt; 0, "
+    "<i>x′</i> = −1, −2). Drag P and Q or type their "
+    "coordinates, and read their coordinates in S′; the S′ projection lines, parallel to the S′ axes, show how "
+    "these are read off the diagram.</p>",
+    "<p>The squared spacetime interval Δ<i>s</i>² = −(<i>c</i>Δ<i>t</i>)² + Δ<i>x</i>² between two events is the "
+    "same in both frames. Negative, the interval is time-like: one event can cause the other, and every observer "
+    "sees them in the same order. Positive, it is space-like: no signal connects them, and observers moving "
+    "differently disagree on which came first or whether they happened at once. Zero, it is light-like: a light "
+    "signal connects them.</p>",
+    "<p>The hyperbolae through P and Q join all events with the same interval from O: as <i>β</i> changes, the "
+    "coordinates of P and Q in S′ change while the events stay on their hyperbolae. The unit marks of S′ lie "
+    "farther apart on the paper than those of S, on the hyperbolae through (<i>ct</i>, <i>x</i>) = (1, 0) and "
+    "(0, 1).</p>",
+};
 
 QGroupBox* MakeGroupBox(QWidget* parent, const char* name, const QString& caption, int x, int y, int w, int h)
 {
@@ -145,24 +177,6 @@ PlotLabel* MakePlotLabel(QWidget* plot, const char* name, const QString& text, d
         label->setAutoSize(true);
     label->setText(text);
     return label;
-}
-
-// A typed text shortened for a message that has to fit its line.
-QString Shortened(const QString& text)
-{
-    return text.size() <= 12 ? text : text.left(11) + QStringLiteral("…");
-}
-
-// The number a typed text stands for, or nothing and the reason.
-std::optional<double> TypedNumber(const QString& text, QString& reason)
-{
-    const QByteArray bytes = text.toUtf8();
-    const std::optional<double> value = aurivel::ParseNumber(std::string_view(bytes.constData(), size_t(bytes.size())));
-    if (value && !std::isnan(*value))
-        return value;
-    reason = text.trimmed().isEmpty() ? QStringLiteral("Type a number first")
-                                      : QStringLiteral("'%1' is not a number").arg(Shortened(text));
-    return std::nullopt;
 }
 
 SelectionPoint* MakePoint(QWidget* plot, const char* name)
@@ -412,16 +426,15 @@ void TFrameLorentztransformations::placeLabelLayer()
         label->setKeepInside(true);
         label->setOrigin(plotOrigin);
     }
+    // The events' names stay on the plot, beside their handles.
+    for (PlotLabel* name : {Label25, Label90})
+        name->setRoom(QRect(plotOrigin, PlotGrid1->size()));
 }
 
 void TFrameLorentztransformations::alignToolBars()
 {
     // Platform alignment: the toolbar sits on the bottom edge.
     ToolBar4->setGeometry(0, height() - ToolBar4->height(), width(), ToolBar4->height());
-    if (TypedValueMessage) {  // up to 300 pixels, inside the toolbar
-        const int x = TypedValueMessage->x();
-        TypedValueMessage->resize(std::clamp(ToolBar4->width() - x - 8, 0, 300), TypedValueMessage->height());
-    }
 }
 
 void TFrameLorentztransformations::resizeEvent(QResizeEvent* event)
@@ -507,6 +520,7 @@ void TFrameLorentztransformations::FrameResized()
     Line3->setGeometry(PlotGrid1->rect());
     Line4->setGeometry(PlotGrid1->rect());
     placeLabelLayer();
+    placeExplanation();
 
     UpdateLorentzFrame();
 }
@@ -518,8 +532,10 @@ void TFrameLorentztransformations::SpeedButton5Click(QObject*)
 
 void TFrameLorentztransformations::SpeedButton1Click(QObject*)
 {
-    aurivel::OpenWebDocument(DocumentPath);
+    m_explanation->openDocument();
 }
+
+void TFrameLorentztransformations::ShowExplanation() { m_explanation->toggle(); }
 
 void TFrameLorentztransformations::ForwardLorentzDrawColumnCell(QObject*, QPainter* canvas, int, const QRectF& bounds,
                                                                 int, const QString&, int)
@@ -605,6 +621,7 @@ void TFrameLorentztransformations::writeInterval(double dx, double dct, double d
 void TFrameLorentztransformations::UpdateLorentzFrame()
 {
     SelectionPointOx->setPosition(float(PlotGrid1->width() / 2.0), float(PlotGrid1->height() / 2.0));
+    keepEventsInReach();
 
     LorentzState& s = m_state;
     s.PPrime = aurivel::lorentz::ToMovingFrame(s.Forward, s.P);
@@ -857,26 +874,28 @@ void TFrameLorentztransformations::buildTools()
         this, [this] { return settings(); }, [this](const QList<double>& s) { writeSettings(s); }, settings());
     m_history->watchPointer(PlotGrid1);
     m_history->watchPointer(TrackBar3);
-    UndoButton = toolButton("undoButton", QString(), 426, 56, QString());
+    // Wide enough for their German and Dutch names ("Rückgängig").
+    UndoButton = toolButton("undoButton", QString(), 426, 90, QString());
     UndoButton->setDefaultAction(m_history->undoAction());
-    RedoButton = toolButton("redoButton", QString(), 484, 56, QString());
+    RedoButton = toolButton("redoButton", QString(), 518, 90, QString());
     RedoButton->setDefaultAction(m_history->redoAction());
-    ResetButton = toolButton("resetButton", QString(), 542, 56, QString());
+    ResetButton = toolButton("resetButton", QString(), 610, 90, QString());
     ResetButton->setDefaultAction(m_history->resetAction());
     for (QToolButton* button : {UndoButton, RedoButton, ResetButton})
         button->setAccessibleName(button->text());
+    // Reset brings back the screen as it opened: the guides off and the
+    // matrices shown too.
+    connect(m_history->resetAction(), &QAction::triggered, this, [this] {
+        HyperbolaeToggle->setChecked(false);
+        ProjectionLinesToggle->setChecked(false);
+        GroupBox3->setVisible(true);
+    });
 
-    // The reason a typed value was not taken.
-    TypedValueMessage = Place(new QLabel(ToolBar4), "typedValueMessage", 606, 0, 300, 48);
-    TypedValueMessage->setAlignment(Leading);
-    ApplyLook(TypedValueMessage, {false, Crimson});
-    alignToolBars();
-
-    // Typed values: the velocity and the S coordinates of both events.
-    const auto typed = [this](QLineEdit* field, std::function<QString()> editText,
-                              std::function<QString(const QString&)> take) {
-        auto* entry = new aurivel::toolkit::TypedEntry(field, std::move(editText), std::move(take));
-        connect(entry, &aurivel::toolkit::TypedEntry::reasonChanged, TypedValueMessage, &QLabel::setText);
+    // Typed values: the velocity and the S coordinates of both events; the
+    // reason a typed value is not taken shows beside its field.
+    const auto typed = [](QLineEdit* field, std::function<QString()> editText,
+                          std::function<QString(const QString&)> take) {
+        new aurivel::toolkit::TypedEntry(field, std::move(editText), std::move(take));
     };
     typed(Edit4, [this] { return Fixed(m_state.Beta, 3, 2); }, [this](const QString& t) { return takeVelocity(t); });
     typed(Edit6, {}, [this](const QString& t) { return takeCoordinate(0, true, t); });
@@ -904,6 +923,24 @@ void TFrameLorentztransformations::buildTools()
         this, [this] { return diagramPicture(); }, [this] { return readouts(); },
         QStringLiteral("Minkowski diagram"));
     m_export->attachTo(PlotGrid1);
+
+    // The explanation inside the program, over the diagram.
+    m_explanation = new aurivel::toolkit::ExplanationPanel(this);
+    m_explanation->setTitle(aurivel::toolkit::Tr(QStringLiteral("Lorentz transformations in the Minkowski spacetime")));
+    QString html;
+    for (const char* paragraph : ExplanationParagraphs)
+        html += aurivel::toolkit::Tr(QString::fromUtf8(paragraph));
+    m_explanation->setHtml(html);
+    m_explanation->setDocumentPath(DocumentPath);
+    placeExplanation();
+}
+
+void TFrameLorentztransformations::placeExplanation()
+{
+    if (!m_explanation)
+        return;
+    const int left = Panel4->width() + 20;
+    m_explanation->setGeometry(left, 8, std::max(200, width() - left - 20), std::max(0, ToolBar4->y() - 16));
 }
 
 void TFrameLorentztransformations::HyperbolaeToggled(bool)
@@ -923,49 +960,87 @@ void TFrameLorentztransformations::ProjectionLinesToggled(bool)
     PlotGrid1->update();
 }
 
+// Typed values are taken as typed, in the slider's and the drag's steps of
+// 0.01: snapping onto an axis or a light line belongs to the pointer.
 QString TFrameLorentztransformations::takeVelocity(const QString& text)
 {
+    aurivel::toolkit::TypedRule rule;
+    rule.name = QStringLiteral("β");
+    rule.low = TrackBar3->minimum();
+    rule.high = TrackBar3->maximum();
+    rule.lowText = Fixed(rule.low, 3, 2);
+    rule.highText = Fixed(rule.high, 3, 2);
+    rule.step = TrackBar3->frequency();
+    rule.stepText = Fixed(rule.step, 3, 2);
     QString reason;
-    const std::optional<double> value = TypedNumber(text, reason);
+    const std::optional<double> value = aurivel::toolkit::ReadTypedValue(text, rule, reason);
     if (!value)
         return reason;
-    // As the slider takes it: two decimals, within its ends.
-    const double beta = aurivel::RoundToDecimals(*value, 2);
-    if (!(beta >= TrackBar3->minimum() && beta <= TrackBar3->maximum()))
-        return QStringLiteral("β lies between %1 and %2")
-            .arg(Fixed(TrackBar3->minimum(), 3, 2), Fixed(TrackBar3->maximum(), 3, 2));
-    TrackBar3->setValue(beta);
+    TrackBar3->setValue(aurivel::RoundToDecimals(*value, 2));
     return QString();
+}
+
+TFrameLorentztransformations::Reach TFrameLorentztransformations::reach() const
+{
+    // The part of the diagram a drag reaches, the plot, in whole steps of 0.01.
+    const double f = PlotGrid1->frequency();
+    const double ox = SelectionPointOx->positionX();
+    const double oy = SelectionPointOx->positionY();
+    const auto inward = [](double edge, bool low) {
+        const double steps = edge * 100.0;
+        return (low ? std::ceil(steps - 1e-9) : std::floor(steps + 1e-9)) / 100.0;
+    };
+    return Reach{inward(-ox / f, true), inward((PlotGrid1->width() - ox) / f, false),
+                 inward(-(PlotGrid1->height() - oy) / f, true), inward(oy / f, false)};
 }
 
 QString TFrameLorentztransformations::takeCoordinate(int event, bool time, const QString& text)
 {
+    const Reach r = reach();
+    aurivel::toolkit::TypedRule rule;
+    rule.name = time ? QStringLiteral("ct") : QStringLiteral("x");
+    rule.low = time ? r.ctLow : r.xLow;
+    rule.high = time ? r.ctHigh : r.xHigh;
+    rule.lowText = Fixed(rule.low, 5, 2);
+    rule.highText = Fixed(rule.high, 5, 2);
+    rule.step = 0.01;
+    rule.stepText = QStringLiteral("0.01");
     QString reason;
-    const std::optional<double> value = TypedNumber(text, reason);
+    const std::optional<double> value = aurivel::toolkit::ReadTypedValue(text, rule, reason);
     if (!value)
         return reason;
+    const double typed = aurivel::RoundToDecimals(*value, 2);
     SpacetimeEvent& e = event == 0 ? m_state.P : m_state.Q;
-    const SpacetimeEvent snapped = aurivel::lorentz::SnapEventPosition(time ? e.X : *value, time ? *value : e.Ct);
-    // The part of the diagram a drag reaches: the plot.
-    const double f = PlotGrid1->frequency();
-    const double ox = SelectionPointOx->positionX();
-    const double oy = SelectionPointOx->positionY();
-    const double xLow = -ox / f;
-    const double xHigh = (PlotGrid1->width() - ox) / f;
-    const double ctLow = -(PlotGrid1->height() - oy) / f;
-    const double ctHigh = oy / f;
-    const bool inside = snapped.X >= xLow && snapped.X <= xHigh && snapped.Ct >= ctLow && snapped.Ct <= ctHigh;
-    if (!inside) {
-        const double low = aurivel::RoundToDecimals(time ? ctLow : xLow, 2);
-        const double high = aurivel::RoundToDecimals(time ? ctHigh : xHigh, 2);
-        return QStringLiteral("%1 lies between %2 and %3")
-            .arg(time ? QStringLiteral("ct") : QStringLiteral("x"), Fixed(low, 5, 2), Fixed(high, 5, 2));
-    }
+    const SpacetimeEvent placed{time ? typed : e.Ct, time ? e.X : typed};
     if (event == 0)
-        placeEvent(m_state.P, Edit5, Edit6, snapped);
+        placeEvent(m_state.P, Edit5, Edit6, placed);
     else
-        placeEvent(m_state.Q, Edit35, Edit36, snapped);
+        placeEvent(m_state.Q, Edit35, Edit36, placed);
     return QString();
+}
+
+void TFrameLorentztransformations::keepEventsInReach()
+{
+    // An event the plot no longer shows (the window shrank) is brought to
+    // the plot's edge, as a drag past the edge brings it, so that its handle
+    // can be grabbed; a plot too small to hold a unit leaves the events be.
+    if (PlotGrid1->width() < PlotGrid1->frequency() || PlotGrid1->height() < PlotGrid1->frequency())
+        return;
+    const Reach r = reach();
+    bool moved = false;
+    for (SpacetimeEvent* e : {&m_state.P, &m_state.Q}) {
+        const SpacetimeEvent kept{std::clamp(e->Ct, r.ctLow, r.ctHigh), std::clamp(e->X, r.xLow, r.xHigh)};
+        if (kept.Ct != e->Ct || kept.X != e->X) {
+            *e = kept;
+            moved = true;
+        }
+    }
+    if (!moved)
+        return;
+    Edit5->setText(Fixed(m_state.P.X, 5, 2));
+    Edit6->setText(Fixed(m_state.P.Ct, 5, 2));
+    Edit35->setText(Fixed(m_state.Q.X, 5, 2));
+    Edit36->setText(Fixed(m_state.Q.Ct, 5, 2));
 }
 
 QList<double> TFrameLorentztransformations::settings() const

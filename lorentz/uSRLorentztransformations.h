@@ -30,6 +30,7 @@ class QPainter;
 class QToolButton;
 
 namespace aurivel::toolkit {
+class ExplanationPanel;
 class PlotGrid;
 class PlotLabel;
 class PlotLine;
@@ -103,6 +104,9 @@ public slots:
     void SpeedButton5Click(QObject* sender);
     void SpeedButton1Click(QObject* sender);
     void HyperbolaeToggled(bool shown);
+    // F1: the explanation inside the program (the document button opens
+    // the web document).
+    void ShowExplanation() override;
     void ProjectionLinesToggled(bool shown);
 
 protected:
@@ -120,10 +124,17 @@ private:
     void trackEvent(aurivel::lorentz::SpacetimeEvent& event, QLineEdit* xField, QLineEdit* ctField, float& X,
                     float& Y);
     void buildTools();
+    void placeExplanation();
     void placeEvent(aurivel::lorentz::SpacetimeEvent& event, QLineEdit* xField, QLineEdit* ctField,
                     const aurivel::lorentz::SpacetimeEvent& snapped);
     QString takeVelocity(const QString& text);
     QString takeCoordinate(int event, bool time, const QString& text);
+    // What the plot shows of the diagram, in whole steps of 0.01.
+    struct Reach {
+        double xLow, xHigh, ctLow, ctHigh;
+    };
+    Reach reach() const;
+    void keepEventsInReach();
     void rebuildGuides();
     void drawGuides(QPainter* canvas) const;
     // The guides as drawn, to tell which of them a step moved.
@@ -160,9 +171,9 @@ private:
     QToolButton* UndoButton = nullptr;
     QToolButton* RedoButton = nullptr;
     QToolButton* ResetButton = nullptr;
-    QLabel* TypedValueMessage = nullptr;
     aurivel::toolkit::ScreenHistory* m_history = nullptr;
     aurivel::toolkit::ViewExport* m_export = nullptr;
+    aurivel::toolkit::ExplanationPanel* m_explanation = nullptr;
 
     // Frame level.
     QWidget* ToolBar4 = nullptr;

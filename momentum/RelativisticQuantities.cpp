@@ -47,6 +47,16 @@ double RestEnergyFrequency(double m) { return (m * (c * c)) / PlanckConstant; }
 
 std::string SpeedText(double beta) { return FormatFixed(beta, 3, 2) + " c"; }
 
+std::string TypedSpeedText(double beta, int decimals)
+{
+    // The fewest decimals that hold the value, up to the last binary digits.
+    int shown = 2;
+    for (double scaled = beta * 100.0; shown < decimals && std::fabs(scaled - std::nearbyint(scaled)) > 1e-6;
+         scaled *= 10.0)
+        ++shown;
+    return FormatFixed(beta, 15, shown) + " c";
+}
+
 ReadoutTexts QuantityReadoutTexts(const RelativisticQuantities& q)
 {
     return {

@@ -34,6 +34,9 @@ double RestEnergyFrequency(double m);
 
 // Text of the speed field: FormatFixed(beta, 3, 2) + " c".
 std::string SpeedText(double beta);
+// A typed speed as its field shows it: with the decimals it was typed with,
+// two at least, `decimals` at most ("0.999 c").
+std::string TypedSpeedText(double beta, int decimals);
 
 // The eight readout texts, in the order they are written.
 enum ReadoutField {

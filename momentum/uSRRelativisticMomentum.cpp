@@ -6,11 +6,13 @@
 #include "toolkit/Chart.h"
 #include "toolkit/DesignFont.h"
 #include "toolkit/DocumentOpener.h"
+#include "toolkit/ExplanationPanel.h"
 #include "toolkit/Accessibility.h"
 #include "toolkit/ScreenHistory.h"
 #include "toolkit/SpeedButton.h"
 #include "toolkit/TrackBar.h"
 #include "toolkit/Translation.h"
+#include "toolkit/TypedEntry.h"
 #include "toolkit/ViewExport.h"
 
 #include <QAction>
@@ -24,6 +26,10 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QToolButton>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
 
 using namespace aurivel;
 using namespace aurivel::momentum;
@@ -47,6 +53,34 @@ constexpr int ToolBarHeight = 48;
 constexpr int Panel11Width = 340;
 
 const char* const ExplanationDocument = "/wp-content/uploads/2026/12/SRRelativisticMomentumAndEnergy.pdf";
+
+// A typed speed: at most six decimals.
+constexpr int TypedSpeedDecimals = 6;
+constexpr double TypedSpeedStep = 1e-6;
+
+// The explanation inside the program (F1), paragraph by paragraph, each
+// translated as a whole.
+const char* const ExplanationParagraphs[] = {
+    "<p>An object of rest mass <i>m</i> moving with the speed <i>v</i> = <i>βc</i> has the Lorentz factor "
+    "<i>γ</i> = 1/√(1 − <i>β</i>²). Its relativistic momentum and kinetic energy are</p>"
+    "<p align=center><i>p</i> = <i>γmv</i>,&nbsp;&nbsp; <i>E</i><sub>k</sub> = (<i>γ</i> − 1) <i>mc</i>²,</p>"
+    "<p>where classic mechanics has <i>p</i> = <i>mv</i> and <i>E</i><sub>k</sub> = ½ <i>mv</i>².</p>",
+    "<p>At low speeds the two agree: at <i>β</i> = 0.1, <i>γ</i> exceeds 1 by only half a percent. Towards the "
+    "speed of light <i>γ</i> grows without bound, and with it the relativistic momentum and energy: no object "
+    "with mass reaches <i>c</i>, however much energy it is given. The classic curves stay finite at "
+    "<i>β</i> = 1.</p>",
+    "<p>The total energy of the object is <i>E</i> = <i>γmc</i>², of which <i>mc</i>² is its rest energy (the "
+    "table gives the masses in MeV/<i>c</i>² too). Energy and momentum are joined by "
+    "<i>E</i>² = (<i>pc</i>)² + (<i>mc</i>²)², the same in every frame.</p>",
+    "<p>After de Broglie every object is also a wave, of wavelength λ = <i>h</i>/<i>p</i> and frequency "
+    "<i>f</i> = <i>E</i>/<i>h</i> = <i>γmc</i>²/<i>h</i>. The larger the momentum, the shorter the wave: for a "
+    "slow electron it is about the size of an atom, for a 1 kg object far too short ever to be seen.</p>",
+    "<p>A photon has no rest mass and always moves at <i>c</i>. Its energy and momentum follow from its "
+    "frequency: <i>E</i> = <i>hf</i> and <i>p</i> = <i>E</i>/<i>c</i> = <i>h</i>/λ, with λ = <i>c</i>/<i>f</i>. "
+    "It has no classic momentum or kinetic energy (N/A).</p>",
+    "<p>Choose an object and a graph, move the speed slider or type a speed such as 0.999, and compare the "
+    "readouts.</p>",
+};
 
 QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
@@ -472,6 +506,7 @@ void TFrameRelativisticMomentum::FrameResized()
     // button is kept to the right edge by the base class).
     GroupBox4->move(GroupBox4->x(), Panel11->height() - 8 - GroupBox4->height());
     GroupBox2->move(GroupBox2->x(), Panel11->height() - 8 - GroupBox2->height());
+    placeExplanation();
     for (Chart* chart : Charts)
         chart->setGeometry(0, 0, Panel1->width(), Panel1->height());
     GroupBox6->move(Panel1->width() - 3 - GroupBox6->width(), GroupBox6->y());
@@ -614,8 +649,14 @@ void TFrameRelativisticMomentum::WriteQuantityReadouts(const RelativisticQuantit
 void TFrameRelativisticMomentum::TrackBar3Tracking(QObject*)
 {
     const double beta = RoundToDecimals(TrackBar3->value(), 2);
+    ApplySpeed(beta, SpeedText(beta));
+}
+
+// The selected speed, from the slider or typed, and everything shown at it.
+void TFrameRelativisticMomentum::ApplySpeed(double beta, const std::string& shownSpeed)
+{
     SelectedSpeed = beta;
-    setText(Edit4, SpeedText(beta));
+    setText(Edit4, shownSpeed);
 
     bool shown = false;
     for (ObjectView& view : Objects) {
@@ -765,12 +806,56 @@ void TFrameRelativisticMomentum::RadioButton9Change(QObject*) { RunCheckedObject
 void TFrameRelativisticMomentum::SpeedButton2Click(QObject*) { GroupBox4->setVisible(GroupBox4->isHidden()); }
 void TFrameRelativisticMomentum::SpeedButton9Click(QObject*) { GroupBox2->setVisible(GroupBox2->isHidden()); }
 
-void TFrameRelativisticMomentum::SpeedButton1Click(QObject*)
+void TFrameRelativisticMomentum::SpeedButton1Click(QObject*) { m_explanation->openDocument(); }
+
+void TFrameRelativisticMomentum::ShowExplanation() { m_explanation->toggle(); }
+
+// A typed speed is taken as typed, between the slider's steps too (0.999);
+// the slider's thumb goes to the nearest step.
+QString TFrameRelativisticMomentum::takeSpeed(const QString& text)
 {
-    OpenWebDocument(QString::fromLatin1(ExplanationDocument));
+    aurivel::toolkit::TypedRule rule;
+    rule.name = QStringLiteral("β");
+    rule.low = 0.0;
+    rule.high = 1.0;
+    rule.lowText = QStringLiteral("0");
+    rule.highText = QStringLiteral("1");
+    rule.highIncluded = false;
+    rule.step = TypedSpeedStep;
+    rule.stepText = QStringLiteral("0.000001");
+    QString reason;
+    const std::optional<double> value = aurivel::toolkit::ReadTypedValue(text, rule, reason);
+    if (!value)
+        return reason;
+    if (!TrackBar3->isEnabled())
+        return Tr(QStringLiteral("A photon always moves at c"));
+    setSpeed(*value);
+    m_history->record();
+    return QString();
+}
+
+void TFrameRelativisticMomentum::setSpeed(double beta)
+{
+    if (std::fabs(beta * 100.0 - std::nearbyint(beta * 100.0)) <= 1e-6) {
+        // A slider step: as if the slider were moved there.
+        TrackBar3->setValue(beta);
+        if (SelectedSpeed != RoundToDecimals(TrackBar3->value(), 2))
+            TrackBar3Tracking(TrackBar3);
+        return;
+    }
+    TrackBar3->setDesign(TrackBar3->minimum(), TrackBar3->maximum(), TrackBar3->frequency(), beta);
+    ApplySpeed(beta, TypedSpeedText(beta, TypedSpeedDecimals));
 }
 
 // ------------------------------------------------------------ teaching tools
+
+void TFrameRelativisticMomentum::placeExplanation()
+{
+    if (!m_explanation)
+        return;
+    const int left = Panel11->width() + 20;
+    m_explanation->setGeometry(left, 8, std::max(200, width() - left - 20), std::max(0, ToolBar4->y() - 16));
+}
 
 void TFrameRelativisticMomentum::buildTools()
 {
@@ -804,6 +889,35 @@ void TFrameRelativisticMomentum::buildTools()
     UndoButton = historyButton("undoButton", m_history->undoAction(), 0);
     RedoButton = historyButton("redoButton", m_history->redoAction(), 1);
     ResetButton = historyButton("resetButton", m_history->resetAction(), 2);
+    // Reset brings back the screen as it opened: the conversion boxes hidden too.
+    connect(m_history->resetAction(), &QAction::triggered, this, [this] {
+        GroupBox4->setVisible(false);
+        GroupBox2->setVisible(false);
+    });
+
+    // The speed can be typed, beyond the slider's steps (0.999). The field
+    // takes the focus and keys for that; it looks as designed.
+    Edit4->setEnabled(true);
+    {
+        QPalette look = Edit4->palette();
+        look.setColor(QPalette::Active, QPalette::Base, look.color(QPalette::Disabled, QPalette::Base));
+        look.setColor(QPalette::Inactive, QPalette::Base, look.color(QPalette::Disabled, QPalette::Base));
+        Edit4->setPalette(look);
+    }
+    new aurivel::toolkit::TypedEntry(
+        Edit4, [this] { return QString::fromStdString(TypedSpeedText(SelectedSpeed, TypedSpeedDecimals)).chopped(2); },
+        [this](const QString& t) { return takeSpeed(t); });
+    setTabOrder(TrackBar3, Edit4);
+
+    // The explanation inside the program, over the chart area.
+    m_explanation = new aurivel::toolkit::ExplanationPanel(this);
+    m_explanation->setTitle(Tr(QStringLiteral("Relativistic momentum and energy")));
+    QString html;
+    for (const char* paragraph : ExplanationParagraphs)
+        html += Tr(QString::fromUtf8(paragraph));
+    m_explanation->setHtml(html);
+    m_explanation->setDocumentPath(QString::fromLatin1(ExplanationDocument));
+    placeExplanation();
 
     m_export = new aurivel::toolkit::ViewExport(
         this, [this] { return chartPicture(); }, [this] { return readouts(); }, QStringLiteral("Momentum chart"));
@@ -820,7 +934,7 @@ QList<double> TFrameRelativisticMomentum::settings() const
     for (std::size_t i = 0; i < selections.size(); ++i)
         if (selections[i].first->isChecked())
             object = double(i);
-    return {object, RadioButton9->isChecked() ? 1.0 : 0.0, TrackBar3->value(), TrackBar1->value()};
+    return {object, RadioButton9->isChecked() ? 1.0 : 0.0, SelectedSpeed, TrackBar1->value()};
 }
 
 // The settings go through the controls' own handlers in the order a user
@@ -841,7 +955,7 @@ void TFrameRelativisticMomentum::writeSettings(const QList<double>& s)
         TrackBar1->setValue(s.at(3));
     } else {
         TrackBar1->setDesign(TrackBar1->minimum(), TrackBar1->maximum(), TrackBar1->frequency(), s.at(3));
-        TrackBar3->setValue(s.at(2));
+        setSpeed(s.at(2));
     }
 }
 

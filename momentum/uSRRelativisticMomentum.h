@@ -6,8 +6,9 @@
 // unit-conversion boxes and, for the photon, a frequency slider.
 //
 // Beside the design: undo, redo and reset of the object, the graph, the
-// speed and the frequency, and the shown chart's image and the screen's
-// values to take away.
+// speed and the frequency, a typed speed (any β from 0 up to, not
+// including, 1), the shown chart's image and the screen's values to take
+// away, and an explanation inside the program (F1).
 #pragma once
 
 #include "momentum/MomentumCatalogue.h"
@@ -29,6 +30,7 @@ class QFrame;
 namespace aurivel::toolkit {
 class Chart;
 class ChartSeries;
+class ExplanationPanel;
 class ScreenHistory;
 class SpeedButton;
 class TrackBar;
@@ -91,6 +93,8 @@ public slots:
     void SpeedButton2Click(QObject* Sender = nullptr);  // energy conversion box
     void SpeedButton9Click(QObject* Sender = nullptr);  // mass conversion box
     void SpeedButton1Click(QObject* Sender = nullptr);  // explanation document
+    // F1: the explanation inside the program.
+    void ShowExplanation() override;
 
 private:
     void describeControls();
@@ -124,6 +128,10 @@ private:
     void RunCheckedObjectSelection();
     void setText(QLineEdit* edit, const std::string& text);
     void buildTools();
+    void placeExplanation();
+    void ApplySpeed(double beta, const std::string& shownSpeed);
+    void setSpeed(double beta);
+    QString takeSpeed(const QString& text);
     QList<double> settings() const;
     void writeSettings(const QList<double>& settings);
 
@@ -206,4 +214,5 @@ private:
     QToolButton* ResetButton = nullptr;
     aurivel::toolkit::ScreenHistory* m_history = nullptr;
     aurivel::toolkit::ViewExport* m_export = nullptr;
+    aurivel::toolkit::ExplanationPanel* m_explanation = nullptr;
 };

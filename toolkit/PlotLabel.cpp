@@ -44,6 +44,14 @@ void PlotLabel::setKeepInside(bool on)
     relayout();
 }
 
+void PlotLabel::setRoom(const QRect& room)
+{
+    if (room == m_room)
+        return;
+    m_room = room;
+    relayout();
+}
+
 void PlotLabel::setOrigin(QPoint origin)
 {
     if (origin == m_origin)
@@ -139,7 +147,7 @@ void PlotLabel::relayout()
     m_paintBox = QRectF(centre - QPointF(pixels.topLeft()), QSizeF(0.0, 0.0));  // centre, local
     QRect placed = pixels.translated(m_origin);
     if (m_keepInside && parentWidget()) {
-        const QRect room = parentWidget()->rect();
+        const QRect room = m_room.isEmpty() ? parentWidget()->rect() : m_room;
         placed.moveLeft(std::max(room.left(), std::min(placed.left(), room.right() + 1 - placed.width())));
         placed.moveTop(std::max(room.top(), std::min(placed.top(), room.bottom() + 1 - placed.height())));
     }

@@ -64,6 +64,10 @@ public:
     // edges is shifted just inside them, so that it stays whole and readable.
     bool keepInside() const { return m_keepInside; }
     void setKeepInside(bool on);
+    // The part of the parent kept inside instead of all of it (such as the
+    // plot under a layer that spans more); an empty rectangle: all of it.
+    QRect room() const { return m_room; }
+    void setRoom(const QRect& room);
 
     QPoint origin() const { return m_origin; }
     void setOrigin(QPoint origin);
@@ -93,6 +97,7 @@ private:
     Qt::Alignment m_alignment = Qt::AlignCenter;
     bool m_autoSize = false;
     bool m_keepInside = false;
+    QRect m_room;
     QPoint m_origin{0, 0};
     double m_textWidth = 0.0;
     double m_textHeight = 0.0;

@@ -40,6 +40,12 @@ SpeedButton* SimulationFrame::makeDocumentButton(QPoint designedPosition, const 
     return button;
 }
 
+void SimulationFrame::ShowExplanation()
+{
+    if (m_documentButton)
+        m_documentButton->click();
+}
+
 void SimulationFrame::finishTexts()
 {
     TranslateTexts(this);

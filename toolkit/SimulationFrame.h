@@ -57,6 +57,11 @@ public slots:
     // Lays the screen out for its current size.
     virtual void FrameResized() = 0;
 
+    // What F1 opens: the screen's explanation. By default what the document
+    // button opens; a screen whose button opens a web document shows its
+    // explanation inside the program instead.
+    virtual void ShowExplanation();
+
 protected:
     // Creates the document button "SpeedButton1" (48 x 48, information look,
     // its hint) at its designed position, above the frame's top edge. While

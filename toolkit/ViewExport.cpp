@@ -1,11 +1,17 @@
 #include "toolkit/ViewExport.h"
 
+#include "toolkit/Translation.h"
+
 #include <QAction>
+#include <QBuffer>
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImageWriter>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
@@ -27,29 +33,94 @@ QImage RenderViewImage(const ViewPicture& view, int scale)
     return image;
 }
 
-QString SaveViewImage(const ViewPicture& view, const QString& path, int scale)
+namespace {
+
+// Why a file could not be written, for the user: a full disk is named as such.
+QString WriteFailure(const QString& path, const QFileDevice& file)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("'%1' cannot be written: %2").arg(QDir::toNativeSeparators(path), file.errorString());
-    const bool svg = path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);
-    bool written = true;
+    const QString reason = file.error() == QFileDevice::ResourceError
+                               ? Tr(QStringLiteral("the disk is full"))
+                               : file.errorString();
+    return Tr(QStringLiteral("'%1' could not be written: %2")).arg(QDir::toNativeSeparators(path), reason);
+}
+
+// The view as the bytes of its file: an SVG drawing or a PNG image.
+QByteArray EncodeView(const ViewPicture& view, const QString& title, bool svg, int scale)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
     if (svg) {
         QSvgGenerator generator;
-        generator.setOutputDevice(&file);
+        generator.setOutputDevice(&buffer);
         generator.setResolution(96);  // a view pixel is a CSS pixel
         generator.setSize(view.size);
         generator.setViewBox(QRect(QPoint(0, 0), view.size));
-        generator.setTitle(QFileInfo(path).completeBaseName());
+        generator.setTitle(title);
         if (view.paint)
             view.paint(&generator);
     } else {
-        written = RenderViewImage(view, scale).save(&file, "PNG");
+        QImageWriter writer(&buffer, "png");
+        if (!writer.write(RenderViewImage(view, scale)))
+            return QByteArray();
     }
-    if (!written || !file.commit()) {
+    return bytes;
+}
+
+// The kind of a file in the save dialog, told by its name alone. The
+// dialog's own way reads the start of every file it lists, and a read that
+// does not return (a stalled mount, a special file) would hang the program.
+class KindByName : public QFileIconProvider {
+public:
+    QIcon icon(const QFileInfo& info) const override
+    {
+        return QFileIconProvider::icon(info.isDir() ? QFileIconProvider::Folder : QFileIconProvider::File);
+    }
+    QString type(const QFileInfo& info) const override
+    {
+        if (info.isDir())
+            return Tr(QStringLiteral("Folder"));
+        const QString suffix = info.suffix().toUpper();
+        return suffix.isEmpty() ? Tr(QStringLiteral("File")) : Tr(QStringLiteral("%1 file")).arg(suffix);
+    }
+};
+
+}  // namespace
+
+QString SaveViewImage(const ViewPicture& view, const QString& path, int scale)
+{
+    const bool svg = path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);
+    return SaveViewImage(view, path, svg ? ImageFormat::Svg : ImageFormat::Png, scale);
+}
+
+QString SaveViewImage(const ViewPicture& view, const QString& path, ImageFormat format, int scale)
+{
+    // The whole file is made in memory first, then written unbuffered and
+    // every write checked: a disk that fills up part way through shows as a
+    // short write, which a buffered stream would pass over in silence.
+    const bool svg = format == ImageFormat::Svg;
+    const QByteArray bytes = EncodeView(view, QFileInfo(path).completeBaseName(), svg, scale);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return Tr(QStringLiteral("'%1' cannot be written: %2")).arg(QDir::toNativeSeparators(path), file.errorString());
+    if (bytes.isEmpty()) {
         file.cancelWriting();
-        return QStringLiteral("'%1' could not be written: %2").arg(QDir::toNativeSeparators(path), file.errorString());
+        return Tr(QStringLiteral("'%1' could not be written: the image could not be made"))
+            .arg(QDir::toNativeSeparators(path));
     }
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const qint64 step = file.write(bytes.constData() + done, bytes.size() - done);
+        if (step <= 0) {
+            // The reason is read before cancelling, which replaces it.
+            const QString problem = WriteFailure(path, file);
+            file.cancelWriting();
+            return problem;
+        }
+        done += step;
+    }
+    if (!file.commit())
+        return WriteFailure(path, file);
     return QString();
 }
 
@@ -115,22 +186,52 @@ void ViewExport::copyValues() const
 
 void ViewExport::askAndSave()
 {
-    const QString png = QStringLiteral("PNG image (*.png)");
-    const QString png2 = QStringLiteral("PNG image, twice the size (*.png)");
-    const QString svg = QStringLiteral("SVG drawing (*.svg)");
-    QString filter = png;
-    QString path = QFileDialog::getSaveFileName(m_screen, QStringLiteral("Save image"),
-                                                QDir::home().filePath(m_fileName + QStringLiteral(".png")),
-                                                png + QStringLiteral(";;") + png2 + QStringLiteral(";;") + svg, &filter);
-    if (path.isEmpty())
+    const QString png = Tr(QStringLiteral("PNG image (*.png)"));
+    const QString png2 = Tr(QStringLiteral("PNG image, twice the size (*.png)"));
+    const QString svg = Tr(QStringLiteral("SVG drawing (*.svg)"));
+    QFileDialog dialog(m_screen, Tr(QStringLiteral("Save image")));
+    dialog.setObjectName(QStringLiteral("saveImageDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // The program's own dialog on every desktop: it adds the ending before
+    // it asks about replacing a file, so the file asked about is the file
+    // written.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    KindByName kinds;
+    dialog.setIconProvider(&kinds);
+    dialog.setNameFilters({png, png2, svg});
+    dialog.setDefaultSuffix(QStringLiteral("png"));
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, svg](const QString& filter) {
+        dialog.setDefaultSuffix(filter == svg ? QStringLiteral("svg") : QStringLiteral("png"));
+    });
+    dialog.setDirectory(QDir::home());
+    dialog.selectFile(m_fileName + QStringLiteral(".png"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
-    const bool vector = filter == svg;
-    const QString ending = vector ? QStringLiteral(".svg") : QStringLiteral(".png");
-    if (!path.endsWith(ending, Qt::CaseInsensitive))
-        path += ending;
-    const QString problem = saveImage(path, filter == png2 ? 2 : 1);
+    QString path = dialog.selectedFiles().constFirst();
+    // The dialog reads double quotes as marks around several names; a save
+    // is of one file, named as typed.
+    if (const auto* typed = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        typed && typed->text().contains(QLatin1Char('"'))) {
+        QString name = typed->text();
+        if (QFileInfo(name).suffix().isEmpty())
+            name += QLatin1Char('.') + dialog.defaultSuffix();
+        path = QDir(dialog.directory()).absoluteFilePath(name);
+        if (QFileInfo::exists(path)
+            && QMessageBox::question(m_screen, Tr(QStringLiteral("Save image")),
+                                     Tr(QStringLiteral("'%1' already exists. Replace it?"))
+                                         .arg(QDir::toNativeSeparators(path))) != QMessageBox::Yes)
+            return;
+    }
+    // The file is written under the name the dialog asked about; its ending
+    // says the kind, else the chosen filter does.
+    const QString filter = dialog.selectedNameFilter();
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    const bool vector = suffix == QLatin1String("svg") || (suffix != QLatin1String("png") && filter == svg);
+    const int scale = !vector && filter == png2 ? 2 : 1;
+    const QString problem = SaveViewImage(m_view(), path, vector ? ImageFormat::Svg : ImageFormat::Png, scale);
     if (!problem.isEmpty())
-        QMessageBox::warning(m_screen, QStringLiteral("Save image"), problem);
+        QMessageBox::warning(m_screen, Tr(QStringLiteral("Save image")), problem);
 }
 
 }  // namespace aurivel::toolkit

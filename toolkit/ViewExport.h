@@ -6,7 +6,9 @@
 // The screen hands over how its view draws itself and what its readouts are;
 // the context menu of the view and the screen's shortcuts then offer "Copy
 // image", "Export image…" and "Copy values". Saving goes through a temporary
-// file renamed at the end: a folder that cannot be written leaves no file.
+// file renamed at the end: a folder that cannot be written or a disk that
+// fills up leaves no file. The dialog settles the file's ending before it
+// asks about replacing a file of that name.
 #pragma once
 
 #include <QImage>
@@ -34,10 +36,15 @@ struct ViewPicture {
 // The view as an image `scale` times its size, on white.
 QImage RenderViewImage(const ViewPicture& view, int scale = 1);
 
-// Writes the view to `path`: an SVG drawing of lines and texts when the name
-// ends in ".svg", otherwise a PNG image `scale` times the view's size.
-// Returns an empty string when the file was written, otherwise the reason
-// for the user; then no file is left behind.
+enum class ImageFormat { Png, Svg };
+
+// Writes the view to `path`: an SVG drawing of lines and texts, or a PNG
+// image `scale` times the view's size. Returns an empty string when the
+// file was written whole, otherwise the reason for the user (a full disk
+// says so); then no file is left behind and a file of that name before is
+// kept as it was.
+QString SaveViewImage(const ViewPicture& view, const QString& path, ImageFormat format, int scale = 1);
+// The same, the format told by the name: SVG when it ends in ".svg".
 QString SaveViewImage(const ViewPicture& view, const QString& path, int scale = 1);
 
 // One readout of a screen: what it is and its value as shown.

@@ -86,12 +86,52 @@ einem Rand. Die Tabelle zeigt die drei Richtungen zugleich; Pause hält die Anim
         <translation>   Relativistischer Impuls und Energie - Energie und Masse: E = mc²</translation>
     </message>
     <message>
+        <source>   Spacetime lab: worldlines, light signals, clocks and paradoxes</source>
+        <translation>   Raumzeit-Labor: Weltlinien, Lichtsignale, Uhren und Paradoxa</translation>
+    </message>
+    <message>
+        <source>%1 file</source>
+        <translation>%1-Datei</translation>
+    </message>
+    <message>
         <source>%1 lies between %2 and %3</source>
         <translation>%1 liegt zwischen %2 und %3</translation>
     </message>
     <message>
+        <source>%1 lies from %2 up to, not including, %3</source>
+        <translation>%1 liegt von %2 bis ausschließlich %3</translation>
+    </message>
+    <message>
+        <source>%1 steps by %2: '%3' has more decimals</source>
+        <translation>%1 geht in Schritten von %2: '%3' hat mehr Dezimalen</translation>
+    </message>
+    <message>
+        <source>'%1' already exists. Replace it?</source>
+        <translation>'%1' gibt es schon. Ersetzen?</translation>
+    </message>
+    <message>
+        <source>'%1' cannot be written: %2</source>
+        <translation>'%1' kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>'%1' could not be written: %2</source>
+        <translation>'%1' konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>'%1' could not be written: the image could not be made</source>
+        <translation>'%1' konnte nicht geschrieben werden: das Bild ließ sich nicht erstellen</translation>
+    </message>
+    <message>
+        <source>'%1' is a number out of range: %2</source>
+        <translation>'%1' liegt außerhalb des Bereichs: %2</translation>
+    </message>
+    <message>
         <source>'%1' is not a number</source>
         <translation>'%1' ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>'%1' is typed in wide characters: type 0-9</source>
+        <translation>'%1' ist in breiten Zeichen getippt: 0-9 tippen</translation>
     </message>
     <message>
         <source>1 kg object</source>
@@ -110,8 +150,72 @@ einem Rand. Die Tabelle zeigt die drei Richtungen zugleich; Pause hält die Anim
         <translation>&lt;p&gt;Ein Lorentz-Boost ist eine &lt;b&gt;Drehung der Raumzeit um einen hyperbolischen Winkel&lt;/b&gt;, die Rapidität &lt;i&gt;φ&lt;/i&gt;. Ein Bezugssystem S′, das sich mit der Geschwindigkeit &lt;i&gt;β&lt;/i&gt;&amp;nbsp;=&amp;nbsp;&lt;i&gt;v&lt;/i&gt;/&lt;i&gt;c&lt;/i&gt; gegenüber S bewegt, hat&lt;/p&gt;&lt;p align=center&gt;&lt;i&gt;β&lt;/i&gt; = tanh &lt;i&gt;φ&lt;/i&gt;,&amp;nbsp;&amp;nbsp; &lt;i&gt;γ&lt;/i&gt; = cosh &lt;i&gt;φ&lt;/i&gt;,&amp;nbsp;&amp;nbsp; &lt;i&gt;βγ&lt;/i&gt; = sinh &lt;i&gt;φ&lt;/i&gt;,&amp;nbsp;&amp;nbsp; &lt;i&gt;φ&lt;/i&gt; = artanh &lt;i&gt;β&lt;/i&gt; = ½ ln((1 + &lt;i&gt;β&lt;/i&gt;)/(1 − &lt;i&gt;β&lt;/i&gt;)),&lt;/p&gt;&lt;p&gt;und die Koordinaten eines Ereignisses in S′ sind&lt;/p&gt;&lt;p align=center&gt;&lt;i&gt;x&lt;/i&gt;′ = &lt;i&gt;x&lt;/i&gt; cosh &lt;i&gt;φ&lt;/i&gt; − &lt;i&gt;ct&lt;/i&gt; sinh &lt;i&gt;φ&lt;/i&gt;,&amp;nbsp;&amp;nbsp; &lt;i&gt;ct&lt;/i&gt;′ = −&lt;i&gt;x&lt;/i&gt; sinh &lt;i&gt;φ&lt;/i&gt; + &lt;i&gt;ct&lt;/i&gt; cosh &lt;i&gt;φ&lt;/i&gt;.&lt;/p&gt;&lt;p&gt;Zum Vergleich die Drehung der Ebene um &lt;i&gt;θ&lt;/i&gt;: &lt;i&gt;x&lt;/i&gt;′ = &lt;i&gt;x&lt;/i&gt; cos &lt;i&gt;θ&lt;/i&gt; − &lt;i&gt;y&lt;/i&gt; sin &lt;i&gt;θ&lt;/i&gt;, &lt;i&gt;y&lt;/i&gt;′ = &lt;i&gt;x&lt;/i&gt; sin &lt;i&gt;θ&lt;/i&gt; + &lt;i&gt;y&lt;/i&gt; cos &lt;i&gt;θ&lt;/i&gt;. Die beiden Matrizen unterscheiden sich nur in cos/cosh, sin/sinh und einem Vorzeichen. Eine Drehung erhält &lt;i&gt;x&lt;/i&gt;² + &lt;i&gt;y&lt;/i&gt;², Punkte bewegen sich also auf Kreisen; ein Boost erhält das Intervall &lt;i&gt;s&lt;/i&gt;² = &lt;i&gt;x&lt;/i&gt;² − (&lt;i&gt;ct&lt;/i&gt;)², jedes Ereignis bewegt sich also auf seiner eigenen Hyperbel &lt;i&gt;x&lt;/i&gt;² − (&lt;i&gt;ct&lt;/i&gt;)² = &lt;i&gt;s&lt;/i&gt;². Die grauen Hyperbeln &lt;i&gt;s&lt;/i&gt;² = ±1, ±4, ±9 bleiben bei jedem Boost an ihrem Platz, wie Kreise bei einer Drehung.&lt;/p&gt;&lt;p&gt;Die Achsen von S′ schneiden die Einheitshyperbeln in (&lt;i&gt;γ&lt;/i&gt;, &lt;i&gt;βγ&lt;/i&gt;) auf der &lt;i&gt;x&lt;/i&gt;′-Achse und in (&lt;i&gt;βγ&lt;/i&gt;, &lt;i&gt;γ&lt;/i&gt;) auf der &lt;i&gt;ct&lt;/i&gt;′-Achse: Dort setzt S′ seine Einheitsmarken. Der schattierte Sektor zwischen der &lt;i&gt;ct&lt;/i&gt;-Achse, der &lt;i&gt;ct&lt;/i&gt;′-Achse und der Hyperbel (&lt;i&gt;ct&lt;/i&gt;)² − &lt;i&gt;x&lt;/i&gt;² = 1 hat den Flächeninhalt &lt;i&gt;φ&lt;/i&gt;/2, genau wie der Kreissektor einer Drehung um &lt;i&gt;θ&lt;/i&gt; den Flächeninhalt &lt;i&gt;θ&lt;/i&gt;/2 hat.&lt;/p&gt;&lt;p&gt;Zwei Boosts &lt;i&gt;φ&lt;/i&gt;₁ und danach &lt;i&gt;φ&lt;/i&gt;₂ ergeben einen Boost um &lt;i&gt;φ&lt;/i&gt;₁ + &lt;i&gt;φ&lt;/i&gt;₂: Rapiditäten addieren sich. Geschwindigkeiten nicht: &lt;i&gt;β&lt;/i&gt; = tanh(&lt;i&gt;φ&lt;/i&gt;₁ + &lt;i&gt;φ&lt;/i&gt;₂) = (&lt;i&gt;β&lt;/i&gt;₁ + &lt;i&gt;β&lt;/i&gt;₂)/(1 + &lt;i&gt;β&lt;/i&gt;₁&lt;i&gt;β&lt;/i&gt;₂) bleibt stets unter 1, während die galileische Summe &lt;i&gt;β&lt;/i&gt;₁ + &lt;i&gt;β&lt;/i&gt;₂ 1 erreichen oder übersteigen kann (in Karminrot gezeigt).&lt;/p&gt;&lt;p&gt;Ein Ereignis E hat seinen eigenen hyperbolischen Winkel, artanh(&lt;i&gt;x&lt;/i&gt;/&lt;i&gt;ct&lt;/i&gt;), wenn es zeitartig ist, und artanh(&lt;i&gt;ct&lt;/i&gt;/&lt;i&gt;x&lt;/i&gt;), wenn es raumartig ist; ein Boost um &lt;i&gt;φ&lt;/i&gt; verringert ihn um &lt;i&gt;φ&lt;/i&gt;. Auf den Lichtlinien (&lt;i&gt;s&lt;/i&gt;² = 0) hat es keinen. Ziehen Sie E, oder erreichen Sie es mit Tab und bewegen Sie es mit den Pfeiltasten (mit Umschalt in größeren Schritten). Mit &lt;b&gt;E mit dem Boost bewegen&lt;/b&gt; ist die Ansicht aktiv: Statt dass E bleibt, während sich seine Koordinaten in S′ ändern, wird E auf dem sich drehenden Blatt von S′ gezeichnet, wie der Punkt auf dem sich drehenden Kreis daneben: Von dort, wo es bei &lt;i&gt;φ&lt;/i&gt;₀ stand, geht es entlang seiner Hyperbel nach E = Λ(&lt;i&gt;φ&lt;/i&gt; − &lt;i&gt;φ&lt;/i&gt;₀)⁻¹·E₀, sodass seine Koordinaten in S′ bleiben, wie sie waren. Am Rand des Diagramms bleibt es stehen, in Reichweite.&lt;/p&gt;</translation>
     </message>
     <message>
+        <source>&lt;p&gt;A photon has no rest mass and always moves at &lt;i&gt;c&lt;/i&gt;. Its energy and momentum follow from its frequency: &lt;i&gt;E&lt;/i&gt; = &lt;i&gt;hf&lt;/i&gt; and &lt;i&gt;p&lt;/i&gt; = &lt;i&gt;E&lt;/i&gt;/&lt;i&gt;c&lt;/i&gt; = &lt;i&gt;h&lt;/i&gt;/λ, with λ = &lt;i&gt;c&lt;/i&gt;/&lt;i&gt;f&lt;/i&gt;. It has no classic momentum or kinetic energy (N/A).&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Ein Photon hat keine Ruhemasse und bewegt sich immer mit &lt;i&gt;c&lt;/i&gt;. Energie und Impuls folgen aus seiner Frequenz: &lt;i&gt;E&lt;/i&gt; = &lt;i&gt;hf&lt;/i&gt; und &lt;i&gt;p&lt;/i&gt; = &lt;i&gt;E&lt;/i&gt;/&lt;i&gt;c&lt;/i&gt; = &lt;i&gt;h&lt;/i&gt;/λ, mit λ = &lt;i&gt;c&lt;/i&gt;/&lt;i&gt;f&lt;/i&gt;. Einen klassischen Impuls oder eine klassische kinetische Energie hat es nicht (N/A).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;After de Broglie every object is also a wave, of wavelength λ = &lt;i&gt;h&lt;/i&gt;/&lt;i&gt;p&lt;/i&gt; and frequency &lt;i&gt;f&lt;/i&gt; = &lt;i&gt;E&lt;/i&gt;/&lt;i&gt;h&lt;/i&gt; = &lt;i&gt;γmc&lt;/i&gt;²/&lt;i&gt;h&lt;/i&gt;. The larger the momentum, the shorter the wave: for a slow electron it is about the size of an atom, for a 1 kg object far too short ever to be seen.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Nach de Broglie ist jeder Körper auch eine Welle, mit der Wellenlänge λ = &lt;i&gt;h&lt;/i&gt;/&lt;i&gt;p&lt;/i&gt; und der Frequenz &lt;i&gt;f&lt;/i&gt; = &lt;i&gt;E&lt;/i&gt;/&lt;i&gt;h&lt;/i&gt; = &lt;i&gt;γmc&lt;/i&gt;²/&lt;i&gt;h&lt;/i&gt;. Je größer der Impuls, desto kürzer die Welle: bei einem langsamen Elektron etwa so groß wie ein Atom, bei einem Körper von 1 kg viel zu kurz, um je gesehen zu werden.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;An object of rest mass &lt;i&gt;m&lt;/i&gt; moving with the speed &lt;i&gt;v&lt;/i&gt; = &lt;i&gt;βc&lt;/i&gt; has the Lorentz factor &lt;i&gt;γ&lt;/i&gt; = 1/√(1 − &lt;i&gt;β&lt;/i&gt;²). Its relativistic momentum and kinetic energy are&lt;/p&gt;&lt;p align=center&gt;&lt;i&gt;p&lt;/i&gt; = &lt;i&gt;γmv&lt;/i&gt;,&amp;nbsp;&amp;nbsp; &lt;i&gt;E&lt;/i&gt;&lt;sub&gt;k&lt;/sub&gt; = (&lt;i&gt;γ&lt;/i&gt; − 1) &lt;i&gt;mc&lt;/i&gt;²,&lt;/p&gt;&lt;p&gt;where classic mechanics has &lt;i&gt;p&lt;/i&gt; = &lt;i&gt;mv&lt;/i&gt; and &lt;i&gt;E&lt;/i&gt;&lt;sub&gt;k&lt;/sub&gt; = ½ &lt;i&gt;mv&lt;/i&gt;².&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Ein Körper der Ruhemasse &lt;i&gt;m&lt;/i&gt;, der sich mit der Geschwindigkeit &lt;i&gt;v&lt;/i&gt; = &lt;i&gt;βc&lt;/i&gt; bewegt, hat den Lorentz-Faktor &lt;i&gt;γ&lt;/i&gt; = 1/√(1 − &lt;i&gt;β&lt;/i&gt;²). Sein relativistischer Impuls und seine kinetische Energie sind&lt;/p&gt;&lt;p align=center&gt;&lt;i&gt;p&lt;/i&gt; = &lt;i&gt;γmv&lt;/i&gt;,&amp;nbsp;&amp;nbsp; &lt;i&gt;E&lt;/i&gt;&lt;sub&gt;k&lt;/sub&gt; = (&lt;i&gt;γ&lt;/i&gt; − 1) &lt;i&gt;mc&lt;/i&gt;²,&lt;/p&gt;&lt;p&gt;wo die klassische Mechanik &lt;i&gt;p&lt;/i&gt; = &lt;i&gt;mv&lt;/i&gt; und &lt;i&gt;E&lt;/i&gt;&lt;sub&gt;k&lt;/sub&gt; = ½ &lt;i&gt;mv&lt;/i&gt;² hat.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;At low speeds the two agree: at &lt;i&gt;β&lt;/i&gt; = 0.1, &lt;i&gt;γ&lt;/i&gt; exceeds 1 by only half a percent. Towards the speed of light &lt;i&gt;γ&lt;/i&gt; grows without bound, and with it the relativistic momentum and energy: no object with mass reaches &lt;i&gt;c&lt;/i&gt;, however much energy it is given. The classic curves stay finite at &lt;i&gt;β&lt;/i&gt; = 1.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Bei kleinen Geschwindigkeiten stimmen beide überein: bei &lt;i&gt;β&lt;/i&gt; = 0.1 übersteigt &lt;i&gt;γ&lt;/i&gt; die 1 nur um ein halbes Prozent. Zur Lichtgeschwindigkeit hin wächst &lt;i&gt;γ&lt;/i&gt; ohne Grenze, und mit ihm der relativistische Impuls und die Energie: kein Körper mit Masse erreicht &lt;i&gt;c&lt;/i&gt;, wie viel Energie man ihm auch gibt. Die klassischen Kurven bleiben bei &lt;i&gt;β&lt;/i&gt; = 1 endlich.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Choose an object and a graph, move the speed slider or type a speed such as 0.999, and compare the readouts.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Wählen Sie einen Körper und ein Diagramm, bewegen Sie den Geschwindigkeitsregler oder tippen Sie eine Geschwindigkeit wie 0.999 ein, und vergleichen Sie die Werte.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In the Minkowski diagram the axes of S′ lean towards the light line. The &lt;i&gt;ct′&lt;/i&gt; axis, where &lt;i&gt;x′&lt;/i&gt; = 0, is the line &lt;i&gt;x&lt;/i&gt; = &lt;i&gt;β ct&lt;/i&gt;: the path of the origin of S′. The &lt;i&gt;x′&lt;/i&gt; axis, where &lt;i&gt;ct′&lt;/i&gt; = 0, is the line &lt;i&gt;ct&lt;/i&gt; = &lt;i&gt;β x&lt;/i&gt;: all events that happen at the same moment as O for an observer in S′. The dotted lines are &lt;i&gt;ct′&lt;/i&gt; = 1, 2 and &lt;i&gt;x′&lt;/i&gt; = 1, 2 (for &lt;i&gt;β&lt;/i&gt; &amp;lt; 0, &lt;i&gt;x′&lt;/i&gt; = −1, −2). Drag P and Q or type their coordinates, and read their coordinates in S′; the S′ projection lines, parallel to the S′ axes, show how these are read off the diagram.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Im Minkowski-Diagramm neigen sich die Achsen von S′ zur Lichtlinie hin. Die &lt;i&gt;ct′&lt;/i&gt;-Achse, auf der &lt;i&gt;x′&lt;/i&gt; = 0 ist, ist die Gerade &lt;i&gt;x&lt;/i&gt; = &lt;i&gt;β ct&lt;/i&gt;: der Weg des Ursprungs von S′. Die &lt;i&gt;x′&lt;/i&gt;-Achse, auf der &lt;i&gt;ct′&lt;/i&gt; = 0 ist, ist die Gerade &lt;i&gt;ct&lt;/i&gt; = &lt;i&gt;β x&lt;/i&gt;: alle Ereignisse, die für einen Beobachter in S′ gleichzeitig mit O geschehen. Die gepunkteten Linien sind &lt;i&gt;ct′&lt;/i&gt; = 1, 2 und &lt;i&gt;x′&lt;/i&gt; = 1, 2 (für &lt;i&gt;β&lt;/i&gt; &amp;lt; 0 &lt;i&gt;x′&lt;/i&gt; = −1, −2). Ziehen Sie P und Q oder tippen Sie ihre Koordinaten ein, und lesen Sie ihre Koordinaten in S′ ab; die S′-Projektionslinien, parallel zu den S′-Achsen, zeigen, wie man diese im Diagramm abliest.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The Lorentz transformation takes the coordinates of an event from S to S′:&lt;/p&gt;&lt;p align=center&gt;&lt;i&gt;x′&lt;/i&gt; = &lt;i&gt;γ&lt;/i&gt; (&lt;i&gt;x&lt;/i&gt; − &lt;i&gt;β ct&lt;/i&gt;),&amp;nbsp;&amp;nbsp; &lt;i&gt;ct′&lt;/i&gt; = &lt;i&gt;γ&lt;/i&gt; (&lt;i&gt;ct&lt;/i&gt; − &lt;i&gt;β x&lt;/i&gt;),&amp;nbsp;&amp;nbsp; &lt;i&gt;γ&lt;/i&gt; = 1/√(1 − &lt;i&gt;β&lt;/i&gt;²).&lt;/p&gt;&lt;p&gt;The matrices Λ and Λ⁻¹ hold these factors; Λ⁻¹, from S′ back to S, is Λ with −&lt;i&gt;β&lt;/i&gt; in place of &lt;i&gt;β&lt;/i&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Die Lorentz-Transformation führt die Koordinaten eines Ereignisses von S nach S′:&lt;/p&gt;&lt;p align=center&gt;&lt;i&gt;x′&lt;/i&gt; = &lt;i&gt;γ&lt;/i&gt; (&lt;i&gt;x&lt;/i&gt; − &lt;i&gt;β ct&lt;/i&gt;),&amp;nbsp;&amp;nbsp; &lt;i&gt;ct′&lt;/i&gt; = &lt;i&gt;γ&lt;/i&gt; (&lt;i&gt;ct&lt;/i&gt; − &lt;i&gt;β x&lt;/i&gt;),&amp;nbsp;&amp;nbsp; &lt;i&gt;γ&lt;/i&gt; = 1/√(1 − &lt;i&gt;β&lt;/i&gt;²).&lt;/p&gt;&lt;p&gt;Die Matrizen Λ und Λ⁻¹ enthalten diese Faktoren; Λ⁻¹, von S′ zurück nach S, ist Λ mit −&lt;i&gt;β&lt;/i&gt; statt &lt;i&gt;β&lt;/i&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The hyperbolae through P and Q join all events with the same interval from O: as &lt;i&gt;β&lt;/i&gt; changes, the coordinates of P and Q in S′ change while the events stay on their hyperbolae. The unit marks of S′ lie farther apart on the paper than those of S, on the hyperbolae through (&lt;i&gt;ct&lt;/i&gt;, &lt;i&gt;x&lt;/i&gt;) = (1, 0) and (0, 1).&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Die Hyperbeln durch P und Q verbinden alle Ereignisse mit demselben Intervall zu O: ändert sich &lt;i&gt;β&lt;/i&gt;, so ändern sich die Koordinaten von P und Q in S′, während die Ereignisse auf ihren Hyperbeln bleiben. Die Einheitsmarken von S′ liegen auf dem Papier weiter auseinander als die von S, auf den Hyperbeln durch (&lt;i&gt;ct&lt;/i&gt;, &lt;i&gt;x&lt;/i&gt;) = (1, 0) und (0, 1).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The lab shows a &lt;b&gt;scene&lt;/b&gt; of events, bodies, rods and light signals in one space dimension, in units with &lt;i&gt;c&lt;/i&gt; = 1: &lt;i&gt;ct&lt;/i&gt; and &lt;i&gt;x&lt;/i&gt; share one length unit. A frame moving at &lt;i&gt;β&lt;/i&gt; = tanh &lt;i&gt;ψ&lt;/i&gt; gives an event the coordinates&lt;/p&gt;&lt;p align=center&gt;&lt;i&gt;ct&lt;/i&gt;′ = cosh &lt;i&gt;ψ&lt;/i&gt; · &lt;i&gt;ct&lt;/i&gt; − sinh &lt;i&gt;ψ&lt;/i&gt; · &lt;i&gt;x&lt;/i&gt;,&amp;nbsp;&amp;nbsp; &lt;i&gt;x&lt;/i&gt;′ = −sinh &lt;i&gt;ψ&lt;/i&gt; · &lt;i&gt;ct&lt;/i&gt; + cosh &lt;i&gt;ψ&lt;/i&gt; · &lt;i&gt;x&lt;/i&gt;.&lt;/p&gt;&lt;p&gt;A body&apos;s leg of constant proper acceleration &lt;i&gt;α&lt;/i&gt; is exact in closed form: after proper time &lt;i&gt;s&lt;/i&gt; its rapidity is &lt;i&gt;φ&lt;/i&gt;₀ + &lt;i&gt;αs&lt;/i&gt;. Every clock reading, every meeting of a light signal with a body and every crossing of a light cone is solved from these forms, never by stepping in time.&lt;/p&gt;&lt;p&gt;Choose a scenario and read its note. &lt;b&gt;View from&lt;/b&gt; shows the same scene from S, from S′, from a rod&apos;s rest frame or from a body&apos;s rest frame at its current proper time: the change is animated through the rapidity, so every picture on the way is a real frame; the interval Δ&lt;i&gt;s&lt;/i&gt;² = −Δ(&lt;i&gt;ct&lt;/i&gt;)² + Δ&lt;i&gt;x&lt;/i&gt;² and every proper time stay the same. Drag an event, or reach it with Tab and move it with the arrow keys (0.01, with Shift 0.1). Select rows of the objects table to see a body&apos;s velocity, γ and clock, or the interval between two events; type a new ct, x or β into the boxes below the table. The wheel or + and − zoom the diagram, a drag on empty space pans it, 0 fits the scene again.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Das Labor zeigt eine &lt;b&gt;Szene&lt;/b&gt; aus Ereignissen, Körpern, Stäben und Lichtsignalen in einer Raumdimension, in Einheiten mit &lt;i&gt;c&lt;/i&gt; = 1: &lt;i&gt;ct&lt;/i&gt; und &lt;i&gt;x&lt;/i&gt; haben eine gemeinsame Längeneinheit. Ein System, das sich mit &lt;i&gt;β&lt;/i&gt; = tanh &lt;i&gt;ψ&lt;/i&gt; bewegt, gibt einem Ereignis die Koordinaten&lt;/p&gt;&lt;p align=center&gt;&lt;i&gt;ct&lt;/i&gt;′ = cosh &lt;i&gt;ψ&lt;/i&gt; · &lt;i&gt;ct&lt;/i&gt; − sinh &lt;i&gt;ψ&lt;/i&gt; · &lt;i&gt;x&lt;/i&gt;,&amp;nbsp;&amp;nbsp; &lt;i&gt;x&lt;/i&gt;′ = −sinh &lt;i&gt;ψ&lt;/i&gt; · &lt;i&gt;ct&lt;/i&gt; + cosh &lt;i&gt;ψ&lt;/i&gt; · &lt;i&gt;x&lt;/i&gt;.&lt;/p&gt;&lt;p&gt;Eine Etappe eines Körpers mit konstanter Eigenbeschleunigung &lt;i&gt;α&lt;/i&gt; ist in geschlossener Form exakt: nach der Eigenzeit &lt;i&gt;s&lt;/i&gt; ist seine Rapidität &lt;i&gt;φ&lt;/i&gt;₀ + &lt;i&gt;αs&lt;/i&gt;. Jede Uhrablesung, jedes Treffen eines Lichtsignals mit einem Körper und jeder Schnitt mit einem Lichtkegel wird aus diesen Formen gelöst, nie durch Schritte in der Zeit.&lt;/p&gt;&lt;p&gt;Ein Szenario wählen und seine Notiz lesen. &lt;b&gt;Gesehen aus&lt;/b&gt; zeigt dieselbe Szene aus S, aus S′, aus dem Ruhesystem eines Stabes oder aus dem Ruhesystem eines Körpers zu seiner jetzigen Eigenzeit: der Wechsel läuft über die Rapidität, so ist jedes Bild unterwegs ein echtes System; das Intervall Δ&lt;i&gt;s&lt;/i&gt;² = −Δ(&lt;i&gt;ct&lt;/i&gt;)² + Δ&lt;i&gt;x&lt;/i&gt;² und jede Eigenzeit bleiben gleich. Ein Ereignis ziehen, oder es mit Tab erreichen und mit den Pfeiltasten bewegen (0.01, mit Umschalt 0.1). Zeilen der Objekttabelle wählen, um Geschwindigkeit, γ und Uhr eines Körpers oder das Intervall zwischen zwei Ereignissen zu sehen; in die Felder unter der Tabelle ein neues ct, x oder β eingeben. Mausrad oder + und − zoomen das Diagramm, Ziehen auf leerer Fläche verschiebt es, 0 zeigt wieder die ganze Szene. Abspielen lässt die Jetzt-Zeit mit der gewählten Geschwindigkeit laufen (Leertaste im Diagramm, Pos1 und Ende springen an die Enden der Spanne); der Streifen unter dem Diagramm ist die Welt in diesem Augenblick im gewählten System.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The squared spacetime interval Δ&lt;i&gt;s&lt;/i&gt;² = −(&lt;i&gt;c&lt;/i&gt;Δ&lt;i&gt;t&lt;/i&gt;)² + Δ&lt;i&gt;x&lt;/i&gt;² between two events is the same in both frames. Negative, the interval is time-like: one event can cause the other, and every observer sees them in the same order. Positive, it is space-like: no signal connects them, and observers moving differently disagree on which came first or whether they happened at once. Zero, it is light-like: a light signal connects them.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Das Quadrat des Raumzeitintervalls Δ&lt;i&gt;s&lt;/i&gt;² = −(&lt;i&gt;c&lt;/i&gt;Δ&lt;i&gt;t&lt;/i&gt;)² + Δ&lt;i&gt;x&lt;/i&gt;² zwischen zwei Ereignissen ist in beiden Systemen gleich. Ist es negativ, ist das Intervall zeitartig: ein Ereignis kann das andere verursachen, und jeder Beobachter sieht sie in derselben Reihenfolge. Ist es positiv, ist es raumartig: kein Signal verbindet sie, und verschieden bewegte Beobachter sind uneins, welches zuerst geschah oder ob beide gleichzeitig geschahen. Ist es null, ist es lichtartig: ein Lichtsignal verbindet sie.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The total energy of the object is &lt;i&gt;E&lt;/i&gt; = &lt;i&gt;γmc&lt;/i&gt;², of which &lt;i&gt;mc&lt;/i&gt;² is its rest energy (the table gives the masses in MeV/&lt;i&gt;c&lt;/i&gt;² too). Energy and momentum are joined by &lt;i&gt;E&lt;/i&gt;² = (&lt;i&gt;pc&lt;/i&gt;)² + (&lt;i&gt;mc&lt;/i&gt;²)², the same in every frame.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Die Gesamtenergie des Körpers ist &lt;i&gt;E&lt;/i&gt; = &lt;i&gt;γmc&lt;/i&gt;², davon ist &lt;i&gt;mc&lt;/i&gt;² seine Ruheenergie (die Tabelle gibt die Massen auch in MeV/&lt;i&gt;c&lt;/i&gt;² an). Energie und Impuls hängen über &lt;i&gt;E&lt;/i&gt;² = (&lt;i&gt;pc&lt;/i&gt;)² + (&lt;i&gt;mc&lt;/i&gt;²)² zusammen, in jedem Bezugssystem gleich.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Two observers describe the same events. The rest frame S uses the coordinates (&lt;i&gt;ct&lt;/i&gt;, &lt;i&gt;x&lt;/i&gt;); the frame S′ moves along &lt;i&gt;x&lt;/i&gt; with the velocity &lt;i&gt;v&lt;/i&gt; = &lt;i&gt;βc&lt;/i&gt; and uses (&lt;i&gt;ct′&lt;/i&gt;, &lt;i&gt;x′&lt;/i&gt;). Both origins coincide: O = O′. Time is measured as &lt;i&gt;ct&lt;/i&gt;, so that time and place share one unit and light runs along the diagonals &lt;i&gt;x&lt;/i&gt; = ±&lt;i&gt;ct&lt;/i&gt; of the diagram.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Zwei Beobachter beschreiben dieselben Ereignisse. Das Ruhesystem S benutzt die Koordinaten (&lt;i&gt;ct&lt;/i&gt;, &lt;i&gt;x&lt;/i&gt;); das System S′ bewegt sich mit der Geschwindigkeit &lt;i&gt;v&lt;/i&gt; = &lt;i&gt;βc&lt;/i&gt; längs &lt;i&gt;x&lt;/i&gt; und benutzt (&lt;i&gt;ct′&lt;/i&gt;, &lt;i&gt;x′&lt;/i&gt;). Beide Ursprünge fallen zusammen: O = O′. Die Zeit wird als &lt;i&gt;ct&lt;/i&gt; gemessen, so dass Zeit und Ort eine Einheit teilen und das Licht längs der Diagonalen &lt;i&gt;x&lt;/i&gt; = ±&lt;i&gt;ct&lt;/i&gt; des Diagramms läuft.&lt;/p&gt;</translation>
+    </message>
+    <message>
         <source>A body needs at least one leg.</source>
         <translation>Ein Körper braucht mindestens einen Abschnitt.</translation>
+    </message>
+    <message>
+        <source>A muon made 50 light-µs (15 km) up falls at 0.995 c; x points upwards and 1 light-µs is about 300 m. It reaches the ground at t ≈ 50.25 µs after only ≈ 5.02 µs of its own time: 2.28 mean lives of 2.2 µs, so about 10 % survive, instead of 22.8 mean lives (about 1 in 10¹⁰). In its own frame the atmosphere is only 50/γ ≈ 4.99 light-µs thick.</source>
+        <translation>Ein Myon entsteht 50 Licht-µs (15 km) hoch und fällt mit 0.995 c; x zeigt nach oben, 1 Licht-µs sind etwa 300 m. Es erreicht den Boden bei t ≈ 50.25 µs nach nur ≈ 5.02 µs seiner eigenen Zeit: 2.28 mittlere Lebensdauern von 2.2 µs, also überleben etwa 10 %, statt 22.8 Lebensdauern (etwa 1 von 10¹⁰). In seinem eigenen System ist die Atmosphäre nur 50/γ ≈ 4.99 Licht-µs dick.</translation>
+    </message>
+    <message>
+        <source>A photon always moves at c</source>
+        <translation>Ein Photon bewegt sich immer mit c</translation>
+    </message>
+    <message>
+        <source>A pole 18 m long moves at β = √3/2 (γ = 2) through a barn 10 m long. In the barn&apos;s frame the pole is 9 m long, and the entrance shuts and the exit opens both at t = 0 with the pole inside. View from the pole&apos;s rest frame: the barn is 5 m long and the exit opens 10√3 ≈ 17.3 m of light travel time before the entrance shuts. The doors close only for an instant: there are no rigid bodies.</source>
+        <translation>Eine 18 m lange Stange fliegt mit β = √3/2 (γ = 2) durch eine 10 m lange Scheune. Im System der Scheune ist die Stange 9 m lang, und der Eingang schließt und der Ausgang öffnet sich beide bei t = 0, mit der Stange darin. Aus dem Ruhesystem der Stange: die Scheune ist 5 m lang, und der Ausgang öffnet sich 10√3 ≈ 17.3 m Lichtlaufzeit, bevor der Eingang schließt. Die Tore schließen nur einen Augenblick: es gibt keine starren Körper.</translation>
+    </message>
+    <message>
+        <source>A train 10 ls long moves at 0.6; lightning strikes its ends at (0, −4) and (0, 4). The platform observer receives both flashes at t = 4. The train observer receives the front flash at t = 2.5 (τ = 2) and the rear one at t = 10 (τ = 8). View from the train&apos;s rest frame: the front strike came first, at t′ = −3 against +3, 6 = βℓ apart: leading clocks lag.</source>
+        <translation>Ein 10 Ls langer Zug fährt mit 0.6; Blitze schlagen bei (0, −4) und (0, 4) in seine Enden ein. Der Beobachter am Bahnsteig empfängt beide Blitze bei t = 4. Der Beobachter im Zug empfängt den vorderen bei t = 2.5 (τ = 2) und den hinteren bei t = 10 (τ = 8). Aus dem Ruhesystem des Zuges: der vordere Blitz kam zuerst, bei t′ = −3 gegen +3, 6 = βℓ auseinander: vorauseilende Uhren gehen nach.</translation>
     </message>
     <message>
         <source>About Aurivel</source>
@@ -120,6 +224,34 @@ einem Rand. Die Tabelle zeigt die drei Richtungen zugleich; Pause hält die Anim
     <message>
         <source>About Aurivel…</source>
         <translation>Über Aurivel…</translation>
+    </message>
+    <message>
+        <source>About these Simulations</source>
+        <translation>Über diese Simulationen</translation>
+    </message>
+    <message>
+        <source>Ada flashes towards Bob every year; Bob moves away at 0.6 and reflects the flashes. He receives them at t = 2.5 n, every k = √((1 + β)/(1 − β)) = 2 years of his time, and the echoes return to Ada at t = 4 n, every k² = 4 years. Ada&apos;s radar event ((t₁ + t₂)/2, (t₂ − t₁)/2) = (2.5 n, 1.5 n) is Bob&apos;s actual event.</source>
+        <translation>Ada sendet jedes Jahr einen Lichtblitz zu Bob; Bob entfernt sich mit 0.6 und spiegelt die Blitze. Er empfängt sie bei t = 2.5 n, alle k = √((1 + β)/(1 − β)) = 2 Jahre seiner Zeit, und die Echos kehren bei t = 4 n zu Ada zurück, alle k² = 4 Jahre. Adas Radar-Ereignis ((t₁ + t₂)/2, (t₂ − t₁)/2) = (2.5 n, 1.5 n) ist Bobs tatsächliches Ereignis.</translation>
+    </message>
+    <message>
+        <source>Ada stays at home; Ben travels at 0.8 for 3 years of his time, turns and comes back at 0.8. Both flash a light signal every year of their own time. Ben is back at (10, 0) after 6 years of his time, Ada after 10 of hers. View from Ben&apos;s rest frame and move the time slider across his turn: on his line of simultaneity Ada&apos;s clock jumps from 1.8 to 8.2, while the clock he sees (switch on &quot;What the selected body sees&quot;) only changes its rate from 1/3 to 3.</source>
+        <translation>Ada bleibt zu Hause; Ben reist 3 Jahre seiner Zeit mit 0.8, kehrt um und kommt mit 0.8 zurück. Beide senden in jedem Jahr ihrer eigenen Zeit ein Lichtsignal. Ben ist nach 6 Jahren seiner Zeit wieder bei (10, 0), Ada nach 10 der ihren. Aus Bens Ruhesystem gesehen und mit dem Zeitregler über seine Umkehr: auf seiner Gleichzeitigkeitslinie springt Adas Uhr von 1.8 auf 8.2, während die Uhr, die er sieht (&quot;Was der gewählte Körper sieht&quot; einschalten), nur ihren Gang von 1/3 auf 3 ändert.</translation>
+    </message>
+    <message>
+        <source>Add body</source>
+        <translation>Körper +</translation>
+    </message>
+    <message>
+        <source>Add event</source>
+        <translation>Ereignis +</translation>
+    </message>
+    <message>
+        <source>Add rod</source>
+        <translation>Stab +</translation>
+    </message>
+    <message>
+        <source>Add signal</source>
+        <translation>Signal +</translation>
     </message>
     <message>
         <source>Adding velocities</source>
@@ -142,12 +274,24 @@ einem Rand. Die Tabelle zeigt die drei Richtungen zugleich; Pause hält die Anim
         <translation>Alphateilchen: relativistischer und klassischer Impuls</translation>
     </message>
     <message>
+        <source>An empty scene: add bodies, rods, events and light signals with the buttons below the objects table.</source>
+        <translation>Eine leere Szene: Körper, Stäbe, Ereignisse und Lichtsignale mit den Knöpfen unter der Objekttabelle hinzufügen.</translation>
+    </message>
+    <message>
+        <source>An event has no velocity</source>
+        <translation>Ein Ereignis hat keine Geschwindigkeit</translation>
+    </message>
+    <message>
         <source>Angle of the ct′ axis, atan β :</source>
         <translation>Winkel der ct′-Achse, atan β :</translation>
     </message>
     <message>
         <source>Animation speed</source>
         <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Aurivel - %1</source>
+        <translation>Aurivel - %1</translation>
     </message>
     <message>
         <source>Aurivel - Special Relativity</source>
@@ -178,8 +322,16 @@ einem Rand. Die Tabelle zeigt die drei Richtungen zugleich; Pause hält die Anim
         <translation>Aurivel - Spezielle Relativitätstheorie - Relativistischer Impuls und Energie</translation>
     </message>
     <message>
+        <source>Aurivel - Special Relativity - Spacetime lab: worldlines, light signals, clocks and paradoxes</source>
+        <translation>Aurivel - Spezielle Relativitätstheorie - Raumzeit-Labor: Weltlinien, Lichtsignale, Uhren und Paradoxa</translation>
+    </message>
+    <message>
         <source>Aurivel starts in this language from its next start.</source>
         <translation>Aurivel startet ab dem nächsten Start in dieser Sprache.</translation>
+    </message>
+    <message>
+        <source>Author: %1</source>
+        <translation>Autor: %1</translation>
     </message>
     <message>
         <source>Back to mainscreen</source>
@@ -188,6 +340,10 @@ einem Rand. Die Tabelle zeigt die drei Richtungen zugleich; Pause hält die Anim
     <message>
         <source>Back to the start settings; undoable (Ctrl+R)</source>
         <translation>Zurück zu den Starteinstellungen; rückgängig zu machen (Strg+R)</translation>
+    </message>
+    <message>
+        <source>Ben accelerates at 1 g (1.03 ly/y²) for 2 years of his time, brakes for 2, accelerates back for 2 and brakes for the last 2. He has aged 8 years when he is back; Ada has aged 4 sinh(2.06)/1.03 ≈ 14.99 years. The far point is at 2 (cosh 2.06 − 1)/1.03 ≈ 5.80 ly and his top speed is tanh 2.06 ≈ 0.968.</source>
+        <translation>Ben beschleunigt 2 Jahre seiner Zeit mit 1 g (1.03 Lj/J²), bremst 2 Jahre, beschleunigt 2 Jahre zurück und bremst die letzten 2. Bei der Rückkehr ist er 8 Jahre gealtert, Ada 4 sinh(2.06)/1.03 ≈ 14.99 Jahre. Der fernste Punkt liegt bei 2 (cosh 2.06 − 1)/1.03 ≈ 5.80 Lj, seine höchste Geschwindigkeit ist tanh 2.06 ≈ 0.968.</translation>
     </message>
     <message>
         <source>Boost and rotation matrices</source>
@@ -246,6 +402,10 @@ einem Rand. Die Tabelle zeigt die drei Richtungen zugleich; Pause hält die Anim
         <translation>Klassische Vorhersagen für Licht in einem Äther, f/f₀:</translation>
     </message>
     <message>
+        <source>Clocks at rest in S</source>
+        <translation>Ruhende Uhren in S</translation>
+    </message>
+    <message>
         <source>Close the explanation (Esc)</source>
         <translation>Erklärung schließen (Esc)</translation>
     </message>
@@ -294,6 +454,10 @@ einem Rand. Die Tabelle zeigt die drei Richtungen zugleich; Pause hält die Anim
         <translation>De-Broglie-Frequenz und -Wellenlänge Sonne</translation>
     </message>
     <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
         <source>Double-click or press Enter to type a value; Enter applies it, Esc restores</source>
         <translation>Doppelklick oder Eingabe, um einen Wert einzutippen; Eingabe übernimmt ihn, Esc stellt zurück</translation>
     </message>
@@ -312,6 +476,10 @@ einem Rand. Die Tabelle zeigt die drei Richtungen zugleich; Pause hält die Anim
     <message>
         <source>Electron: relativistic and classic momentum</source>
         <translation>Elektron: relativistischer und klassischer Impuls</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Leer</translation>
     </message>
     <message>
         <source>Energie in eV</source>
@@ -350,8 +518,20 @@ einem Rand. Die Tabelle zeigt die drei Richtungen zugleich; Pause hält die Anim
         <translation>Erklärung, wie diese Simulation funktioniert (PDF)</translation>
     </message>
     <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
         <source>Flashes need a direction.</source>
         <translation>Blitze brauchen eine Richtung.</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Four events: O (0, 0), A (3, 1), B (1, 3) and C (2, 2), with their light cones. Move the β slider of S′: for β &gt; 1/3 (0.34 is the slider&apos;s first such step) B happens before O. A lies inside O&apos;s future light cone and C on it: they come after O in every frame.</source>
+        <translation>Vier Ereignisse: O (0, 0), A (3, 1), B (1, 3) und C (2, 2), mit ihren Lichtkegeln. Den β-Regler von S′ bewegen: für β &gt; 1/3 (0.34 ist der erste solche Schritt des Reglers) geschieht B vor O. A liegt im Zukunftslichtkegel von O und C auf ihm: sie kommen in jedem System nach O.</translation>
     </message>
     <message>
         <source>Frequency :</source>
@@ -386,12 +566,36 @@ einem Rand. Die Tabelle zeigt die drei Richtungen zugleich; Pause hält die Anim
         <translation>IR</translation>
     </message>
     <message>
+        <source>Kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Legs</source>
+        <translation>Etappen</translation>
+    </message>
+    <message>
+        <source>Licence: %1</source>
+        <translation>Lizenz: %1</translation>
+    </message>
+    <message>
         <source>Light (relativistic)</source>
         <translation>Licht (relativistisch)</translation>
     </message>
     <message>
         <source>Light clock along the motion</source>
         <translation>Lichtuhr längs der Bewegung</translation>
+    </message>
+    <message>
+        <source>Light cones of the selected events</source>
+        <translation>Lichtkegel der gewählten Ereignisse</translation>
+    </message>
+    <message>
+        <source>Light has no other speed</source>
+        <translation>Licht hat keine andere Geschwindigkeit</translation>
     </message>
     <message>
         <source>Light-like</source>
@@ -426,6 +630,10 @@ einem Rand. Die Tabelle zeigt die drei Richtungen zugleich; Pause hält die Anim
         <translation>Lorentz-Boosts als hyperbolische Drehungen der Raumzeit</translation>
     </message>
     <message>
+        <source>Lorentz transformations in the Minkowski spacetime</source>
+        <translation>Lorentz-Transformationen in der Minkowski-Raumzeit</translation>
+    </message>
+    <message>
         <source>Mass Unit Conversion</source>
         <translation>Masseeinheiten</translation>
     </message>
@@ -436,6 +644,10 @@ einem Rand. Die Tabelle zeigt die drei Richtungen zugleich; Pause hält die Anim
     <message>
         <source>Mass in kg</source>
         <translation>Masse in kg</translation>
+    </message>
+    <message>
+        <source>Minkowski diagram in the frame of %1</source>
+        <translation>Minkowski-Diagramm im System von %1</translation>
     </message>
     <message>
         <source>Momentum in kg*m/s</source>
@@ -486,12 +698,28 @@ einem Rand. Die Tabelle zeigt die drei Richtungen zugleich; Pause hält die Anim
         <translation>Neutron: relativistischer und klassischer Impuls</translation>
     </message>
     <message>
+        <source>Not saved: %1.</source>
+        <translation>Nicht gespeichert: %1.</translation>
+    </message>
+    <message>
+        <source>Now :</source>
+        <translation>Jetzt :</translation>
+    </message>
+    <message>
+        <source>Now in the frame of %1</source>
+        <translation>Jetzt im System von %1</translation>
+    </message>
+    <message>
         <source>Numerical Values</source>
         <translation>Zahlenwerte</translation>
     </message>
     <message>
         <source>O=O′</source>
         <translation>O=O′</translation>
+    </message>
+    <message>
+        <source>Objects</source>
+        <translation>Objekte</translation>
     </message>
     <message>
         <source>Observer</source>
@@ -526,6 +754,14 @@ einem Rand. Die Tabelle zeigt die drei Richtungen zugleich; Pause hält die Anim
         <translation>PDF auf Englisch</translation>
     </message>
     <message>
+        <source>PNG image (*.png)</source>
+        <translation>PNG-Bild (*.png)</translation>
+    </message>
+    <message>
+        <source>PNG image, twice the size (*.png)</source>
+        <translation>PNG-Bild, doppelte Größe (*.png)</translation>
+    </message>
+    <message>
         <source>Pause</source>
         <translation>Pause</translation>
     </message>
@@ -548,6 +784,10 @@ einem Rand. Die Tabelle zeigt die drei Richtungen zugleich; Pause hält die Anim
     <message>
         <source>Pole and barn</source>
         <translation>Stange und Scheune</translation>
+    </message>
+    <message>
+        <source>Proper-time ticks</source>
+        <translation>Eigenzeit-Marken</translation>
     </message>
     <message>
         <source>Proton</source>
@@ -574,6 +814,10 @@ einem Rand. Die Tabelle zeigt die drei Richtungen zugleich; Pause hält die Anim
         <translation>Q :</translation>
     </message>
     <message>
+        <source>Qt %1 (built with %2), QCustomPlot %3</source>
+        <translation>Qt %1 (erstellt mit %2), QCustomPlot %3</translation>
+    </message>
+    <message>
         <source>R(θ), θ = φ</source>
         <translation>R(θ), θ = φ</translation>
     </message>
@@ -592,6 +836,10 @@ einem Rand. Die Tabelle zeigt die drei Richtungen zugleich; Pause hält die Anim
     <message>
         <source>Rapidity φ₂ :</source>
         <translation>Rapidität φ₂ :</translation>
+    </message>
+    <message>
+        <source>Readouts of the selection</source>
+        <translation>Werte der Auswahl</translation>
     </message>
     <message>
         <source>Redo</source>
@@ -646,6 +894,10 @@ einem Rand. Die Tabelle zeigt die drei Richtungen zugleich; Pause hält die Anim
         <translation>Relativ. Impuls :</translation>
     </message>
     <message>
+        <source>Relativistic momentum and energy</source>
+        <translation>Relativistischer Impuls und Energie</translation>
+    </message>
+    <message>
         <source>Reset</source>
         <translation>Anfang</translation>
     </message>
@@ -658,8 +910,24 @@ einem Rand. Die Tabelle zeigt die drei Richtungen zugleich; Pause hält die Anim
         <translation>Ruhesystem S - Δs²</translation>
     </message>
     <message>
+        <source>Rest frame of the body</source>
+        <translation>Ruhesystem des Körpers</translation>
+    </message>
+    <message>
+        <source>Rest frame of the rod</source>
+        <translation>Ruhesystem des Stabes</translation>
+    </message>
+    <message>
+        <source>Rocket A leaves the Earth at 0.6; at A&apos;s τ = 1 rocket B is launched from A at 0.6 relative to A. In S that is (0.6 + 0.6)/(1 + 0.36) = 15/17 ≈ 0.882, not 1.2, so B is entered at 15/17. View from A&apos;s rest frame: the Earth moves at −0.6 and B at +0.6.</source>
+        <translation>Rakete A verlässt die Erde mit 0.6; bei As τ = 1 startet Rakete B von A mit 0.6 relativ zu A. In S ist das (0.6 + 0.6)/(1 + 0.36) = 15/17 ≈ 0.882, nicht 1.2, daher ist B mit 15/17 eingetragen. Aus As Ruhesystem: die Erde bewegt sich mit −0.6 und B mit +0.6.</translation>
+    </message>
+    <message>
         <source>Rotation of the plane through θ = φ</source>
         <translation>Drehung der Ebene um θ = φ</translation>
+    </message>
+    <message>
+        <source>Runs the now time at the chosen speed (Space in the diagram)</source>
+        <translation>Lässt die Jetzt-Zeit mit dem gewählten Tempo laufen (Leertaste im Diagramm)</translation>
     </message>
     <message>
         <source>S</source>
@@ -670,8 +938,20 @@ einem Rand. Die Tabelle zeigt die drei Richtungen zugleich; Pause hält die Anim
         <translation>Bild exportieren…</translation>
     </message>
     <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>SVG-Zeichnung (*.svg)</translation>
+    </message>
+    <message>
+        <source>Scenario</source>
+        <translation>Szenario</translation>
+    </message>
+    <message>
         <source>Second boost: S″ relative to S′</source>
         <translation>Zweiter Boost: S″ gegenüber S′</translation>
+    </message>
+    <message>
+        <source>Select an object in the table first</source>
+        <translation>Zuerst ein Objekt in der Tabelle wählen</translation>
     </message>
     <message>
         <source>Select object for graph</source>
@@ -686,6 +966,10 @@ einem Rand. Die Tabelle zeigt die drei Richtungen zugleich; Pause hält die Anim
         <translation>Gewählte Geschwindigkeit</translation>
     </message>
     <message>
+        <source>Show</source>
+        <translation>Anzeigen</translation>
+    </message>
+    <message>
         <source>Show/hide the invariant hyperbolae through P and Q (Ctrl+H)</source>
         <translation>Die invarianten Hyperbeln durch P und Q ein-/ausblenden (Strg+H)</translation>
     </message>
@@ -696,6 +980,10 @@ einem Rand. Die Tabelle zeigt die drei Richtungen zugleich; Pause hält die Anim
     <message>
         <source>Simulations and models to choose (only in red are yet available)</source>
         <translation>Simulationen und Modelle zur Auswahl (nur die roten sind schon verfügbar)</translation>
+    </message>
+    <message>
+        <source>Simultaneity of the selected body</source>
+        <translation>Gleichzeitigkeit des gewählten Körpers</translation>
     </message>
     <message>
         <source>Sound in still air (classic)</source>
@@ -728,6 +1016,10 @@ einem Rand. Die Tabelle zeigt die drei Richtungen zugleich; Pause hält die Anim
     <message>
         <source>Special Relativity</source>
         <translation>Spezielle Relativitätstheorie</translation>
+    </message>
+    <message>
+        <source>Speed :</source>
+        <translation>Tempo :</translation>
     </message>
     <message>
         <source>Speed of the 1 kg object</source>
@@ -790,6 +1082,10 @@ einem Rand. Die Tabelle zeigt die drei Richtungen zugleich; Pause hält die Anim
         <translation>Sonne: relativistischer und klassischer Impuls</translation>
     </message>
     <message>
+        <source>Supporting theory</source>
+        <translation>Theorie dazu</translation>
+    </message>
+    <message>
         <source>Symbolic Form</source>
         <translation>Symbolische Form</translation>
     </message>
@@ -800,6 +1096,10 @@ einem Rand. Die Tabelle zeigt die drei Richtungen zugleich; Pause hält die Anim
     <message>
         <source>S′ Projection Lines</source>
         <translation>S′-Projektionslinien</translation>
+    </message>
+    <message>
+        <source>S′, β :</source>
+        <translation>S′, β :</translation>
     </message>
     <message>
         <source>S″</source>
@@ -826,8 +1126,16 @@ einem Rand. Die Tabelle zeigt die drei Richtungen zugleich; Pause hält die Anim
         <translation>Die Takte oder Blitze der Uhr liegen zu dicht beieinander.</translation>
     </message>
     <message>
+        <source>The document %1 could not be opened (no browser or no network?). Its explanation follows here.</source>
+        <translation>Das Dokument %1 ließ sich nicht öffnen (kein Browser oder kein Netz?). Die Erklärung folgt hier.</translation>
+    </message>
+    <message>
         <source>The duration must be greater than 0.</source>
         <translation>Die Dauer muss größer als 0 sein.</translation>
+    </message>
+    <message>
+        <source>The full text, with figures, as a PDF document on the website:</source>
+        <translation>Der vollständige Text mit Abbildungen als PDF-Dokument auf der Website:</translation>
     </message>
     <message>
         <source>The horizon of an accelerating rocket</source>
@@ -840,6 +1148,14 @@ einem Rand. Die Tabelle zeigt die drei Richtungen zugleich; Pause hält die Anim
     <message>
         <source>The rapidity would exceed 10 (β within 4e-9 of 1).</source>
         <translation>Die Rapidität würde 10 überschreiten (β weniger als 4e-9 unter 1).</translation>
+    </message>
+    <message>
+        <source>The rocket accelerates at 1 ly/y² for all time; its worldline is x² − t² = 1. The observer at x = 0 sends light signals towards it at t = −0.5 and t = 0.5. The first reaches the rocket at (0.75, 1.25), at its τ = 2 + ln 2; the second never does. The light line t = x is the rocket&apos;s horizon: nothing sent from beyond it ever catches up.</source>
+        <translation>Die Rakete beschleunigt für alle Zeit mit 1 Lj/J²; ihre Weltlinie ist x² − t² = 1. Der Beobachter bei x = 0 sendet ihr Lichtsignale bei t = −0.5 und t = 0.5 nach. Das erste erreicht die Rakete bei (0.75, 1.25), bei ihrem τ = 2 + ln 2; das zweite nie. Die Lichtlinie t = x ist der Horizont der Rakete: nichts, was jenseits davon gesendet wird, holt sie je ein.</translation>
+    </message>
+    <message>
+        <source>The spacetime lab: worldlines, light signals, clocks and frames</source>
+        <translation>Das Raumzeit-Labor: Weltlinien, Lichtsignale, Uhren und Bezugssysteme</translation>
     </message>
     <message>
         <source>The span must run from a smaller to a larger value in t and in x.</source>
@@ -864,6 +1180,18 @@ einem Rand. Die Tabelle zeigt die drei Richtungen zugleich; Pause hält die Anim
     <message>
         <source>There is no such rod.</source>
         <translation>Diesen Stab gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>This menu provides access to several interactive simulations</source>
+        <translation>Dieses Menü öffnet mehrere interaktive Simulationen,</translation>
+    </message>
+    <message>
+        <source>This signal starts on a body</source>
+        <translation>Dieses Signal beginnt an einem Körper</translation>
+    </message>
+    <message>
+        <source>This summary serves as a practical starting point or a </source>
+        <translation>Die Zusammenfassung ist ein praktischer Einstieg oder </translation>
     </message>
     <message>
         <source>Time-like</source>
@@ -894,6 +1222,10 @@ einem Rand. Die Tabelle zeigt die drei Richtungen zugleich; Pause hält die Anim
         <translation>Zwillingsparadoxon bei 1 g</translation>
     </message>
     <message>
+        <source>Two light clocks of the same proper length 1 ls: one at rest, one moving at 0.6 along its length. The clock at rest ticks every 2 s. The moving one is 0.8 ls long and ticks every 2.5 s in S: 2 s forward, 0.5 s back. Without the length contraction the tick would take 2γ² = 3.125 s.</source>
+        <translation>Zwei Lichtuhren derselben Eigenlänge 1 Ls: eine ruht, eine bewegt sich mit 0.6 längs ihrer Länge. Die ruhende Uhr tickt alle 2 s. Die bewegte ist 0.8 Ls lang und tickt in S alle 2.5 s: 2 s hin, 0.5 s zurück. Ohne die Längenkontraktion dauerte ein Tick 2γ² = 3.125 s.</translation>
+    </message>
+    <message>
         <source>Type a number first</source>
         <translation>Zuerst eine Zahl eingeben</translation>
     </message>
@@ -914,6 +1246,14 @@ einem Rand. Die Tabelle zeigt die drei Richtungen zugleich; Pause hält die Anim
         <translation>Geschwindigkeit des bewegten Systems S′</translation>
     </message>
     <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>View from</source>
+        <translation>Gesehen aus</translation>
+    </message>
+    <message>
         <source>Wave</source>
         <translation>Welle</translation>
     </message>
@@ -924,6 +1264,38 @@ einem Rand. Die Tabelle zeigt die drei Richtungen zugleich; Pause hält die Anim
     <message>
         <source>Waves</source>
         <translation>Wellen</translation>
+    </message>
+    <message>
+        <source>Website: %1</source>
+        <translation>Website: %1</translation>
+    </message>
+    <message>
+        <source>What the selected body sees</source>
+        <translation>Was der gewählte Körper sieht</translation>
+    </message>
+    <message>
+        <source>While extensive information on these topics is widely </source>
+        <translation>Ausführliches zu diesen Themen finden Sie reichlich </translation>
+    </message>
+    <message>
+        <source>While the controls are designed to be intuitive and </source>
+        <translation>Die Bedienung ist intuitiv und weitgehend </translation>
+    </message>
+    <message>
+        <source>You can reach out directly via the contact page on my </source>
+        <translation>Sie erreichen mich direkt über die Kontaktseite meiner </translation>
+    </message>
+    <message>
+        <source>You can view this concise theory here by clicking </source>
+        <translation>Diese kurze Theorie öffnet sich mit einem Klick </translation>
+    </message>
+    <message>
+        <source>Your feedback is highly valued. If you encounter</source>
+        <translation>Ihre Rückmeldung ist sehr willkommen. Wenn Sie</translation>
+    </message>
+    <message>
+        <source>a link for the Dutch or English version (pdf).  </source>
+        <translation>auf die niederländische oder englische Fassung (pdf).  </translation>
     </message>
     <message>
         <source>across (90°)</source>
@@ -938,12 +1310,24 @@ einem Rand. Die Tabelle zeigt die drei Richtungen zugleich; Pause hält die Anim
         <translation>vorn (180°)</translation>
     </message>
     <message>
+        <source>any bugs, have suggestions for new features, or wish</source>
+        <translation>Fehler finden, Ideen für Neues haben oder etwas</translation>
+    </message>
+    <message>
+        <source>available online or through AI, I have summarized the</source>
+        <translation>im Netz oder über KI; ich habe die wichtigsten</translation>
+    </message>
+    <message>
         <source>behind (0°)</source>
         <translation>hinten (0°)</translation>
     </message>
     <message>
         <source>behind (180°)</source>
         <translation>hinten (180°)</translation>
+    </message>
+    <message>
+        <source>body</source>
+        <translation>Körper</translation>
     </message>
     <message>
         <source>classic, observer moving</source>
@@ -954,8 +1338,16 @@ einem Rand. Die Tabelle zeigt die drei Richtungen zugleich; Pause hält die Anim
         <translation>klassisch, Quelle bewegt</translation>
     </message>
     <message>
+        <source>clicking contact on the right. </source>
+        <translation>mit einem Klick auf Kontakt rechts. </translation>
+    </message>
+    <message>
         <source>colour seen</source>
         <translation>gesehene Farbe</translation>
+    </message>
+    <message>
+        <source>concise supplement, helping you to quickly grasp the </source>
+        <translation>eine knappe Ergänzung, mit der Sie die Grundideen </translation>
     </message>
     <message>
         <source>ct</source>
@@ -966,8 +1358,16 @@ einem Rand. Die Tabelle zeigt die drei Richtungen zugleich; Pause hält die Anim
         <translation>ct :</translation>
     </message>
     <message>
+        <source>ct in S :</source>
+        <translation>ct in S :</translation>
+    </message>
+    <message>
         <source>ct′</source>
         <translation>ct′</translation>
+    </message>
+    <message>
+        <source>designed to bring the laws of physics to life. </source>
+        <translation>die die Gesetze der Physik lebendig machen. </translation>
     </message>
     <message>
         <source>emitted frequency f₀</source>
@@ -976,6 +1376,14 @@ einem Rand. Die Tabelle zeigt die drei Richtungen zugleich; Pause hält die Anim
     <message>
         <source>emitted wavelength λ₀</source>
         <translation>Sendewellenlänge λ₀</translation>
+    </message>
+    <message>
+        <source>essential concepts behind the simulations.</source>
+        <translation>hinter den Simulationen schnell erfassen.</translation>
+    </message>
+    <message>
+        <source>event</source>
+        <translation>Ereignis</translation>
     </message>
     <message>
         <source>f</source>
@@ -988,6 +1396,18 @@ einem Rand. Die Tabelle zeigt die drei Richtungen zugleich; Pause hält die Anim
     <message>
         <source>frequency f at θ</source>
         <translation>Frequenz f bei θ</translation>
+    </message>
+    <message>
+        <source>key principles with a specific focus on these interactive</source>
+        <translation>Grundlagen zusammengefasst, mit Blick auf diese</translation>
+    </message>
+    <message>
+        <source>mechanics is available within each individual simulation.</source>
+        <translation>Zusammenhänge gibt es in jeder einzelnen Simulation.</translation>
+    </message>
+    <message>
+        <source>models. </source>
+        <translation>interaktiven Modelle. </translation>
     </message>
     <message>
         <source>observer</source>
@@ -1014,6 +1434,18 @@ einem Rand. Die Tabelle zeigt die drei Richtungen zugleich; Pause hält die Anim
         <translation>relativistisch, hinten</translation>
     </message>
     <message>
+        <source>rod</source>
+        <translation>Stab</translation>
+    </message>
+    <message>
+        <source>self-explanatory, a brief explanation of the specific </source>
+        <translation>selbsterklärend; eine kurze Erklärung der jeweiligen </translation>
+    </message>
+    <message>
+        <source>signal</source>
+        <translation>Signal</translation>
+    </message>
+    <message>
         <source>source</source>
         <translation>Quelle</translation>
     </message>
@@ -1034,12 +1466,24 @@ einem Rand. Die Tabelle zeigt die drei Richtungen zugleich; Pause hält die Anim
         <translation>s² = x² − (ct)² :</translation>
     </message>
     <message>
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>to share a general comment, please let me know. </source>
+        <translation>anderes sagen möchten, lassen Sie es mich wissen. </translation>
+    </message>
+    <message>
         <source>t′=1</source>
         <translation>t′=1</translation>
     </message>
     <message>
         <source>t′=2</source>
         <translation>t′=2</translation>
+    </message>
+    <message>
+        <source>v :</source>
+        <translation>v :</translation>
     </message>
     <message>
         <source>v=-c</source>
@@ -1054,12 +1498,20 @@ einem Rand. Die Tabelle zeigt die drei Richtungen zugleich; Pause hält die Anim
         <translation>Wellenlänge λ bei θ</translation>
     </message>
     <message>
+        <source>website (%1/contact/), </source>
+        <translation>Website (%1/contact/), </translation>
+    </message>
+    <message>
         <source>x</source>
         <translation>x</translation>
     </message>
     <message>
         <source>x :</source>
         <translation>x :</translation>
+    </message>
+    <message>
+        <source>x in S :</source>
+        <translation>x in S :</translation>
     </message>
     <message>
         <source>x′</source>
@@ -1080,6 +1532,18 @@ einem Rand. Die Tabelle zeigt die drei Richtungen zugleich; Pause hält die Anim
     <message>
         <source>x′=−2</source>
         <translation>x′=−2</translation>
+    </message>
+    <message>
+        <source>Δct :</source>
+        <translation>Δct :</translation>
+    </message>
+    <message>
+        <source>Δs² :</source>
+        <translation>Δs² :</translation>
+    </message>
+    <message>
+        <source>Δx :</source>
+        <translation>Δx :</translation>
     </message>
     <message>
         <source>Λ : S → S′</source>
@@ -1114,6 +1578,14 @@ einem Rand. Die Tabelle zeigt die drei Richtungen zugleich; Pause hält die Anim
         <translation>β = v/w</translation>
     </message>
     <message>
+        <source>β in S :</source>
+        <translation>β in S :</translation>
+    </message>
+    <message>
+        <source>β lies between %1 and %2</source>
+        <translation>β liegt zwischen %1 und %2</translation>
+    </message>
+    <message>
         <source>β now</source>
         <translation>β jetzt</translation>
     </message>
@@ -1124,6 +1596,10 @@ einem Rand. Die Tabelle zeigt die drei Richtungen zugleich; Pause hält die Anim
     <message>
         <source>β₂ = tanh φ₂ :</source>
         <translation>β₂ = tanh φ₂ :</translation>
+    </message>
+    <message>
+        <source>γ :</source>
+        <translation>γ :</translation>
     </message>
     <message>
         <source>γ = cosh φ :</source>
@@ -1140,6 +1616,14 @@ einem Rand. Die Tabelle zeigt die drei Richtungen zugleich; Pause hält die Anim
     <message>
         <source>λ</source>
         <translation>λ</translation>
+    </message>
+    <message>
+        <source>τ :</source>
+        <translation>τ :</translation>
+    </message>
+    <message>
+        <source>τ along the body :</source>
+        <translation>τ entlang des Körpers :</translation>
     </message>
     <message>
         <source>φ :</source>

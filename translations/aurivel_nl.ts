@@ -84,12 +84,52 @@ tabel toont de drie richtingen tegelijk; Pauze stopt de animatie.&lt;/p&gt;
         <translation>   Relativistische impuls en energie - Energie en massa: E = mc²</translation>
     </message>
     <message>
+        <source>   Spacetime lab: worldlines, light signals, clocks and paradoxes</source>
+        <translation>   Ruimtetijdlab: wereldlijnen, lichtsignalen, klokken en paradoxen</translation>
+    </message>
+    <message>
+        <source>%1 file</source>
+        <translation>%1-bestand</translation>
+    </message>
+    <message>
         <source>%1 lies between %2 and %3</source>
         <translation>%1 ligt tussen %2 en %3</translation>
     </message>
     <message>
+        <source>%1 lies from %2 up to, not including, %3</source>
+        <translation>%1 ligt van %2 tot, maar niet met, %3</translation>
+    </message>
+    <message>
+        <source>%1 steps by %2: '%3' has more decimals</source>
+        <translation>%1 gaat in stappen van %2: '%3' heeft meer decimalen</translation>
+    </message>
+    <message>
+        <source>'%1' already exists. Replace it?</source>
+        <translation>'%1' bestaat al. Vervangen?</translation>
+    </message>
+    <message>
+        <source>'%1' cannot be written: %2</source>
+        <translation>'%1' kan niet worden geschreven: %2</translation>
+    </message>
+    <message>
+        <source>'%1' could not be written: %2</source>
+        <translation>'%1' kon niet worden geschreven: %2</translation>
+    </message>
+    <message>
+        <source>'%1' could not be written: the image could not be made</source>
+        <translation>'%1' kon niet worden geschreven: de afbeelding kon niet worden gemaakt</translation>
+    </message>
+    <message>
+        <source>'%1' is a number out of range: %2</source>
+        <translation>'%1' valt buiten het bereik: %2</translation>
+    </message>
+    <message>
         <source>'%1' is not a number</source>
         <translation>'%1' is geen getal</translation>
+    </message>
+    <message>
+        <source>'%1' is typed in wide characters: type 0-9</source>
+        <translation>'%1' is in brede tekens getypt: typ 0-9</translation>
     </message>
     <message>
         <source>1 kg object</source>
@@ -108,8 +148,72 @@ tabel toont de drie richtingen tegelijk; Pauze stopt de animatie.&lt;/p&gt;
         <translation>&lt;p&gt;Een lorentzboost is een &lt;b&gt;draaiing van de ruimtetijd over een hyperbolische hoek&lt;/b&gt;, de rapiditeit &lt;i&gt;φ&lt;/i&gt;. Een stelsel S′ dat met snelheid &lt;i&gt;β&lt;/i&gt;&amp;nbsp;=&amp;nbsp;&lt;i&gt;v&lt;/i&gt;/&lt;i&gt;c&lt;/i&gt; ten opzichte van S beweegt, heeft&lt;/p&gt;&lt;p align=center&gt;&lt;i&gt;β&lt;/i&gt; = tanh &lt;i&gt;φ&lt;/i&gt;,&amp;nbsp;&amp;nbsp; &lt;i&gt;γ&lt;/i&gt; = cosh &lt;i&gt;φ&lt;/i&gt;,&amp;nbsp;&amp;nbsp; &lt;i&gt;βγ&lt;/i&gt; = sinh &lt;i&gt;φ&lt;/i&gt;,&amp;nbsp;&amp;nbsp; &lt;i&gt;φ&lt;/i&gt; = artanh &lt;i&gt;β&lt;/i&gt; = ½ ln((1 + &lt;i&gt;β&lt;/i&gt;)/(1 − &lt;i&gt;β&lt;/i&gt;)),&lt;/p&gt;&lt;p&gt;en de coördinaten van een gebeurtenis in S′ zijn&lt;/p&gt;&lt;p align=center&gt;&lt;i&gt;x&lt;/i&gt;′ = &lt;i&gt;x&lt;/i&gt; cosh &lt;i&gt;φ&lt;/i&gt; − &lt;i&gt;ct&lt;/i&gt; sinh &lt;i&gt;φ&lt;/i&gt;,&amp;nbsp;&amp;nbsp; &lt;i&gt;ct&lt;/i&gt;′ = −&lt;i&gt;x&lt;/i&gt; sinh &lt;i&gt;φ&lt;/i&gt; + &lt;i&gt;ct&lt;/i&gt; cosh &lt;i&gt;φ&lt;/i&gt;.&lt;/p&gt;&lt;p&gt;Vergelijk de draaiing van het vlak over &lt;i&gt;θ&lt;/i&gt;: &lt;i&gt;x&lt;/i&gt;′ = &lt;i&gt;x&lt;/i&gt; cos &lt;i&gt;θ&lt;/i&gt; − &lt;i&gt;y&lt;/i&gt; sin &lt;i&gt;θ&lt;/i&gt;, &lt;i&gt;y&lt;/i&gt;′ = &lt;i&gt;x&lt;/i&gt; sin &lt;i&gt;θ&lt;/i&gt; + &lt;i&gt;y&lt;/i&gt; cos &lt;i&gt;θ&lt;/i&gt;. De twee matrices verschillen alleen in cos/cosh, sin/sinh en één teken. Een draaiing behoudt &lt;i&gt;x&lt;/i&gt;² + &lt;i&gt;y&lt;/i&gt;², dus punten bewegen over cirkels; een boost behoudt het interval &lt;i&gt;s&lt;/i&gt;² = &lt;i&gt;x&lt;/i&gt;² − (&lt;i&gt;ct&lt;/i&gt;)², dus elke gebeurtenis beweegt over haar eigen hyperbool &lt;i&gt;x&lt;/i&gt;² − (&lt;i&gt;ct&lt;/i&gt;)² = &lt;i&gt;s&lt;/i&gt;². De grijze hyperbolen &lt;i&gt;s&lt;/i&gt;² = ±1, ±4, ±9 blijven bij elke boost op hun plaats, zoals cirkels bij een draaiing.&lt;/p&gt;&lt;p&gt;De assen van S′ snijden de eenheidshyperbolen in (&lt;i&gt;γ&lt;/i&gt;, &lt;i&gt;βγ&lt;/i&gt;) op de &lt;i&gt;x&lt;/i&gt;′-as en in (&lt;i&gt;βγ&lt;/i&gt;, &lt;i&gt;γ&lt;/i&gt;) op de &lt;i&gt;ct&lt;/i&gt;′-as: daar zet S′ zijn eenheidsstreepjes. De gearceerde sector tussen de &lt;i&gt;ct&lt;/i&gt;-as, de &lt;i&gt;ct&lt;/i&gt;′-as en de hyperbool (&lt;i&gt;ct&lt;/i&gt;)² − &lt;i&gt;x&lt;/i&gt;² = 1 heeft oppervlakte &lt;i&gt;φ&lt;/i&gt;/2, net zoals de cirkelsector van een draaiing over &lt;i&gt;θ&lt;/i&gt; oppervlakte &lt;i&gt;θ&lt;/i&gt;/2 heeft.&lt;/p&gt;&lt;p&gt;Twee boosts &lt;i&gt;φ&lt;/i&gt;₁ en daarna &lt;i&gt;φ&lt;/i&gt;₂ vormen één boost over &lt;i&gt;φ&lt;/i&gt;₁ + &lt;i&gt;φ&lt;/i&gt;₂: rapiditeiten tellen op. Snelheden niet: &lt;i&gt;β&lt;/i&gt; = tanh(&lt;i&gt;φ&lt;/i&gt;₁ + &lt;i&gt;φ&lt;/i&gt;₂) = (&lt;i&gt;β&lt;/i&gt;₁ + &lt;i&gt;β&lt;/i&gt;₂)/(1 + &lt;i&gt;β&lt;/i&gt;₁&lt;i&gt;β&lt;/i&gt;₂) blijft altijd onder 1, terwijl de galileïsche som &lt;i&gt;β&lt;/i&gt;₁ + &lt;i&gt;β&lt;/i&gt;₂ 1 kan bereiken of overschrijden (in karmijnrood getoond).&lt;/p&gt;&lt;p&gt;Een gebeurtenis E heeft haar eigen hyperbolische hoek, artanh(&lt;i&gt;x&lt;/i&gt;/&lt;i&gt;ct&lt;/i&gt;) als ze tijdachtig is en artanh(&lt;i&gt;ct&lt;/i&gt;/&lt;i&gt;x&lt;/i&gt;) als ze ruimteachtig is; een boost over &lt;i&gt;φ&lt;/i&gt; verlaagt die met &lt;i&gt;φ&lt;/i&gt;. Op de lichtlijnen (&lt;i&gt;s&lt;/i&gt;² = 0) heeft ze er geen. Sleep E, of bereik het met Tab en verplaats het met de pijltjestoetsen (met Shift in grotere stappen). Met &lt;b&gt;E met de boost meebewegen&lt;/b&gt; is de weergave actief: in plaats van dat E blijft staan terwijl zijn coördinaten in S′ veranderen, wordt E getekend op het meedraaiende blad van S′, zoals het punt op de draaiende cirkel ernaast: vanaf waar het bij &lt;i&gt;φ&lt;/i&gt;₀ stond, gaat het langs zijn hyperbool naar E = Λ(&lt;i&gt;φ&lt;/i&gt; − &lt;i&gt;φ&lt;/i&gt;₀)⁻¹·E₀, zodat zijn coördinaten in S′ blijven wat ze waren. Aan de rand van het diagram blijft het staan, binnen bereik.&lt;/p&gt;</translation>
     </message>
     <message>
+        <source>&lt;p&gt;A photon has no rest mass and always moves at &lt;i&gt;c&lt;/i&gt;. Its energy and momentum follow from its frequency: &lt;i&gt;E&lt;/i&gt; = &lt;i&gt;hf&lt;/i&gt; and &lt;i&gt;p&lt;/i&gt; = &lt;i&gt;E&lt;/i&gt;/&lt;i&gt;c&lt;/i&gt; = &lt;i&gt;h&lt;/i&gt;/λ, with λ = &lt;i&gt;c&lt;/i&gt;/&lt;i&gt;f&lt;/i&gt;. It has no classic momentum or kinetic energy (N/A).&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Een foton heeft geen rustmassa en beweegt altijd met &lt;i&gt;c&lt;/i&gt;. Zijn energie en impuls volgen uit zijn frequentie: &lt;i&gt;E&lt;/i&gt; = &lt;i&gt;hf&lt;/i&gt; en &lt;i&gt;p&lt;/i&gt; = &lt;i&gt;E&lt;/i&gt;/&lt;i&gt;c&lt;/i&gt; = &lt;i&gt;h&lt;/i&gt;/λ, met λ = &lt;i&gt;c&lt;/i&gt;/&lt;i&gt;f&lt;/i&gt;. Een klassieke impuls of kinetische energie heeft het niet (N/A).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;After de Broglie every object is also a wave, of wavelength λ = &lt;i&gt;h&lt;/i&gt;/&lt;i&gt;p&lt;/i&gt; and frequency &lt;i&gt;f&lt;/i&gt; = &lt;i&gt;E&lt;/i&gt;/&lt;i&gt;h&lt;/i&gt; = &lt;i&gt;γmc&lt;/i&gt;²/&lt;i&gt;h&lt;/i&gt;. The larger the momentum, the shorter the wave: for a slow electron it is about the size of an atom, for a 1 kg object far too short ever to be seen.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Volgens de Broglie is elk voorwerp ook een golf, met golflengte λ = &lt;i&gt;h&lt;/i&gt;/&lt;i&gt;p&lt;/i&gt; en frequentie &lt;i&gt;f&lt;/i&gt; = &lt;i&gt;E&lt;/i&gt;/&lt;i&gt;h&lt;/i&gt; = &lt;i&gt;γmc&lt;/i&gt;²/&lt;i&gt;h&lt;/i&gt;. Hoe groter de impuls, hoe korter de golf: voor een traag elektron ongeveer zo groot als een atoom, voor een voorwerp van 1 kg veel te kort om ooit te zien.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;An object of rest mass &lt;i&gt;m&lt;/i&gt; moving with the speed &lt;i&gt;v&lt;/i&gt; = &lt;i&gt;βc&lt;/i&gt; has the Lorentz factor &lt;i&gt;γ&lt;/i&gt; = 1/√(1 − &lt;i&gt;β&lt;/i&gt;²). Its relativistic momentum and kinetic energy are&lt;/p&gt;&lt;p align=center&gt;&lt;i&gt;p&lt;/i&gt; = &lt;i&gt;γmv&lt;/i&gt;,&amp;nbsp;&amp;nbsp; &lt;i&gt;E&lt;/i&gt;&lt;sub&gt;k&lt;/sub&gt; = (&lt;i&gt;γ&lt;/i&gt; − 1) &lt;i&gt;mc&lt;/i&gt;²,&lt;/p&gt;&lt;p&gt;where classic mechanics has &lt;i&gt;p&lt;/i&gt; = &lt;i&gt;mv&lt;/i&gt; and &lt;i&gt;E&lt;/i&gt;&lt;sub&gt;k&lt;/sub&gt; = ½ &lt;i&gt;mv&lt;/i&gt;².&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Een voorwerp met rustmassa &lt;i&gt;m&lt;/i&gt; dat beweegt met de snelheid &lt;i&gt;v&lt;/i&gt; = &lt;i&gt;βc&lt;/i&gt; heeft de lorentzfactor &lt;i&gt;γ&lt;/i&gt; = 1/√(1 − &lt;i&gt;β&lt;/i&gt;²). Zijn relativistische impuls en kinetische energie zijn&lt;/p&gt;&lt;p align=center&gt;&lt;i&gt;p&lt;/i&gt; = &lt;i&gt;γmv&lt;/i&gt;,&amp;nbsp;&amp;nbsp; &lt;i&gt;E&lt;/i&gt;&lt;sub&gt;k&lt;/sub&gt; = (&lt;i&gt;γ&lt;/i&gt; − 1) &lt;i&gt;mc&lt;/i&gt;²,&lt;/p&gt;&lt;p&gt;waar de klassieke mechanica &lt;i&gt;p&lt;/i&gt; = &lt;i&gt;mv&lt;/i&gt; en &lt;i&gt;E&lt;/i&gt;&lt;sub&gt;k&lt;/sub&gt; = ½ &lt;i&gt;mv&lt;/i&gt;² geeft.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;At low speeds the two agree: at &lt;i&gt;β&lt;/i&gt; = 0.1, &lt;i&gt;γ&lt;/i&gt; exceeds 1 by only half a percent. Towards the speed of light &lt;i&gt;γ&lt;/i&gt; grows without bound, and with it the relativistic momentum and energy: no object with mass reaches &lt;i&gt;c&lt;/i&gt;, however much energy it is given. The classic curves stay finite at &lt;i&gt;β&lt;/i&gt; = 1.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Bij lage snelheden komen beide overeen: bij &lt;i&gt;β&lt;/i&gt; = 0.1 is &lt;i&gt;γ&lt;/i&gt; maar een halve procent groter dan 1. Naar de lichtsnelheid toe groeit &lt;i&gt;γ&lt;/i&gt; onbegrensd, en daarmee de relativistische impuls en energie: geen voorwerp met massa bereikt &lt;i&gt;c&lt;/i&gt;, hoeveel energie het ook krijgt. De klassieke krommen blijven eindig bij &lt;i&gt;β&lt;/i&gt; = 1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Choose an object and a graph, move the speed slider or type a speed such as 0.999, and compare the readouts.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Kies een voorwerp en een grafiek, beweeg de snelheidsschuif of typ een snelheid zoals 0.999, en vergelijk de uitlezingen.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In the Minkowski diagram the axes of S′ lean towards the light line. The &lt;i&gt;ct′&lt;/i&gt; axis, where &lt;i&gt;x′&lt;/i&gt; = 0, is the line &lt;i&gt;x&lt;/i&gt; = &lt;i&gt;β ct&lt;/i&gt;: the path of the origin of S′. The &lt;i&gt;x′&lt;/i&gt; axis, where &lt;i&gt;ct′&lt;/i&gt; = 0, is the line &lt;i&gt;ct&lt;/i&gt; = &lt;i&gt;β x&lt;/i&gt;: all events that happen at the same moment as O for an observer in S′. The dotted lines are &lt;i&gt;ct′&lt;/i&gt; = 1, 2 and &lt;i&gt;x′&lt;/i&gt; = 1, 2 (for &lt;i&gt;β&lt;/i&gt; &amp;lt; 0, &lt;i&gt;x′&lt;/i&gt; = −1, −2). Drag P and Q or type their coordinates, and read their coordinates in S′; the S′ projection lines, parallel to the S′ axes, show how these are read off the diagram.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In het minkowskidiagram hellen de assen van S′ naar de lichtlijn toe. De &lt;i&gt;ct′&lt;/i&gt;-as, waar &lt;i&gt;x′&lt;/i&gt; = 0, is de lijn &lt;i&gt;x&lt;/i&gt; = &lt;i&gt;β ct&lt;/i&gt;: de baan van de oorsprong van S′. De &lt;i&gt;x′&lt;/i&gt;-as, waar &lt;i&gt;ct′&lt;/i&gt; = 0, is de lijn &lt;i&gt;ct&lt;/i&gt; = &lt;i&gt;β x&lt;/i&gt;: alle gebeurtenissen die voor een waarnemer in S′ op hetzelfde moment plaatsvinden als O. De gestippelde lijnen zijn &lt;i&gt;ct′&lt;/i&gt; = 1, 2 en &lt;i&gt;x′&lt;/i&gt; = 1, 2 (voor &lt;i&gt;β&lt;/i&gt; &amp;lt; 0 &lt;i&gt;x′&lt;/i&gt; = −1, −2). Sleep P en Q of typ hun coördinaten, en lees hun coördinaten in S′ af; de S′-projectielijnen, evenwijdig aan de S′-assen, laten zien hoe die in het diagram worden afgelezen.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The Lorentz transformation takes the coordinates of an event from S to S′:&lt;/p&gt;&lt;p align=center&gt;&lt;i&gt;x′&lt;/i&gt; = &lt;i&gt;γ&lt;/i&gt; (&lt;i&gt;x&lt;/i&gt; − &lt;i&gt;β ct&lt;/i&gt;),&amp;nbsp;&amp;nbsp; &lt;i&gt;ct′&lt;/i&gt; = &lt;i&gt;γ&lt;/i&gt; (&lt;i&gt;ct&lt;/i&gt; − &lt;i&gt;β x&lt;/i&gt;),&amp;nbsp;&amp;nbsp; &lt;i&gt;γ&lt;/i&gt; = 1/√(1 − &lt;i&gt;β&lt;/i&gt;²).&lt;/p&gt;&lt;p&gt;The matrices Λ and Λ⁻¹ hold these factors; Λ⁻¹, from S′ back to S, is Λ with −&lt;i&gt;β&lt;/i&gt; in place of &lt;i&gt;β&lt;/i&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;De lorentztransformatie brengt de coördinaten van een gebeurtenis van S naar S′:&lt;/p&gt;&lt;p align=center&gt;&lt;i&gt;x′&lt;/i&gt; = &lt;i&gt;γ&lt;/i&gt; (&lt;i&gt;x&lt;/i&gt; − &lt;i&gt;β ct&lt;/i&gt;),&amp;nbsp;&amp;nbsp; &lt;i&gt;ct′&lt;/i&gt; = &lt;i&gt;γ&lt;/i&gt; (&lt;i&gt;ct&lt;/i&gt; − &lt;i&gt;β x&lt;/i&gt;),&amp;nbsp;&amp;nbsp; &lt;i&gt;γ&lt;/i&gt; = 1/√(1 − &lt;i&gt;β&lt;/i&gt;²).&lt;/p&gt;&lt;p&gt;De matrices Λ en Λ⁻¹ bevatten deze factoren; Λ⁻¹, van S′ terug naar S, is Λ met −&lt;i&gt;β&lt;/i&gt; in plaats van &lt;i&gt;β&lt;/i&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The hyperbolae through P and Q join all events with the same interval from O: as &lt;i&gt;β&lt;/i&gt; changes, the coordinates of P and Q in S′ change while the events stay on their hyperbolae. The unit marks of S′ lie farther apart on the paper than those of S, on the hyperbolae through (&lt;i&gt;ct&lt;/i&gt;, &lt;i&gt;x&lt;/i&gt;) = (1, 0) and (0, 1).&lt;/p&gt;</source>
+        <translation>&lt;p&gt;De hyperbolen door P en Q verbinden alle gebeurtenissen met hetzelfde interval tot O: verandert &lt;i&gt;β&lt;/i&gt;, dan veranderen de coördinaten van P en Q in S′, terwijl de gebeurtenissen op hun hyperbolen blijven. De eenheidsstreepjes van S′ liggen op het papier verder uit elkaar dan die van S, op de hyperbolen door (&lt;i&gt;ct&lt;/i&gt;, &lt;i&gt;x&lt;/i&gt;) = (1, 0) en (0, 1).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The lab shows a &lt;b&gt;scene&lt;/b&gt; of events, bodies, rods and light signals in one space dimension, in units with &lt;i&gt;c&lt;/i&gt; = 1: &lt;i&gt;ct&lt;/i&gt; and &lt;i&gt;x&lt;/i&gt; share one length unit. A frame moving at &lt;i&gt;β&lt;/i&gt; = tanh &lt;i&gt;ψ&lt;/i&gt; gives an event the coordinates&lt;/p&gt;&lt;p align=center&gt;&lt;i&gt;ct&lt;/i&gt;′ = cosh &lt;i&gt;ψ&lt;/i&gt; · &lt;i&gt;ct&lt;/i&gt; − sinh &lt;i&gt;ψ&lt;/i&gt; · &lt;i&gt;x&lt;/i&gt;,&amp;nbsp;&amp;nbsp; &lt;i&gt;x&lt;/i&gt;′ = −sinh &lt;i&gt;ψ&lt;/i&gt; · &lt;i&gt;ct&lt;/i&gt; + cosh &lt;i&gt;ψ&lt;/i&gt; · &lt;i&gt;x&lt;/i&gt;.&lt;/p&gt;&lt;p&gt;A body&apos;s leg of constant proper acceleration &lt;i&gt;α&lt;/i&gt; is exact in closed form: after proper time &lt;i&gt;s&lt;/i&gt; its rapidity is &lt;i&gt;φ&lt;/i&gt;₀ + &lt;i&gt;αs&lt;/i&gt;. Every clock reading, every meeting of a light signal with a body and every crossing of a light cone is solved from these forms, never by stepping in time.&lt;/p&gt;&lt;p&gt;Choose a scenario and read its note. &lt;b&gt;View from&lt;/b&gt; shows the same scene from S, from S′, from a rod&apos;s rest frame or from a body&apos;s rest frame at its current proper time: the change is animated through the rapidity, so every picture on the way is a real frame; the interval Δ&lt;i&gt;s&lt;/i&gt;² = −Δ(&lt;i&gt;ct&lt;/i&gt;)² + Δ&lt;i&gt;x&lt;/i&gt;² and every proper time stay the same. Drag an event, or reach it with Tab and move it with the arrow keys (0.01, with Shift 0.1). Select rows of the objects table to see a body&apos;s velocity, γ and clock, or the interval between two events; type a new ct, x or β into the boxes below the table. The wheel or + and − zoom the diagram, a drag on empty space pans it, 0 fits the scene again.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Het lab toont een &lt;b&gt;scène&lt;/b&gt; van gebeurtenissen, lichamen, staven en lichtsignalen in één ruimtedimensie, in eenheden met &lt;i&gt;c&lt;/i&gt; = 1: &lt;i&gt;ct&lt;/i&gt; en &lt;i&gt;x&lt;/i&gt; delen één lengte-eenheid. Een stelsel dat met &lt;i&gt;β&lt;/i&gt; = tanh &lt;i&gt;ψ&lt;/i&gt; beweegt, geeft een gebeurtenis de coördinaten&lt;/p&gt;&lt;p align=center&gt;&lt;i&gt;ct&lt;/i&gt;′ = cosh &lt;i&gt;ψ&lt;/i&gt; · &lt;i&gt;ct&lt;/i&gt; − sinh &lt;i&gt;ψ&lt;/i&gt; · &lt;i&gt;x&lt;/i&gt;,&amp;nbsp;&amp;nbsp; &lt;i&gt;x&lt;/i&gt;′ = −sinh &lt;i&gt;ψ&lt;/i&gt; · &lt;i&gt;ct&lt;/i&gt; + cosh &lt;i&gt;ψ&lt;/i&gt; · &lt;i&gt;x&lt;/i&gt;.&lt;/p&gt;&lt;p&gt;Een etappe van een lichaam met constante eigenversnelling &lt;i&gt;α&lt;/i&gt; is in gesloten vorm exact: na eigentijd &lt;i&gt;s&lt;/i&gt; is zijn rapiditeit &lt;i&gt;φ&lt;/i&gt;₀ + &lt;i&gt;αs&lt;/i&gt;. Elke klokstand, elke ontmoeting van een lichtsignaal met een lichaam en elke doorsnijding van een lichtkegel wordt uit deze vormen opgelost, nooit door stappen in de tijd.&lt;/p&gt;&lt;p&gt;Kies een scenario en lees de notitie. &lt;b&gt;Gezien vanuit&lt;/b&gt; toont dezelfde scène vanuit S, vanuit S′, vanuit het ruststelsel van een staaf of vanuit het ruststelsel van een lichaam op zijn huidige eigentijd: de overgang loopt via de rapiditeit, zodat elk beeld onderweg een echt stelsel is; het interval Δ&lt;i&gt;s&lt;/i&gt;² = −Δ(&lt;i&gt;ct&lt;/i&gt;)² + Δ&lt;i&gt;x&lt;/i&gt;² en elke eigentijd blijven gelijk. Sleep een gebeurtenis, of bereik haar met Tab en beweeg haar met de pijltoetsen (0.01, met Shift 0.1). Kies rijen in de objecttabel om snelheid, γ en klok van een lichaam of het interval tussen twee gebeurtenissen te zien; typ een nieuwe ct, x of β in de vakken onder de tabel. Het muiswiel of + en − zoomen het diagram, slepen op een lege plek verschuift het, 0 toont weer de hele scène. Afspelen laat de nu-tijd lopen met de gekozen snelheid (spatie in het diagram, Home en End gaan naar de uiteinden van het bereik); de strook onder het diagram is de wereld op dat moment in het gekozen stelsel.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The squared spacetime interval Δ&lt;i&gt;s&lt;/i&gt;² = −(&lt;i&gt;c&lt;/i&gt;Δ&lt;i&gt;t&lt;/i&gt;)² + Δ&lt;i&gt;x&lt;/i&gt;² between two events is the same in both frames. Negative, the interval is time-like: one event can cause the other, and every observer sees them in the same order. Positive, it is space-like: no signal connects them, and observers moving differently disagree on which came first or whether they happened at once. Zero, it is light-like: a light signal connects them.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Het kwadraat van het ruimtetijdinterval Δ&lt;i&gt;s&lt;/i&gt;² = −(&lt;i&gt;c&lt;/i&gt;Δ&lt;i&gt;t&lt;/i&gt;)² + Δ&lt;i&gt;x&lt;/i&gt;² tussen twee gebeurtenissen is in beide systemen gelijk. Is het negatief, dan is het interval tijdachtig: de ene gebeurtenis kan de andere veroorzaken, en elke waarnemer ziet ze in dezelfde volgorde. Is het positief, dan is het ruimteachtig: geen signaal verbindt ze, en verschillend bewegende waarnemers zijn het oneens over welke eerst kwam of of ze tegelijk gebeurden. Is het nul, dan is het lichtachtig: een lichtsignaal verbindt ze.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The total energy of the object is &lt;i&gt;E&lt;/i&gt; = &lt;i&gt;γmc&lt;/i&gt;², of which &lt;i&gt;mc&lt;/i&gt;² is its rest energy (the table gives the masses in MeV/&lt;i&gt;c&lt;/i&gt;² too). Energy and momentum are joined by &lt;i&gt;E&lt;/i&gt;² = (&lt;i&gt;pc&lt;/i&gt;)² + (&lt;i&gt;mc&lt;/i&gt;²)², the same in every frame.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;De totale energie van het voorwerp is &lt;i&gt;E&lt;/i&gt; = &lt;i&gt;γmc&lt;/i&gt;², waarvan &lt;i&gt;mc&lt;/i&gt;² zijn rustenergie is (de tabel geeft de massa's ook in MeV/&lt;i&gt;c&lt;/i&gt;²). Energie en impuls hangen samen via &lt;i&gt;E&lt;/i&gt;² = (&lt;i&gt;pc&lt;/i&gt;)² + (&lt;i&gt;mc&lt;/i&gt;²)², in elk stelsel hetzelfde.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Two observers describe the same events. The rest frame S uses the coordinates (&lt;i&gt;ct&lt;/i&gt;, &lt;i&gt;x&lt;/i&gt;); the frame S′ moves along &lt;i&gt;x&lt;/i&gt; with the velocity &lt;i&gt;v&lt;/i&gt; = &lt;i&gt;βc&lt;/i&gt; and uses (&lt;i&gt;ct′&lt;/i&gt;, &lt;i&gt;x′&lt;/i&gt;). Both origins coincide: O = O′. Time is measured as &lt;i&gt;ct&lt;/i&gt;, so that time and place share one unit and light runs along the diagonals &lt;i&gt;x&lt;/i&gt; = ±&lt;i&gt;ct&lt;/i&gt; of the diagram.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Twee waarnemers beschrijven dezelfde gebeurtenissen. Het rustsysteem S gebruikt de coördinaten (&lt;i&gt;ct&lt;/i&gt;, &lt;i&gt;x&lt;/i&gt;); het systeem S′ beweegt langs &lt;i&gt;x&lt;/i&gt; met de snelheid &lt;i&gt;v&lt;/i&gt; = &lt;i&gt;βc&lt;/i&gt; en gebruikt (&lt;i&gt;ct′&lt;/i&gt;, &lt;i&gt;x′&lt;/i&gt;). Beide oorsprongen vallen samen: O = O′. De tijd wordt gemeten als &lt;i&gt;ct&lt;/i&gt;, zodat tijd en plaats één eenheid delen en het licht langs de diagonalen &lt;i&gt;x&lt;/i&gt; = ±&lt;i&gt;ct&lt;/i&gt; van het diagram loopt.&lt;/p&gt;</translation>
+    </message>
+    <message>
         <source>A body needs at least one leg.</source>
         <translation>Een lichaam heeft minstens één traject nodig.</translation>
+    </message>
+    <message>
+        <source>A muon made 50 light-µs (15 km) up falls at 0.995 c; x points upwards and 1 light-µs is about 300 m. It reaches the ground at t ≈ 50.25 µs after only ≈ 5.02 µs of its own time: 2.28 mean lives of 2.2 µs, so about 10 % survive, instead of 22.8 mean lives (about 1 in 10¹⁰). In its own frame the atmosphere is only 50/γ ≈ 4.99 light-µs thick.</source>
+        <translation>Een muon ontstaat op 50 licht-µs (15 km) hoogte en valt met 0.995 c; x wijst omhoog en 1 licht-µs is ongeveer 300 m. Het bereikt de grond bij t ≈ 50.25 µs na slechts ≈ 5.02 µs van zijn eigen tijd: 2.28 gemiddelde levensduren van 2.2 µs, dus ongeveer 10 % overleeft, in plaats van 22.8 levensduren (ongeveer 1 op 10¹⁰). In zijn eigen stelsel is de atmosfeer maar 50/γ ≈ 4.99 licht-µs dik.</translation>
+    </message>
+    <message>
+        <source>A photon always moves at c</source>
+        <translation>Een foton beweegt altijd met c</translation>
+    </message>
+    <message>
+        <source>A pole 18 m long moves at β = √3/2 (γ = 2) through a barn 10 m long. In the barn&apos;s frame the pole is 9 m long, and the entrance shuts and the exit opens both at t = 0 with the pole inside. View from the pole&apos;s rest frame: the barn is 5 m long and the exit opens 10√3 ≈ 17.3 m of light travel time before the entrance shuts. The doors close only for an instant: there are no rigid bodies.</source>
+        <translation>Een paal van 18 m beweegt met β = √3/2 (γ = 2) door een schuur van 10 m. In het stelsel van de schuur is de paal 9 m lang, en de ingang sluit en de uitgang opent allebei bij t = 0, met de paal erin. Vanuit het ruststelsel van de paal: de schuur is 5 m lang en de uitgang opent 10√3 ≈ 17.3 m lichtlooptijd voordat de ingang sluit. De deuren sluiten maar een ogenblik: er bestaan geen starre lichamen.</translation>
+    </message>
+    <message>
+        <source>A train 10 ls long moves at 0.6; lightning strikes its ends at (0, −4) and (0, 4). The platform observer receives both flashes at t = 4. The train observer receives the front flash at t = 2.5 (τ = 2) and the rear one at t = 10 (τ = 8). View from the train&apos;s rest frame: the front strike came first, at t′ = −3 against +3, 6 = βℓ apart: leading clocks lag.</source>
+        <translation>Een trein van 10 ls rijdt met 0.6; de bliksem slaat in bij zijn uiteinden in (0, −4) en (0, 4). De waarnemer op het perron ontvangt beide flitsen bij t = 4. De waarnemer in de trein ontvangt de voorste bij t = 2.5 (τ = 2) en de achterste bij t = 10 (τ = 8). Vanuit het ruststelsel van de trein: de voorste inslag kwam eerst, bij t′ = −3 tegen +3, 6 = βℓ uit elkaar: voorlopende klokken lopen achter.</translation>
     </message>
     <message>
         <source>About Aurivel</source>
@@ -118,6 +222,34 @@ tabel toont de drie richtingen tegelijk; Pauze stopt de animatie.&lt;/p&gt;
     <message>
         <source>About Aurivel…</source>
         <translation>Over Aurivel…</translation>
+    </message>
+    <message>
+        <source>About these Simulations</source>
+        <translation>Over deze simulaties</translation>
+    </message>
+    <message>
+        <source>Ada flashes towards Bob every year; Bob moves away at 0.6 and reflects the flashes. He receives them at t = 2.5 n, every k = √((1 + β)/(1 − β)) = 2 years of his time, and the echoes return to Ada at t = 4 n, every k² = 4 years. Ada&apos;s radar event ((t₁ + t₂)/2, (t₂ − t₁)/2) = (2.5 n, 1.5 n) is Bob&apos;s actual event.</source>
+        <translation>Ada zendt elk jaar een lichtflits naar Bob; Bob verwijdert zich met 0.6 en weerkaatst de flitsen. Hij ontvangt ze bij t = 2.5 n, elke k = √((1 + β)/(1 − β)) = 2 jaar van zijn tijd, en de echo&apos;s komen bij t = 4 n terug bij Ada, elke k² = 4 jaar. Ada&apos;s radargebeurtenis ((t₁ + t₂)/2, (t₂ − t₁)/2) = (2.5 n, 1.5 n) is Bobs werkelijke gebeurtenis.</translation>
+    </message>
+    <message>
+        <source>Ada stays at home; Ben travels at 0.8 for 3 years of his time, turns and comes back at 0.8. Both flash a light signal every year of their own time. Ben is back at (10, 0) after 6 years of his time, Ada after 10 of hers. View from Ben&apos;s rest frame and move the time slider across his turn: on his line of simultaneity Ada&apos;s clock jumps from 1.8 to 8.2, while the clock he sees (switch on &quot;What the selected body sees&quot;) only changes its rate from 1/3 to 3.</source>
+        <translation>Ada blijft thuis; Ben reist 3 jaar van zijn tijd met 0.8, keert om en komt met 0.8 terug. Beiden zenden elk jaar van hun eigen tijd een lichtsignaal. Ben is na 6 jaar van zijn tijd terug in (10, 0), Ada na 10 van de hare. Bekijk het vanuit Bens ruststelsel en beweeg de tijdschuif over zijn omkeerpunt: op zijn lijn van gelijktijdigheid springt Ada&apos;s klok van 1.8 naar 8.2, terwijl de klok die hij ziet (zet &quot;Wat het gekozen lichaam ziet&quot; aan) alleen zijn gang van 1/3 naar 3 verandert.</translation>
+    </message>
+    <message>
+        <source>Add body</source>
+        <translation>Lichaam +</translation>
+    </message>
+    <message>
+        <source>Add event</source>
+        <translation>Gebeurtenis +</translation>
+    </message>
+    <message>
+        <source>Add rod</source>
+        <translation>Staaf +</translation>
+    </message>
+    <message>
+        <source>Add signal</source>
+        <translation>Signaal +</translation>
     </message>
     <message>
         <source>Adding velocities</source>
@@ -140,12 +272,24 @@ tabel toont de drie richtingen tegelijk; Pauze stopt de animatie.&lt;/p&gt;
         <translation>Alfadeeltje: relativistische en klassieke impuls</translation>
     </message>
     <message>
+        <source>An empty scene: add bodies, rods, events and light signals with the buttons below the objects table.</source>
+        <translation>Een lege scène: voeg lichamen, staven, gebeurtenissen en lichtsignalen toe met de knoppen onder de objecttabel.</translation>
+    </message>
+    <message>
+        <source>An event has no velocity</source>
+        <translation>Een gebeurtenis heeft geen snelheid</translation>
+    </message>
+    <message>
         <source>Angle of the ct′ axis, atan β :</source>
         <translation>Hoek van de ct′-as, atan β :</translation>
     </message>
     <message>
         <source>Animation speed</source>
         <translation>Snelheid</translation>
+    </message>
+    <message>
+        <source>Aurivel - %1</source>
+        <translation>Aurivel - %1</translation>
     </message>
     <message>
         <source>Aurivel - Special Relativity</source>
@@ -176,8 +320,16 @@ tabel toont de drie richtingen tegelijk; Pauze stopt de animatie.&lt;/p&gt;
         <translation>Aurivel - Speciale relativiteitstheorie - Relativistische impuls en energie</translation>
     </message>
     <message>
+        <source>Aurivel - Special Relativity - Spacetime lab: worldlines, light signals, clocks and paradoxes</source>
+        <translation>Aurivel - Speciale relativiteitstheorie - Ruimtetijdlab: wereldlijnen, lichtsignalen, klokken en paradoxen</translation>
+    </message>
+    <message>
         <source>Aurivel starts in this language from its next start.</source>
         <translation>Aurivel start vanaf de volgende keer in deze taal.</translation>
+    </message>
+    <message>
+        <source>Author: %1</source>
+        <translation>Auteur: %1</translation>
     </message>
     <message>
         <source>Back to mainscreen</source>
@@ -186,6 +338,10 @@ tabel toont de drie richtingen tegelijk; Pauze stopt de animatie.&lt;/p&gt;
     <message>
         <source>Back to the start settings; undoable (Ctrl+R)</source>
         <translation>Terug naar de beginwaarden; ongedaan te maken (Ctrl+R)</translation>
+    </message>
+    <message>
+        <source>Ben accelerates at 1 g (1.03 ly/y²) for 2 years of his time, brakes for 2, accelerates back for 2 and brakes for the last 2. He has aged 8 years when he is back; Ada has aged 4 sinh(2.06)/1.03 ≈ 14.99 years. The far point is at 2 (cosh 2.06 − 1)/1.03 ≈ 5.80 ly and his top speed is tanh 2.06 ≈ 0.968.</source>
+        <translation>Ben versnelt 2 jaar van zijn tijd met 1 g (1.03 lj/j²), remt 2 jaar, versnelt 2 jaar terug en remt de laatste 2. Bij terugkomst is hij 8 jaar ouder, Ada 4 sinh(2.06)/1.03 ≈ 14.99 jaar. Het verste punt ligt op 2 (cosh 2.06 − 1)/1.03 ≈ 5.80 lj en zijn hoogste snelheid is tanh 2.06 ≈ 0.968.</translation>
     </message>
     <message>
         <source>Boost and rotation matrices</source>
@@ -244,6 +400,10 @@ tabel toont de drie richtingen tegelijk; Pauze stopt de animatie.&lt;/p&gt;
         <translation>Klassieke voorspellingen voor licht in een ether, f/f₀:</translation>
     </message>
     <message>
+        <source>Clocks at rest in S</source>
+        <translation>Klokken in rust in S</translation>
+    </message>
+    <message>
         <source>Close the explanation (Esc)</source>
         <translation>Uitleg sluiten (Esc)</translation>
     </message>
@@ -292,6 +452,10 @@ tabel toont de drie richtingen tegelijk; Pauze stopt de animatie.&lt;/p&gt;
         <translation>De-Broglie-frequentie en -golflengte zon</translation>
     </message>
     <message>
+        <source>Delete</source>
+        <translation>Wissen</translation>
+    </message>
+    <message>
         <source>Double-click or press Enter to type a value; Enter applies it, Esc restores</source>
         <translation>Dubbelklik of Enter om een waarde te typen; Enter past die toe, Esc herstelt</translation>
     </message>
@@ -310,6 +474,10 @@ tabel toont de drie richtingen tegelijk; Pauze stopt de animatie.&lt;/p&gt;
     <message>
         <source>Electron: relativistic and classic momentum</source>
         <translation>Elektron: relativistische en klassieke impuls</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Leeg</translation>
     </message>
     <message>
         <source>Energie in eV</source>
@@ -348,8 +516,20 @@ tabel toont de drie richtingen tegelijk; Pauze stopt de animatie.&lt;/p&gt;
         <translation>Uitleg over hoe deze simulatie werkt (pdf)</translation>
     </message>
     <message>
+        <source>File</source>
+        <translation>Bestand</translation>
+    </message>
+    <message>
         <source>Flashes need a direction.</source>
         <translation>Flitsen hebben een richting nodig.</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Map</translation>
+    </message>
+    <message>
+        <source>Four events: O (0, 0), A (3, 1), B (1, 3) and C (2, 2), with their light cones. Move the β slider of S′: for β &gt; 1/3 (0.34 is the slider&apos;s first such step) B happens before O. A lies inside O&apos;s future light cone and C on it: they come after O in every frame.</source>
+        <translation>Vier gebeurtenissen: O (0, 0), A (3, 1), B (1, 3) en C (2, 2), met hun lichtkegels. Beweeg de β-schuif van S′: voor β &gt; 1/3 (0.34 is de eerste zulke stap van de schuif) gebeurt B vóór O. A ligt binnen de toekomstige lichtkegel van O en C erop: ze komen in elk stelsel na O.</translation>
     </message>
     <message>
         <source>Frequency :</source>
@@ -384,12 +564,36 @@ tabel toont de drie richtingen tegelijk; Pauze stopt de animatie.&lt;/p&gt;
         <translation>IR</translation>
     </message>
     <message>
+        <source>Kind</source>
+        <translation>Soort</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>Legs</source>
+        <translation>Etappes</translation>
+    </message>
+    <message>
+        <source>Licence: %1</source>
+        <translation>Licentie: %1</translation>
+    </message>
+    <message>
         <source>Light (relativistic)</source>
         <translation>Licht (relativistisch)</translation>
     </message>
     <message>
         <source>Light clock along the motion</source>
         <translation>Lichtklok langs de beweging</translation>
+    </message>
+    <message>
+        <source>Light cones of the selected events</source>
+        <translation>Lichtkegels van de gekozen gebeurtenissen</translation>
+    </message>
+    <message>
+        <source>Light has no other speed</source>
+        <translation>Licht heeft geen andere snelheid</translation>
     </message>
     <message>
         <source>Light-like</source>
@@ -424,6 +628,10 @@ tabel toont de drie richtingen tegelijk; Pauze stopt de animatie.&lt;/p&gt;
         <translation>Lorentzboosts als hyperbolische rotaties van de ruimtetijd</translation>
     </message>
     <message>
+        <source>Lorentz transformations in the Minkowski spacetime</source>
+        <translation>Lorentztransformaties in de Minkowski-ruimtetijd</translation>
+    </message>
+    <message>
         <source>Mass Unit Conversion</source>
         <translation>Massa-eenheden</translation>
     </message>
@@ -434,6 +642,10 @@ tabel toont de drie richtingen tegelijk; Pauze stopt de animatie.&lt;/p&gt;
     <message>
         <source>Mass in kg</source>
         <translation>Massa in kg</translation>
+    </message>
+    <message>
+        <source>Minkowski diagram in the frame of %1</source>
+        <translation>Minkowskidiagram in het stelsel van %1</translation>
     </message>
     <message>
         <source>Momentum in kg*m/s</source>
@@ -484,12 +696,28 @@ tabel toont de drie richtingen tegelijk; Pauze stopt de animatie.&lt;/p&gt;
         <translation>Neutron: relativistische en klassieke impuls</translation>
     </message>
     <message>
+        <source>Not saved: %1.</source>
+        <translation>Niet bewaard: %1.</translation>
+    </message>
+    <message>
+        <source>Now :</source>
+        <translation>Nu :</translation>
+    </message>
+    <message>
+        <source>Now in the frame of %1</source>
+        <translation>Nu in het stelsel van %1</translation>
+    </message>
+    <message>
         <source>Numerical Values</source>
         <translation>Getalwaarden</translation>
     </message>
     <message>
         <source>O=O′</source>
         <translation>O=O′</translation>
+    </message>
+    <message>
+        <source>Objects</source>
+        <translation>Objecten</translation>
     </message>
     <message>
         <source>Observer</source>
@@ -524,6 +752,14 @@ tabel toont de drie richtingen tegelijk; Pauze stopt de animatie.&lt;/p&gt;
         <translation>PDF in het Engels</translation>
     </message>
     <message>
+        <source>PNG image (*.png)</source>
+        <translation>PNG-afbeelding (*.png)</translation>
+    </message>
+    <message>
+        <source>PNG image, twice the size (*.png)</source>
+        <translation>PNG-afbeelding, dubbel zo groot (*.png)</translation>
+    </message>
+    <message>
         <source>Pause</source>
         <translation>Pauze</translation>
     </message>
@@ -546,6 +782,10 @@ tabel toont de drie richtingen tegelijk; Pauze stopt de animatie.&lt;/p&gt;
     <message>
         <source>Pole and barn</source>
         <translation>Staaf en schuur</translation>
+    </message>
+    <message>
+        <source>Proper-time ticks</source>
+        <translation>Eigentijdstreepjes</translation>
     </message>
     <message>
         <source>Proton</source>
@@ -572,6 +812,10 @@ tabel toont de drie richtingen tegelijk; Pauze stopt de animatie.&lt;/p&gt;
         <translation>Q :</translation>
     </message>
     <message>
+        <source>Qt %1 (built with %2), QCustomPlot %3</source>
+        <translation>Qt %1 (gebouwd met %2), QCustomPlot %3</translation>
+    </message>
+    <message>
         <source>R(θ), θ = φ</source>
         <translation>R(θ), θ = φ</translation>
     </message>
@@ -590,6 +834,10 @@ tabel toont de drie richtingen tegelijk; Pauze stopt de animatie.&lt;/p&gt;
     <message>
         <source>Rapidity φ₂ :</source>
         <translation>Rapiditeit φ₂ :</translation>
+    </message>
+    <message>
+        <source>Readouts of the selection</source>
+        <translation>Waarden van de selectie</translation>
     </message>
     <message>
         <source>Redo</source>
@@ -644,6 +892,10 @@ tabel toont de drie richtingen tegelijk; Pauze stopt de animatie.&lt;/p&gt;
         <translation>Relativ. impuls :</translation>
     </message>
     <message>
+        <source>Relativistic momentum and energy</source>
+        <translation>Relativistische impuls en energie</translation>
+    </message>
+    <message>
         <source>Reset</source>
         <translation>Begin</translation>
     </message>
@@ -656,8 +908,24 @@ tabel toont de drie richtingen tegelijk; Pauze stopt de animatie.&lt;/p&gt;
         <translation>Ruststelsel S - Δs²</translation>
     </message>
     <message>
+        <source>Rest frame of the body</source>
+        <translation>Ruststelsel van het lichaam</translation>
+    </message>
+    <message>
+        <source>Rest frame of the rod</source>
+        <translation>Ruststelsel van de staaf</translation>
+    </message>
+    <message>
+        <source>Rocket A leaves the Earth at 0.6; at A&apos;s τ = 1 rocket B is launched from A at 0.6 relative to A. In S that is (0.6 + 0.6)/(1 + 0.36) = 15/17 ≈ 0.882, not 1.2, so B is entered at 15/17. View from A&apos;s rest frame: the Earth moves at −0.6 and B at +0.6.</source>
+        <translation>Raket A verlaat de aarde met 0.6; bij A&apos;s τ = 1 wordt raket B vanaf A gelanceerd met 0.6 ten opzichte van A. In S is dat (0.6 + 0.6)/(1 + 0.36) = 15/17 ≈ 0.882, niet 1.2, dus B is ingevoerd met 15/17. Vanuit A&apos;s ruststelsel: de aarde beweegt met −0.6 en B met +0.6.</translation>
+    </message>
+    <message>
         <source>Rotation of the plane through θ = φ</source>
         <translation>Rotatie van het vlak over θ = φ</translation>
+    </message>
+    <message>
+        <source>Runs the now time at the chosen speed (Space in the diagram)</source>
+        <translation>Laat de nu-tijd lopen met het gekozen tempo (spatie in het diagram)</translation>
     </message>
     <message>
         <source>S</source>
@@ -668,8 +936,20 @@ tabel toont de drie richtingen tegelijk; Pauze stopt de animatie.&lt;/p&gt;
         <translation>Afbeelding exporteren…</translation>
     </message>
     <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>SVG-tekening (*.svg)</translation>
+    </message>
+    <message>
+        <source>Scenario</source>
+        <translation>Scenario</translation>
+    </message>
+    <message>
         <source>Second boost: S″ relative to S′</source>
         <translation>Tweede boost: S″ ten opzichte van S′</translation>
+    </message>
+    <message>
+        <source>Select an object in the table first</source>
+        <translation>Kies eerst een object in de tabel</translation>
     </message>
     <message>
         <source>Select object for graph</source>
@@ -684,6 +964,10 @@ tabel toont de drie richtingen tegelijk; Pauze stopt de animatie.&lt;/p&gt;
         <translation>Gekozen snelheid</translation>
     </message>
     <message>
+        <source>Show</source>
+        <translation>Tonen</translation>
+    </message>
+    <message>
         <source>Show/hide the invariant hyperbolae through P and Q (Ctrl+H)</source>
         <translation>De invariante hyperbolen door P en Q tonen/verbergen (Ctrl+H)</translation>
     </message>
@@ -694,6 +978,10 @@ tabel toont de drie richtingen tegelijk; Pauze stopt de animatie.&lt;/p&gt;
     <message>
         <source>Simulations and models to choose (only in red are yet available)</source>
         <translation>Simulaties en modellen om te kiezen (alleen de rode zijn al beschikbaar)</translation>
+    </message>
+    <message>
+        <source>Simultaneity of the selected body</source>
+        <translation>Gelijktijdigheid van het gekozen lichaam</translation>
     </message>
     <message>
         <source>Sound in still air (classic)</source>
@@ -726,6 +1014,10 @@ tabel toont de drie richtingen tegelijk; Pauze stopt de animatie.&lt;/p&gt;
     <message>
         <source>Special Relativity</source>
         <translation>Speciale relativiteitstheorie</translation>
+    </message>
+    <message>
+        <source>Speed :</source>
+        <translation>Tempo :</translation>
     </message>
     <message>
         <source>Speed of the 1 kg object</source>
@@ -788,6 +1080,10 @@ tabel toont de drie richtingen tegelijk; Pauze stopt de animatie.&lt;/p&gt;
         <translation>Zon: relativistische en klassieke impuls</translation>
     </message>
     <message>
+        <source>Supporting theory</source>
+        <translation>Achterliggende theorie</translation>
+    </message>
+    <message>
         <source>Symbolic Form</source>
         <translation>Symbolische vorm</translation>
     </message>
@@ -798,6 +1094,10 @@ tabel toont de drie richtingen tegelijk; Pauze stopt de animatie.&lt;/p&gt;
     <message>
         <source>S′ Projection Lines</source>
         <translation>S′-projectielijnen</translation>
+    </message>
+    <message>
+        <source>S′, β :</source>
+        <translation>S′, β :</translation>
     </message>
     <message>
         <source>S″</source>
@@ -824,8 +1124,16 @@ tabel toont de drie richtingen tegelijk; Pauze stopt de animatie.&lt;/p&gt;
         <translation>De tikken of flitsen van de klok liggen te dicht op elkaar.</translation>
     </message>
     <message>
+        <source>The document %1 could not be opened (no browser or no network?). Its explanation follows here.</source>
+        <translation>Het document %1 kon niet worden geopend (geen browser of geen netwerk?). De uitleg volgt hier.</translation>
+    </message>
+    <message>
         <source>The duration must be greater than 0.</source>
         <translation>De duur moet groter dan 0 zijn.</translation>
+    </message>
+    <message>
+        <source>The full text, with figures, as a PDF document on the website:</source>
+        <translation>De volledige tekst, met figuren, als pdf-document op de website:</translation>
     </message>
     <message>
         <source>The horizon of an accelerating rocket</source>
@@ -838,6 +1146,14 @@ tabel toont de drie richtingen tegelijk; Pauze stopt de animatie.&lt;/p&gt;
     <message>
         <source>The rapidity would exceed 10 (β within 4e-9 of 1).</source>
         <translation>De rapiditeit zou groter worden dan 10 (β minder dan 4e-9 onder 1).</translation>
+    </message>
+    <message>
+        <source>The rocket accelerates at 1 ly/y² for all time; its worldline is x² − t² = 1. The observer at x = 0 sends light signals towards it at t = −0.5 and t = 0.5. The first reaches the rocket at (0.75, 1.25), at its τ = 2 + ln 2; the second never does. The light line t = x is the rocket&apos;s horizon: nothing sent from beyond it ever catches up.</source>
+        <translation>De raket versnelt voor altijd met 1 lj/j²; haar wereldlijn is x² − t² = 1. De waarnemer bij x = 0 zendt haar lichtsignalen na bij t = −0.5 en t = 0.5. Het eerste bereikt de raket in (0.75, 1.25), bij haar τ = 2 + ln 2; het tweede nooit. De lichtlijn t = x is de horizon van de raket: niets wat van voorbij die lijn wordt gezonden haalt haar ooit in.</translation>
+    </message>
+    <message>
+        <source>The spacetime lab: worldlines, light signals, clocks and frames</source>
+        <translation>Het ruimtetijdlab: wereldlijnen, lichtsignalen, klokken en stelsels</translation>
     </message>
     <message>
         <source>The span must run from a smaller to a larger value in t and in x.</source>
@@ -862,6 +1178,18 @@ tabel toont de drie richtingen tegelijk; Pauze stopt de animatie.&lt;/p&gt;
     <message>
         <source>There is no such rod.</source>
         <translation>Die staaf bestaat niet.</translation>
+    </message>
+    <message>
+        <source>This menu provides access to several interactive simulations</source>
+        <translation>Dit menu opent verschillende interactieve simulaties</translation>
+    </message>
+    <message>
+        <source>This signal starts on a body</source>
+        <translation>Dit signaal begint bij een lichaam</translation>
+    </message>
+    <message>
+        <source>This summary serves as a practical starting point or a </source>
+        <translation>Deze samenvatting is een praktisch startpunt of een </translation>
     </message>
     <message>
         <source>Time-like</source>
@@ -892,6 +1220,10 @@ tabel toont de drie richtingen tegelijk; Pauze stopt de animatie.&lt;/p&gt;
         <translation>Tweelingparadox bij 1 g</translation>
     </message>
     <message>
+        <source>Two light clocks of the same proper length 1 ls: one at rest, one moving at 0.6 along its length. The clock at rest ticks every 2 s. The moving one is 0.8 ls long and ticks every 2.5 s in S: 2 s forward, 0.5 s back. Without the length contraction the tick would take 2γ² = 3.125 s.</source>
+        <translation>Twee lichtklokken met dezelfde eigenlengte 1 ls: een in rust, een die met 0.6 langs zijn lengte beweegt. De klok in rust tikt elke 2 s. De bewegende is 0.8 ls lang en tikt in S elke 2.5 s: 2 s heen, 0.5 s terug. Zonder de lengtecontractie zou een tik 2γ² = 3.125 s duren.</translation>
+    </message>
+    <message>
         <source>Type a number first</source>
         <translation>Typ eerst een getal</translation>
     </message>
@@ -912,6 +1244,14 @@ tabel toont de drie richtingen tegelijk; Pauze stopt de animatie.&lt;/p&gt;
         <translation>Snelheid van het bewegende stelsel S′</translation>
     </message>
     <message>
+        <source>Version %1</source>
+        <translation>Versie %1</translation>
+    </message>
+    <message>
+        <source>View from</source>
+        <translation>Gezien vanuit</translation>
+    </message>
+    <message>
         <source>Wave</source>
         <translation>Golf</translation>
     </message>
@@ -922,6 +1262,38 @@ tabel toont de drie richtingen tegelijk; Pauze stopt de animatie.&lt;/p&gt;
     <message>
         <source>Waves</source>
         <translation>Golven</translation>
+    </message>
+    <message>
+        <source>Website: %1</source>
+        <translation>Website: %1</translation>
+    </message>
+    <message>
+        <source>What the selected body sees</source>
+        <translation>Wat het gekozen lichaam ziet</translation>
+    </message>
+    <message>
+        <source>While extensive information on these topics is widely </source>
+        <translation>Uitgebreide informatie over deze onderwerpen is ruim </translation>
+    </message>
+    <message>
+        <source>While the controls are designed to be intuitive and </source>
+        <translation>De bediening is intuïtief en spreekt grotendeels </translation>
+    </message>
+    <message>
+        <source>You can reach out directly via the contact page on my </source>
+        <translation>U bereikt mij rechtstreeks via de contactpagina op mijn </translation>
+    </message>
+    <message>
+        <source>You can view this concise theory here by clicking </source>
+        <translation>Deze beknopte theorie opent u hier met een klik </translation>
+    </message>
+    <message>
+        <source>Your feedback is highly valued. If you encounter</source>
+        <translation>Uw reactie wordt zeer gewaardeerd. Als u fouten</translation>
+    </message>
+    <message>
+        <source>a link for the Dutch or English version (pdf).  </source>
+        <translation>op de Nederlandse of Engelse versie (pdf).  </translation>
     </message>
     <message>
         <source>across (90°)</source>
@@ -936,12 +1308,24 @@ tabel toont de drie richtingen tegelijk; Pauze stopt de animatie.&lt;/p&gt;
         <translation>voor (180°)</translation>
     </message>
     <message>
+        <source>any bugs, have suggestions for new features, or wish</source>
+        <translation>tegenkomt, ideeën voor nieuwe functies heeft of</translation>
+    </message>
+    <message>
+        <source>available online or through AI, I have summarized the</source>
+        <translation>online of via AI te vinden; ik heb de belangrijkste</translation>
+    </message>
+    <message>
         <source>behind (0°)</source>
         <translation>achter (0°)</translation>
     </message>
     <message>
         <source>behind (180°)</source>
         <translation>achter (180°)</translation>
+    </message>
+    <message>
+        <source>body</source>
+        <translation>lichaam</translation>
     </message>
     <message>
         <source>classic, observer moving</source>
@@ -952,8 +1336,16 @@ tabel toont de drie richtingen tegelijk; Pauze stopt de animatie.&lt;/p&gt;
         <translation>klassiek, bron beweegt</translation>
     </message>
     <message>
+        <source>clicking contact on the right. </source>
+        <translation>met een klik op contact rechts. </translation>
+    </message>
+    <message>
         <source>colour seen</source>
         <translation>geziene kleur</translation>
+    </message>
+    <message>
+        <source>concise supplement, helping you to quickly grasp the </source>
+        <translation>beknopte aanvulling, waarmee u snel de kern van </translation>
     </message>
     <message>
         <source>ct</source>
@@ -964,8 +1356,16 @@ tabel toont de drie richtingen tegelijk; Pauze stopt de animatie.&lt;/p&gt;
         <translation>ct :</translation>
     </message>
     <message>
+        <source>ct in S :</source>
+        <translation>ct in S :</translation>
+    </message>
+    <message>
         <source>ct′</source>
         <translation>ct′</translation>
+    </message>
+    <message>
+        <source>designed to bring the laws of physics to life. </source>
+        <translation>die de wetten van de natuurkunde tot leven brengen. </translation>
     </message>
     <message>
         <source>emitted frequency f₀</source>
@@ -974,6 +1374,14 @@ tabel toont de drie richtingen tegelijk; Pauze stopt de animatie.&lt;/p&gt;
     <message>
         <source>emitted wavelength λ₀</source>
         <translation>uitgezonden golflengte λ₀</translation>
+    </message>
+    <message>
+        <source>essential concepts behind the simulations.</source>
+        <translation>de simulaties begrijpt.</translation>
+    </message>
+    <message>
+        <source>event</source>
+        <translation>gebeurtenis</translation>
     </message>
     <message>
         <source>f</source>
@@ -986,6 +1394,18 @@ tabel toont de drie richtingen tegelijk; Pauze stopt de animatie.&lt;/p&gt;
     <message>
         <source>frequency f at θ</source>
         <translation>frequentie f bij θ</translation>
+    </message>
+    <message>
+        <source>key principles with a specific focus on these interactive</source>
+        <translation>principes samengevat, gericht op deze interactieve</translation>
+    </message>
+    <message>
+        <source>mechanics is available within each individual simulation.</source>
+        <translation>simulatie is in de simulatie zelf te vinden.</translation>
+    </message>
+    <message>
+        <source>models. </source>
+        <translation>modellen. </translation>
     </message>
     <message>
         <source>observer</source>
@@ -1012,6 +1432,18 @@ tabel toont de drie richtingen tegelijk; Pauze stopt de animatie.&lt;/p&gt;
         <translation>relativistisch, achter</translation>
     </message>
     <message>
+        <source>rod</source>
+        <translation>staaf</translation>
+    </message>
+    <message>
+        <source>self-explanatory, a brief explanation of the specific </source>
+        <translation>voor zich; een korte uitleg van de werking van elke </translation>
+    </message>
+    <message>
+        <source>signal</source>
+        <translation>signaal</translation>
+    </message>
+    <message>
         <source>source</source>
         <translation>bron</translation>
     </message>
@@ -1032,12 +1464,24 @@ tabel toont de drie richtingen tegelijk; Pauze stopt de animatie.&lt;/p&gt;
         <translation>s² = x² − (ct)² :</translation>
     </message>
     <message>
+        <source>the disk is full</source>
+        <translation>de schijf is vol</translation>
+    </message>
+    <message>
+        <source>to share a general comment, please let me know. </source>
+        <translation>iets anders kwijt wilt, laat het me weten. </translation>
+    </message>
+    <message>
         <source>t′=1</source>
         <translation>t′=1</translation>
     </message>
     <message>
         <source>t′=2</source>
         <translation>t′=2</translation>
+    </message>
+    <message>
+        <source>v :</source>
+        <translation>v :</translation>
     </message>
     <message>
         <source>v=-c</source>
@@ -1052,12 +1496,20 @@ tabel toont de drie richtingen tegelijk; Pauze stopt de animatie.&lt;/p&gt;
         <translation>golflengte λ bij θ</translation>
     </message>
     <message>
+        <source>website (%1/contact/), </source>
+        <translation>website (%1/contact/), </translation>
+    </message>
+    <message>
         <source>x</source>
         <translation>x</translation>
     </message>
     <message>
         <source>x :</source>
         <translation>x :</translation>
+    </message>
+    <message>
+        <source>x in S :</source>
+        <translation>x in S :</translation>
     </message>
     <message>
         <source>x′</source>
@@ -1078,6 +1530,18 @@ tabel toont de drie richtingen tegelijk; Pauze stopt de animatie.&lt;/p&gt;
     <message>
         <source>x′=−2</source>
         <translation>x′=−2</translation>
+    </message>
+    <message>
+        <source>Δct :</source>
+        <translation>Δct :</translation>
+    </message>
+    <message>
+        <source>Δs² :</source>
+        <translation>Δs² :</translation>
+    </message>
+    <message>
+        <source>Δx :</source>
+        <translation>Δx :</translation>
     </message>
     <message>
         <source>Λ : S → S′</source>
@@ -1112,6 +1576,14 @@ tabel toont de drie richtingen tegelijk; Pauze stopt de animatie.&lt;/p&gt;
         <translation>β = v/w</translation>
     </message>
     <message>
+        <source>β in S :</source>
+        <translation>β in S :</translation>
+    </message>
+    <message>
+        <source>β lies between %1 and %2</source>
+        <translation>β ligt tussen %1 en %2</translation>
+    </message>
+    <message>
         <source>β now</source>
         <translation>β nu</translation>
     </message>
@@ -1122,6 +1594,10 @@ tabel toont de drie richtingen tegelijk; Pauze stopt de animatie.&lt;/p&gt;
     <message>
         <source>β₂ = tanh φ₂ :</source>
         <translation>β₂ = tanh φ₂ :</translation>
+    </message>
+    <message>
+        <source>γ :</source>
+        <translation>γ :</translation>
     </message>
     <message>
         <source>γ = cosh φ :</source>
@@ -1138,6 +1614,14 @@ tabel toont de drie richtingen tegelijk; Pauze stopt de animatie.&lt;/p&gt;
     <message>
         <source>λ</source>
         <translation>λ</translation>
+    </message>
+    <message>
+        <source>τ :</source>
+        <translation>τ :</translation>
+    </message>
+    <message>
+        <source>τ along the body :</source>
+        <translation>τ langs het lichaam :</translation>
     </message>
     <message>
         <source>φ :</source>

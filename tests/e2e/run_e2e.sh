@@ -4,9 +4,10 @@
 # speed slider dragged to its left end, the photon, Back, the Doppler
 # simulation, Pause, a drag of the observer above the source, Back, the
 # hyperbolic rotations with a drag of E and of the rapidity slider, Back,
-# and closing the window. Then the program on a 1366 x 768 and a 1920 x 1080
-# screen at the scale it chooses there: the window fits the screen, and all
-# four simulations open from the menu. A screenshot is kept for every step and
+# the spacetime lab with a change of frame, a scenario loaded and an event
+# dragged, Back, and closing the window. Then the program on a 1366 x 768
+# and a 1920 x 1080 screen at the scale it chooses there: the window fits
+# the screen, and all five simulations open from the menu. A screenshot is kept for every step and
 # pixel probes that only the expected screen can meet check that it is
 # shown. The program must end with exit code 0.
 #
@@ -74,6 +75,8 @@ source=DC143C       # its source
 sky=00B9FF          # the colour seen straight above the source at beta 0.5
                     # (the wave sent at 60 degrees, 476 nm)
 magenta=8B008B      # the hyperbola of the event E
+twin=C0392B         # the lab's travelling twin
+saxes=5F9EA0        # the lab's tilted S axes
 
 step=0
 last=
@@ -186,6 +189,10 @@ if [ "${AURIVEL_E2E_SCREEN:-}" != 1600x1000 ]; then
   click "$(at 24)" "$(at 24)"
   click "$(at 425)" "$(at 195)"
   expect_at_least hyperbolic 4 "$(at 984)" "$(at 216)" "$(at 60)" "$(at 22)" $magenta 60
+  click "$(at 24)" "$(at 24)"
+  click "$(at 425)" "$(at 214)"
+  # The travelling twin's worldline in the lab's diagram.
+  expect_at_least lab 200 "$(at 456)" "$(at 78)" "$(at 816)" "$(at 610)" $twin 40
   close_program
   exit 0
 fi
@@ -307,6 +314,36 @@ expect_at_most phi-left-0.5 1 1093 135 21 21 $crimson 60
 
 click 24 24
 expect_at_least home-after-hyperbolic 30 325 $((48 + 62 + 19)) 600 38 $crimson 60
+
+# The spacetime lab (menu row 5) opens with the twins seen from S: Ben's red
+# worldline in the diagram (816 x 610 at (456, 78)), no tilted S axes.
+click 425 $((48 + 62 + 5 * 19 + 9))
+expect_at_least lab 200 456 78 816 610 $twin 40
+expect_at_most lab-in-S 5 456 78 816 610 $saxes 20
+
+# A change of frame: 0.6 typed into S''s beta box (84 x 20 at (351, 456)),
+# and S's axes appear tilted.
+xdotool mousemove $((wx + 393)) $((wy + 466)) click --repeat 2 --delay 80 1
+xdotool type --delay 50 "0.6"
+xdotool key Return
+expect_at_least lab-in-s-prime 100 456 78 816 610 $saxes 20
+
+# Causality from the scenario choice (414 x 24 at (21, 74)): its four events,
+# seen from S' at 0, fill the span from -4 to 4, 71.25 pixels a unit about
+# (864, 383); A (ct 3, x 1) stands at (935, 169).
+click 228 86
+sleep 0.5
+xdotool key End Up Up Return
+expect_at_least causality-event-a 6 923 157 25 25 $handle 60
+expect_at_most causality-no-twin 5 456 78 816 610 $twin 20
+
+# A dragged to (ct 1, x 2), that is (1006, 312).
+drag 935 169 1006 312
+expect_at_least event-moved 6 994 300 25 25 $handle 60
+expect_at_most event-left-its-place 2 923 157 25 25 $handle 60
+
+click 24 24
+expect_at_least home-after-lab 30 325 $((48 + 62 + 19)) 600 38 $crimson 60
 
 close_program
 echo "screenshots in $shots"

@@ -62,7 +62,8 @@ contents=$(dpkg-deb --contents "$deb" | awk '{ print $6 }')
 for path in ./usr/bin/aurivel "./usr/share/applications/$id.desktop" "./usr/share/metainfo/$id.metainfo.xml" \
   "./usr/share/icons/hicolor/48x48/apps/$id.png" "./usr/share/icons/hicolor/scalable/apps/$id.svg" \
   ./usr/share/doc/aurivel/copyright ./usr/share/man/man1/aurivel.1.gz "./usr/share/mime/packages/$id.xml" \
-  ./usr/share/aurivel/lessons/simultaneity.aurivel; do
+  ./usr/share/aurivel/lessons/simultaneity.aurivel \
+  ./usr/share/aurivel/lessons/01-twin-paradox.aurivel ./usr/share/aurivel/lessons/10-rocket-horizon.aurivel; do
   grep -qxF "$path" <<<"$contents" || fail "the package lacks $path"
 done
 echo "ok: package $(basename "$deb")"

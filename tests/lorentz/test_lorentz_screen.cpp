@@ -84,7 +84,6 @@ struct Screen {
     std::unique_ptr<TFrameLorentztransformations> frame;
 };
 
-QString Fixed(double v) { return QString::fromStdString(aurivel::FormatFixed(v, 5, 2)); }
 QString General(double v) { return QString::fromStdString(aurivel::FormatGeneral(v)); }
 
 // Sine of the angle between two directions.
@@ -306,14 +305,17 @@ void LorentzScreenTest::slider_data()
     QTest::addColumn<QString>("diagonal");
     QTest::addColumn<QString>("forwardOff");
     QTest::addColumn<QString>("backwardOff");
+    // x′ of P (ct 1, x −2) and ct′ of Q (ct 2, x −1): γ(x − β ct), γ(ct − β x).
+    QTest::addColumn<QString>("pXPrime");
+    QTest::addColumn<QString>("qCtPrime");
     QTest::newRow("-0.99") << -0.99 << " v = -0.99 c" << QStringLiteral("γ = 7.09") << QStringLiteral("β = v/c =  -0.99")
-                           << "7.09" << "7.02" << "-7.02";
+                           << "7.09" << "7.02" << "-7.02" << "-7.16" << "7.16";
     QTest::newRow("0") << 0.0 << " v = 0.00 c" << QStringLiteral("γ = 1.00") << QStringLiteral("β = v/c =  0.00")
-                       << "1.00" << "0.00" << "0.00";
+                       << "1.00" << "0.00" << "0.00" << "-2.00" << "2.00";
     QTest::newRow("0.99") << 0.99 << " v = 0.99 c" << QStringLiteral("γ = 7.09") << QStringLiteral("β = v/c =  0.99")
-                          << "7.09" << "-7.02" << "7.02";
+                          << "7.09" << "-7.02" << "7.02" << "-21.20" << "21.20";
     QTest::newRow("-0.5") << -0.5 << " v = -0.50 c" << QStringLiteral("γ = 1.15") << QStringLiteral("β = v/c =  -0.50")
-                          << "1.15" << "0.58" << "-0.58";
+                          << "1.15" << "0.58" << "-0.58" << "-1.73" << "1.73";
 }
 
 void LorentzScreenTest::slider()
@@ -325,6 +327,8 @@ void LorentzScreenTest::slider()
     QFETCH(QString, diagonal);
     QFETCH(QString, forwardOff);
     QFETCH(QString, backwardOff);
+    QFETCH(QString, pXPrime);
+    QFETCH(QString, qCtPrime);
     Screen screen;
     const char* unchanged[] = {"Edit5", "Edit6", "Edit35", "Edit36", "Edit30", "Edit47", "Edit43",
                                "Label113", "Label114", "Label17"};
@@ -356,9 +360,8 @@ void LorentzScreenTest::slider()
     QCOMPARE(screen.text("Edit48"), screen.text("Edit47"));
     QCOMPARE(screen.text("Edit44"), screen.text("Edit43"));
 
-    const auto& st = screen.frame->state();
-    QCOMPARE(screen.text("Edit1"), Fixed(st.Forward.M[0][0] * st.P.X + st.Forward.M[0][1] * st.P.Ct));
-    QCOMPARE(screen.text("Edit40"), Fixed(st.Forward.M[1][0] * st.Q.X + st.Forward.M[1][1] * st.Q.Ct));
+    QCOMPARE(screen.text("Edit1"), pXPrime);
+    QCOMPARE(screen.text("Edit40"), qCtPrime);
     if (value == 0.0) {
         QCOMPARE(screen.text("Edit1"), screen.text("Edit5"));
         QCOMPARE(screen.text("Edit2"), screen.text("Edit6"));
@@ -939,13 +942,19 @@ void LorentzScreenTest::resizeRule_data()
     QTest::addColumn<QSize>("frameSize");
     QTest::addColumn<QRect>("panel4");
     QTest::addColumn<QRect>("panel1");
+    QTest::addColumn<QStringList>("events");  // P and Q in S where the plot cannot show them where they were
+    const QStringList start{"Edit5=-2.00", "Edit6=1.00", "Edit35=-1.00", "Edit36=2.00"};
     QTest::newRow("designed, 132.5 rounds to 132") << QSize(1445, 804) << QRect(0, 0, 440, 756)
-                                                   << QRect(572, 8, 740, 740);
-    QTest::newRow("133.5 rounds to 134") << QSize(1447, 804) << QRect(0, 0, 440, 756) << QRect(574, 8, 740, 740);
-    QTest::newRow("host at 1280 x 752") << QSize(1280, 752) << QRect(0, 0, 440, 704) << QRect(516, 8, 688, 688);
+                                                   << QRect(572, 8, 740, 740) << start;
+    QTest::newRow("133.5 rounds to 134") << QSize(1447, 804) << QRect(0, 0, 440, 756) << QRect(574, 8, 740, 740)
+                                         << start;
+    QTest::newRow("host at 1280 x 752") << QSize(1280, 752) << QRect(0, 0, 440, 704) << QRect(516, 8, 688, 688)
+                                        << start;
     QTest::newRow("narrow: diagram over the left panel") << QSize(900, 804) << QRect(0, 0, 440, 756)
-                                                         << QRect(300, 8, 740, 740);
-    QTest::newRow("wide and low") << QSize(1600, 400) << QRect(0, 0, 440, 352) << QRect(852, 8, 336, 336);
+                                                         << QRect(300, 8, 740, 740) << start;
+    // The plot reaches 1.68 units from O: P and Q are brought to its edge.
+    QTest::newRow("wide and low") << QSize(1600, 400) << QRect(0, 0, 440, 352) << QRect(852, 8, 336, 336)
+                                  << QStringList{"Edit5=-1.68", "Edit6=1.00", "Edit35=-1.00", "Edit36=1.68"};
 }
 
 void LorentzScreenTest::resizeRule()
@@ -953,6 +962,7 @@ void LorentzScreenTest::resizeRule()
     QFETCH(QSize, frameSize);
     QFETCH(QRect, panel4);
     QFETCH(QRect, panel1);
+    QFETCH(QStringList, events);
     Screen screen(frameSize);
     QCOMPARE(screen.get<QWidget>("Panel4")->geometry(), panel4);
     QCOMPARE(screen.get<QWidget>("Panel1")->geometry(), panel1);
@@ -960,8 +970,21 @@ void LorentzScreenTest::resizeRule()
     QCOMPARE(screen.get<QWidget>("ToolBar4")->geometry(), QRect(0, frameSize.height() - 48, frameSize.width(), 48));
     const double half = panel1.width() / 2.0;
     QCOMPARE(screen.point("SelectionPointOx"), QPointF(half, half));
-    QCOMPARE(screen.point("SP1"), QPointF(half - 200, half - 100));
-    QCOMPARE(screen.point("SP3"), QPointF(half - 100, half - 200));
+    QStringList shown;
+    for (const char* field : {"Edit5", "Edit6", "Edit35", "Edit36"})
+        shown << QStringLiteral("%1=%2").arg(QLatin1String(field), screen.get<QLineEdit>(field)->text());
+    QCOMPARE(shown, events);
+    // The handles stand where the fields say, on the plot.
+    const auto at = [&](int x, int ct) { return QPointF(float(half + x), float(half - ct)); };
+    const auto value = [&](int i) { return int(std::lround(events.at(i).section('=', 1).toDouble() * 100)); };
+    QCOMPARE(screen.point("SP1"), at(value(0), value(1)));
+    QCOMPARE(screen.point("SP3"), at(value(2), value(3)));
+    const QRectF plot(QPointF(0, 0), QSizeF(panel1.size()));
+    QVERIFY(plot.contains(screen.point("SP1")) && plot.contains(screen.point("SP3")));
+    // The events' names stay on the plot too.
+    const QRect onFrame(screen.get<QWidget>("Panel1")->pos(), panel1.size());
+    for (const char* name : {"Label25", "Label90"})
+        QVERIFY2(onFrame.contains(screen.get<QWidget>(name)->geometry()), name);
 }
 
 void LorentzScreenTest::matricesToggle()

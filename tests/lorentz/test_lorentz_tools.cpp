@@ -4,11 +4,14 @@
 // copied, and the screen's values copied.
 #include "lorentz/uSRLorentztransformations.h"
 #include "text/NumberText.h"
+#include "toolkit/DocumentOpener.h"
+#include "toolkit/ExplanationPanel.h"
 #include "toolkit/PlotGrid.h"
 #include "toolkit/PlotLabel.h"
 #include "toolkit/ScreenHistory.h"
 #include "toolkit/SelectionPoint.h"
 #include "toolkit/TrackBar.h"
+#include "toolkit/Translation.h"
 #include "toolkit/ViewExport.h"
 #include "tests/support/ShownPixels.h"
 #include "tests/support/UndoModel.h"
@@ -21,10 +24,12 @@
 #include <QLineEdit>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QUndoStack>
 #include <QToolButton>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -106,8 +111,23 @@ struct Screen {
             QTest::keyClick(field, Qt::Key_Return);
             QTest::keyClick(field, Qt::Key_Backspace);
         }
-        QTest::keyClicks(field, typed);
+        const bool plainKeys = std::all_of(typed.begin(), typed.end(), [](QChar c) { return c >= ' ' && c < QChar(0x7F); });
+        if (!plainKeys) {  // pasted: a line break would end the typing, wide digits have no keys
+            QGuiApplication::clipboard()->setText(typed);
+            QTest::keySequence(field, QKeySequence::Paste);
+        } else {
+            QTest::keyClicks(field, typed);
+        }
         QTest::keyClick(field, Qt::Key_Return);
+    }
+    // The typed values' messages shown, "name=text".
+    QStringList shownMessages() const
+    {
+        QStringList shown;
+        for (const QLabel* label : frame->findChildren<QLabel*>())
+            if (label->objectName().endsWith(QLatin1String("Message")) && label->isVisible())
+                shown << label->objectName() + QLatin1Char('=') + label->text();
+        return shown;
     }
     // Every readout's text, by name.
     QStringList readouts() const
@@ -178,6 +198,11 @@ private slots:
     void copiedImageAndValues();
     void diagramContextMenu();
     void closedWhileTyping();
+    void resetTurnsTheGuidesOff();
+    void explanationInsideTheProgram();
+    void explanationTranslated_data();
+    void explanationTranslated();
+    void documentButtonOpensTheWebDocumentOrSaysWhyNot();
     void stepsLeaveNothingStale_data();
     void stepsLeaveNothingStale();
 };
@@ -278,41 +303,56 @@ void LorentzToolsTest::projectionLinesEndOnTheMovingAxes()
     QVERIFY(near(screen.frame->projectionLine(event, 0).p1(), QPointF(300, 330)));
 }
 
+// Typed values are taken as typed: the snapping onto axes and light lines
+// belongs to the pointer.
 void LorentzToolsTest::typedValues_data()
 {
+    QTest::addColumn<QStringList>("first");  // "field=text" typed before
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("start");  // how the edit begins
     QTest::addColumn<QStringList>("shown");  // name=text after Enter
-    QTest::newRow("velocity") << "Edit4" << "0.5" << "double-click"
+    QTest::newRow("velocity") << QStringList() << "Edit4" << "0.5" << "double-click"
                               << QStringList{"Edit4= v = 0.50 c", QStringLiteral("Edit34=β = v/c =  0.50")};
-    QTest::newRow("velocity, rounded as the slider") << "Edit4" << "-0.333" << "enter"
-                                                     << QStringList{"Edit4= v = -0.33 c", "Edit5=-2.00"};
-    QTest::newRow("velocity, typed at once") << "Edit4" << "0.99" << "type" << QStringList{"Edit4= v = 0.99 c"};
-    QTest::newRow("P at x 1.5") << "Edit5" << "1.5" << "double-click"
+    QTest::newRow("velocity, typed at once") << QStringList() << "Edit4" << "0.99" << "type"
+                                             << QStringList{"Edit4= v = 0.99 c"};
+    QTest::newRow("velocity below 0.06, not snapped to 0") << QStringList() << "Edit4" << "0.01" << "enter"
+                                                           << QStringList{"Edit4= v = 0.01 c"};
+    QTest::newRow("P at x 1.5") << QStringList() << "Edit5" << "1.5" << "double-click"
                                 << QStringList{"Edit5=1.50", "Edit6=1.00", "Label113=Space-like"};
-    QTest::newRow("P at ct 3") << "Edit6" << "3" << "type" << QStringList{"Edit6=3.00", "Edit5=-2.00"};
-    QTest::newRow("rounded to 0.01") << "Edit35" << "1.234" << "enter" << QStringList{"Edit35=1.23", "Edit36=2.00"};
-    QTest::newRow("snapped onto the ct axis") << "Edit5" << "0.04" << "double-click" << QStringList{"Edit5=0.00"};
-    QTest::newRow("snapped onto the light line") << "Edit36" << "1.03" << "type"
-                                                 << QStringList{"Edit36=1.00", "Label114=Light-like"};
-    QTest::newRow("exponent and spaces") << "Edit36" << " 2.5e-1 " << "double-click" << QStringList{"Edit36=0.25"};
-    QTest::newRow("plot edge") << "Edit35" << "-3.7" << "enter" << QStringList{"Edit35=-3.70"};
+    QTest::newRow("P at ct 3") << QStringList() << "Edit6" << "3" << "type" << QStringList{"Edit6=3.00", "Edit5=-2.00"};
+    QTest::newRow("P ct 1.33 beside x -1.37, not onto the light line")
+        << QStringList{"Edit5=-1.37"} << "Edit6" << "1.33" << "enter"
+        << QStringList{"Edit6=1.33", "Edit5=-1.37", "Edit30=0.11", "Label113=Space-like"};
+    QTest::newRow("Q ct 0.05, not onto the x axis") << QStringList() << "Edit36" << "0.05" << "double-click"
+                                                    << QStringList{"Edit36=0.05", "Edit35=-1.00"};
+    QTest::newRow("x 0.04, not onto the ct axis") << QStringList() << "Edit5" << "0.04" << "double-click"
+                                                  << QStringList{"Edit5=0.04", "Edit6=1.00"};
+    QTest::newRow("Q ct 1.03, not onto the light line") << QStringList() << "Edit36" << "1.03" << "type"
+                                                        << QStringList{"Edit36=1.03", "Label114=Time-like"};
+    QTest::newRow("exponent and spaces") << QStringList() << "Edit36" << " 2.5e-1 " << "double-click"
+                                         << QStringList{"Edit36=0.25"};
+    QTest::newRow("plot edge") << QStringList() << "Edit35" << "-3.7" << "enter" << QStringList{"Edit35=-3.70"};
+    QTest::newRow("plot's right and bottom edges") << QStringList{"Edit5=3.7"} << "Edit6" << "-3.7" << "enter"
+                                                   << QStringList{"Edit5=3.70", "Edit6=-3.70"};
 }
 
 void LorentzToolsTest::typedValues()
 {
+    QFETCH(QStringList, first);
     QFETCH(QString, field);
     QFETCH(QString, typed);
     QFETCH(QString, start);
     QFETCH(QStringList, shown);
     Screen screen;
+    for (const QString& step : first)
+        screen.type(step.section('=', 0, 0).toLatin1().constData(), step.section('=', 1));
     screen.type(field.toLatin1().constData(), typed, start);
     for (const QString& expected : shown) {
         const QString name = expected.section('=', 0, 0);
         QCOMPARE(screen.text(name.toLatin1().constData()), expected.section('=', 1));
     }
-    QCOMPARE(screen.text("typedValueMessage"), QString());
+    QCOMPARE(screen.shownMessages(), QStringList());
     QVERIFY(screen.get<QLineEdit>(field.toLatin1().constData())->isReadOnly());
     // The handles stand where the fields say, as after a drag.
     const auto& st = screen.frame->state();
@@ -320,10 +360,15 @@ void LorentzToolsTest::typedValues()
              QPointF(float(screen.origin().x() + st.P.X * 100), float(screen.origin().y() - st.P.Ct * 100)));
     QCOMPARE(screen.get<SelectionPoint>("SP3")->position(),
              QPointF(float(screen.origin().x() + st.Q.X * 100), float(screen.origin().y() - st.Q.Ct * 100)));
+    // The events' names stay on the plot, even at its edges.
+    const QRect plot(screen.plot()->mapTo(screen.frame.get(), QPoint(0, 0)), screen.plot()->size());
+    for (const char* name : {"Label25", "Label90"})
+        QVERIFY2(plot.contains(screen.get(name)->geometry()), name);
     // One typed value is one step.
-    QCOMPARE(screen.frame->history()->stack()->count(), 1);
+    QCOMPARE(screen.frame->history()->stack()->count(), first.size() + 1);
 }
 
+// The typed-value table of refusals: each names its reason on one line.
 void LorentzToolsTest::badTypedValues_data()
 {
     QTest::addColumn<QString>("field");
@@ -338,9 +383,23 @@ void LorentzToolsTest::badTypedValues_data()
     QTest::newRow("beyond the plot") << "Edit5" << "4" << "x lies between -3.70 and 3.70" << true;
     QTest::newRow("-INF in time") << "Edit36" << "-INF" << "ct lies between -3.70 and 3.70" << false;
     QTest::newRow("decimal comma") << "Edit35" << "1,5" << "'1,5' is not a number" << false;
-    QTest::newRow("overflow") << "Edit6" << "1e400" << "'1e400' is not a number" << true;
+    QTest::newRow("1e400, a number out of range")
+        << "Edit6" << "1e400" << "'1e400' is a number out of range: ct lies between -3.70 and 3.70" << true;
+    QTest::newRow("-1e400 for β") << "Edit4" << "-1e400"
+                                  << QStringLiteral("'-1e400' is a number out of range: β lies between -0.99 and 0.99")
+                                  << false;
     QTest::newRow("long text shortened") << "Edit4" << "twelve letters and more" << QStringLiteral("'twelve lett…' is not a number")
                                          << false;
+    QTest::newRow("β 0.001, finer than its step")
+        << "Edit4" << "0.001" << QStringLiteral("β steps by 0.01: '0.001' has more decimals") << false;
+    QTest::newRow("β -0.333, finer than its step")
+        << "Edit4" << "-0.333" << QStringLiteral("β steps by 0.01: '-0.333' has more decimals") << true;
+    QTest::newRow("ct 1.234, finer than its step")
+        << "Edit36" << "1.234" << QStringLiteral("ct steps by 0.01: '1.234' has more decimals") << false;
+    QTest::newRow("full-width digits echoed readably")
+        << "Edit5" << QStringLiteral("\uFF11\uFF0E\uFF15") << QStringLiteral("'1.5' is typed in wide characters: type 0-9")
+        << false;
+    QTest::newRow("pasted newline, one line") << "Edit35" << "1\n2" << "'1 2' is not a number" << false;
 }
 
 // Nothing is lost: the reason shows beside the field, the typed text stays
@@ -359,9 +418,16 @@ void LorentzToolsTest::badTypedValues()
     const QString shown = edit->text();
 
     screen.type(name.constData(), typed);
-    QCOMPARE(screen.text("typedValueMessage"), reason);
+    QCOMPARE(screen.shownMessages(), QStringList{field + QStringLiteral("Message=") + reason});
     QCOMPARE(edit->toolTip(), reason);
     QCOMPARE(edit->text(), typed);
+    // Just below its field, whole inside the screen.
+    const auto* message = screen.frame->findChild<QLabel*>(field + QStringLiteral("Message"));
+    const QRect at(edit->mapTo(screen.frame.get(), QPoint(0, 0)), edit->size());
+    QVERIFY2(message->y() >= at.bottom() && message->y() <= at.bottom() + 6,
+             qPrintable(QStringLiteral("message at y %1, field ends at %2").arg(message->y()).arg(at.bottom())));
+    QVERIFY(screen.frame->rect().contains(message->geometry()));
+    QVERIFY(message->width() >= message->sizeHint().width());
     QVERIFY(!QApplication::activeModalWidget());
     QCOMPARE(screen.frame->history()->stack()->count(), 0);
 
@@ -371,7 +437,7 @@ void LorentzToolsTest::badTypedValues()
         QTest::keyClick(edit, Qt::Key_Escape);
     QCOMPARE(edit->text(), shown);
     QVERIFY(edit->isReadOnly());
-    QCOMPARE(screen.text("typedValueMessage"), QString());
+    QCOMPARE(screen.shownMessages(), QStringList());
     QCOMPARE(screen.readouts(), before);
 }
 
@@ -680,6 +746,111 @@ void LorentzToolsTest::closedWhileTyping()
 // A step repaints only what it changed (the S' axes and guides that moved,
 // the handles and labels); what the plot shows after a series of steps is
 // what a full repaint shows.
+// Reset brings back the screen as it opened: the toolbar's toggles off,
+// the guides gone from the diagram, the matrices shown.
+void LorentzToolsTest::resetTurnsTheGuidesOff()
+{
+    Screen screen;
+    screen.click("hyperbolaeToggle");
+    screen.click("projectionLinesToggle");
+    screen.click("SpeedButton5");  // the matrices hidden
+    screen.slide(100);
+    QVERIFY(!screen.frame->hyperbola(0).isEmpty());
+    QVERIFY(!screen.get("GroupBox3")->isVisible());
+    screen.keys(QKeySequence(QStringLiteral("Ctrl+R")));
+    QVERIFY(screen.get("GroupBox3")->isVisible());
+    QVERIFY(!screen.get<QToolButton>("hyperbolaeToggle")->isChecked());
+    QVERIFY(!screen.get<QToolButton>("projectionLinesToggle")->isChecked());
+    QVERIFY(screen.frame->hyperbola(0).isEmpty() && screen.frame->hyperbola(1).isEmpty());
+    QVERIFY(screen.frame->projectionLine(0, 0).isNull());
+    QCOMPARE(screen.text("Edit4"), QStringLiteral(" v = 0.20 c"));
+}
+
+// F1 shows the explanation inside the program, offline; its link is the
+// web document, which only the link and the document button open.
+void LorentzToolsTest::explanationInsideTheProgram()
+{
+    QList<QUrl> opened;
+    const auto previous = aurivel::toolkit::setCheckedUrlOpener([&](const QUrl& url) {
+        opened << url;
+        return true;
+    });
+    Screen screen;
+    auto* panel = screen.frame->findChild<aurivel::toolkit::ExplanationPanel*>();
+    QVERIFY(panel && !panel->isVisible());
+    screen.frame->ShowExplanation();
+    QVERIFY(panel->isVisible());
+    QCOMPARE(panel->title(), QStringLiteral("Lorentz transformations in the Minkowski spacetime"));
+    const QString text = panel->plainText();
+    for (const QString& formula : {QStringLiteral("x′ = γ (x − β ct)"), QStringLiteral("ct′ = γ (ct − β x)"),
+                                   QStringLiteral("γ = 1/√(1 − β²)"), QStringLiteral("Δs² = −(cΔt)² + Δx²")})
+        QVERIFY2(text.contains(formula), qPrintable(formula));
+    const QString address =
+        aurivel::WebsiteBaseAddress() + "/wp-content/uploads/2026/12/SRLorentzTransformationsInMinkowskiSpaceTime.pdf";
+    QVERIFY(text.contains(address));
+    QVERIFY(opened.isEmpty());
+    emit panel->findChild<QTextBrowser*>()->anchorClicked(QUrl(address));
+    QCOMPARE(opened, QList<QUrl>{QUrl(address)});
+    // The panel lies over the diagram, beside the left column.
+    QVERIFY(panel->geometry().left() >= screen.get("Panel4")->geometry().right());
+    QVERIFY(screen.frame->rect().contains(panel->geometry()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!panel->isVisible());
+    aurivel::toolkit::setCheckedUrlOpener(previous);
+}
+
+// The explanation in German and Dutch, every paragraph.
+void LorentzToolsTest::explanationTranslated_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("opening");
+    QTest::newRow("German") << "de" << QStringLiteral("Lorentz-Transformationen in der Minkowski-Raumzeit") << QStringLiteral("Zwei Beobachter beschreiben dieselben Ereignisse");
+    QTest::newRow("Dutch") << "nl" << QStringLiteral("Lorentztransformaties in de Minkowski-ruimtetijd") << QStringLiteral("Twee waarnemers beschrijven dezelfde gebeurtenissen");
+}
+
+void LorentzToolsTest::explanationTranslated()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, title);
+    QFETCH(QString, opening);
+    aurivel::toolkit::UseLanguage(language);
+    Screen screen;
+    aurivel::toolkit::UseLanguage(QStringLiteral("en"));
+    auto* panel = screen.frame->findChild<aurivel::toolkit::ExplanationPanel*>();
+    QCOMPARE(panel->title(), title);
+    const QString text = panel->plainText();
+    QVERIFY(text.startsWith(opening));
+    for (const char* english : {"Two observers describe", "The Lorentz transformation takes", "In the Minkowski diagram the axes", "The squared spacetime interval", "The hyperbolae through P and Q", "The full text, with figures"})
+        QVERIFY2(!text.contains(QLatin1String(english)), english);
+}
+
+void LorentzToolsTest::documentButtonOpensTheWebDocumentOrSaysWhyNot()
+{
+    bool taken = true;
+    QList<QUrl> opened;
+    const auto previous = aurivel::toolkit::setCheckedUrlOpener([&](const QUrl& url) {
+        opened << url;
+        return taken;
+    });
+    Screen screen;
+    auto* panel = screen.frame->findChild<aurivel::toolkit::ExplanationPanel*>();
+    QTest::mouseClick(screen.frame->documentButton(), Qt::LeftButton);
+    QCOMPARE(opened.size(), 1);
+    QVERIFY(!panel->isVisible());
+    taken = false;  // no browser: said on screen, and the panel offered
+    QTest::mouseClick(screen.frame->documentButton(), Qt::LeftButton);
+    QCOMPARE(opened.size(), 2);
+    QVERIFY(panel->isVisible());
+    QVERIFY2(panel->notice().contains(opened.last().toString()), qPrintable(panel->notice()));
+    QVERIFY(panel->findChild<QLabel*>(QStringLiteral("explanationNotice"))->isVisible());
+    // Closed and opened again by F1: no notice left.
+    panel->close();
+    screen.frame->ShowExplanation();
+    QCOMPARE(panel->notice(), QString());
+    aurivel::toolkit::setCheckedUrlOpener(previous);
+}
+
 void LorentzToolsTest::stepsLeaveNothingStale_data()
 {
     QTest::addColumn<bool>("guides");

@@ -108,9 +108,11 @@ private slots:
         QCOMPARE(series("Chart2", "SeriesClassicElectron")->count(), 10001);
         QCOMPARE(chart("Chart2")->title(), QStringLiteral("Electron: relativistic and classic momentum"));
 
-        // Every edit field is a display the user cannot type into.
+        // Every edit field is a display the user cannot type into, but for
+        // the speed, which takes a typed value once typing begins.
         for (QLineEdit* edit : frame->findChildren<QLineEdit*>())
-            QVERIFY2(!edit->isEnabled() && edit->isReadOnly(), qPrintable(edit->objectName()));
+            QVERIFY2(edit->isEnabled() == (edit->objectName() == QLatin1String("Edit4")) && edit->isReadOnly(),
+                     qPrintable(edit->objectName()));
     }
 
     void massTable_data()
@@ -175,6 +177,7 @@ private slots:
         QTest::addColumn<double>("leftMaximum");
         QTest::addColumn<QString>("pattern");
         QTest::addColumn<QString>("speedCaption");
+        QTest::addColumn<QStringList>("readouts");  // Edit19, Edit18, Edit21, Edit22, Edit20, Edit23, Edit17, Edit16
 
         struct Row {
             const char* button;
@@ -212,14 +215,30 @@ private slots:
         const char* const captions[] = {"Speed of the Electron", "Speed of the Proton", "Speed of the Neutron",
                                         "Speed of the Alpha particle", "Speed of the 1 kg object",
                                         "Speed of the Sun"};
+        // At 0.95 c, from p = γmβc, mβc, (γ − 1)mc², ½m(βc)², λ = h/p and
+        // f = γmc²/h with γ = 1/√(1 − β²), worked out apart from the program.
+        const QStringList readouts[] = {
+            {"8.3087E-22", "2.5944E-22", "1.8033E-13   Joule", "1.1255E+00   MeV", "3.6944E-14   Joule",
+             "2.3059E-01   MeV", "7.9749E-13     m", "3.9571E+20     Hz"},
+            {"1.5256E-18", "4.7637E-19", "3.3111E-10   Joule", "2.0666E+03   MeV", "6.7835E-11   Joule",
+             "4.2340E+02   MeV", "4.3433E-16     m", "7.2658E+23     Hz"},
+            {"1.5277E-18", "4.7702E-19", "3.3156E-10   Joule", "2.0695E+03   MeV", "6.7929E-11   Joule",
+             "4.2398E+02   MeV", "4.3373E-16     m", "7.2758E+23     Hz"},
+            {"6.1066E-18", "1.9068E-18", "1.3253E-09   Joule", "8.2721E+03   MeV", "2.7153E-10   Joule",
+             "1.6947E+03   MeV", "1.0851E-16     m", "2.9083E+24     Hz"},
+            {"9.1210E+08", "2.8480E+08", "1.9796E+17   Joule", "1.2355E+30   MeV", "4.0556E+16   Joule",
+             "2.5313E+29   MeV", "7.2646E-43     m", "4.3439E+50     Hz"},
+            {"1.8142E+39", "5.6647E+38", "3.9374E+47   Joule", "2.4575E+60   MeV", "8.0667E+46   Joule",
+             "5.0348E+59   MeV", "3.6524E-73     m", "8.6401E+80     Hz"},
+        };
         for (int i = 0; i < 6; ++i) {
             const Row& r = rows[i];
             QTest::addRow("%s momentum", r.chart)
                 << r.button << false << int(r.object) << r.chart << r.marker << momentumTitles[i] << momentumAxes[i]
-                << momentumMax[i] << momentumPattern[i] << captions[i];
+                << momentumMax[i] << momentumPattern[i] << captions[i] << readouts[i];
             QTest::addRow("%s energy", r.chart)
                 << r.button << true << int(r.object) << r.chart << r.marker << energyTitles[i] << energyAxes[i]
-                << energyMax[i] << energyPattern[i] << captions[i];
+                << energyMax[i] << energyPattern[i] << captions[i] << readouts[i];
         }
     }
     void massiveSelection()
@@ -234,6 +253,7 @@ private slots:
         QFETCH(double, leftMaximum);
         QFETCH(QString, pattern);
         QFETCH(QString, speedCaption);
+        QFETCH(QStringList, readouts);
         const MassiveObject& row = MassiveObjectRow(static_cast<MomentumObject>(object));
 
         // Move the slider first: the selection puts the speed back to 0.95.
@@ -267,7 +287,10 @@ private slots:
         QCOMPARE(m->x(1), 0.95);
         QCOMPARE(m->y(1), energy ? q.RelativisticKineticEnergy * row.EnergyDisplayFactor
                                  : q.RelativisticMomentum * row.MomentumDisplayScale);
-        compareReadouts(QuantityReadoutTexts(q));
+        QStringList shown;
+        for (const char* name : ReadoutNames)
+            shown << text(name);
+        QCOMPARE(shown, readouts);
 
         // The curves: 10^4 + 1 accumulated samples, every value finite, the
         // relativistic curve rising past the axis maximum near 1.

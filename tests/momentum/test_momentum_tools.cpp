@@ -3,19 +3,24 @@
 // menu, its image saved and copied; the screen's values copied.
 #include "momentum/uSRRelativisticMomentum.h"
 #include "toolkit/Chart.h"
+#include "toolkit/DocumentOpener.h"
+#include "toolkit/ExplanationPanel.h"
 #include "toolkit/ScreenHistory.h"
 #include "toolkit/TrackBar.h"
+#include "toolkit/Translation.h"
 #include "toolkit/ViewExport.h"
 #include "tests/support/UndoModel.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QToolButton>
 #include <QUndoStack>
 #include <QtTest>
@@ -63,6 +68,22 @@ struct Screen {
         QTest::mouseClick(slider, Qt::LeftButton, Qt::NoModifier, QPoint(x, slider->height() / 2));
     }
     void keys(const char* sequence) const { QTest::keySequence(frame.get(), QKeySequence(QLatin1String(sequence))); }
+    // Types into the speed field, as a user starts it (a double-click), and presses Enter.
+    void typeSpeed(const QString& typed) const
+    {
+        auto* field = get<QLineEdit>("Edit4");
+        field->setFocus();
+        QTest::mouseDClick(field, Qt::LeftButton);
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QTest::keyClicks(field, typed);
+        QTest::keyClick(field, Qt::Key_Return);
+    }
+    // The typed speed's message, if shown.
+    QString message() const
+    {
+        const auto* label = frame->findChild<QLabel*>(QStringLiteral("Edit4Message"));
+        return label && label->isVisible() ? label->text() : QString();
+    }
     // Every readout, the checked buttons and the shown chart with its title.
     QStringList readouts() const
     {
@@ -90,6 +111,13 @@ private slots:
     void savedImage_data();
     void savedImage();
     void copiedImageAndValues();
+    void typedSpeed_data();
+    void typedSpeed();
+    void resetHidesTheConversionBoxes();
+    void explanationInsideTheProgram();
+    void explanationTranslated_data();
+    void explanationTranslated();
+    void documentButtonOpensTheWebDocumentOrSaysWhyNot();
 };
 
 void MomentumToolsTest::undoRedoAndReset_data()
@@ -108,6 +136,9 @@ void MomentumToolsTest::undoRedoAndReset_data()
         << QStringList{"click RadioButton7", "slide TrackBar1 100", "resetButton", "undoButton"};
     QTest::newRow("a new change drops the redo") << QStringList{"click RadioButton4", "undo", "click RadioButton6",
                                                                 "redo", "undo"};
+    QTest::newRow("typed speed, undone and redone") << QStringList{"type 0.999", "undo", "redo"};
+    QTest::newRow("typed speed back after another object") << QStringList{"type 0.999", "click RadioButton3", "undo"};
+    QTest::newRow("typed slider step, then the slider") << QStringList{"type 0.5", "slide TrackBar3 150", "undo", "undo"};
 }
 
 // As on the Lorentz screen: each undo brings back every readout's text from
@@ -131,6 +162,8 @@ void MomentumToolsTest::undoRedoAndReset()
                 screen.click(word.at(1).toLatin1().constData());
             else if (verb == "slide")
                 screen.slide(word.at(1).toLatin1().constData(), word.at(2).toInt());
+            else if (verb == "type")
+                screen.typeSpeed(word.at(1));
             else if (verb == "reset")
                 screen.keys("Ctrl+R");
             else if (verb == "resetButton")
@@ -251,6 +284,161 @@ void MomentumToolsTest::copiedImageAndValues()
         "1 kg object\t1.0000E+00\t5.6096E+29\n"
         "The Sun\t1.9890E+30\t1.1157E+60\n");
     QCOMPARE(QApplication::clipboard()->text(), expected);
+}
+
+// The speed typed beyond the slider's 0.01 steps, through the slider's own
+// path: readouts and marker at that speed (literal values from
+// p = γmv, E = (γ − 1)mc² for the electron).
+void MomentumToolsTest::typedSpeed_data()
+{
+    QTest::addColumn<QString>("object");  // chosen first, empty: the electron
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("reason");  // empty: taken
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<double>("speed");
+    QTest::newRow("0.999, between the slider's steps")
+        << "" << "0.999" << "" << QStringList{"Edit4=0.999 c", "Edit19=6.1020E-21", "Edit18=2.7282E-22",
+                                        "Edit21=1.7493E-12   Joule", "Edit17=1.0859E-13     m"}
+        << 0.999;
+    QTest::newRow("0.5, a slider step") << "" << "0.5" << "" << QStringList{"Edit4=0.50 c", "Edit19=1.5767E-22"} << 0.5;
+    QTest::newRow("six decimals") << "" << "0.123456" << "" << QStringList{"Edit4=0.123456 c"} << 0.123456;
+    // Refused: the typed text stays for correcting, the readouts keep 0.95.
+    QTest::newRow("1 is not reached") << "" << "1" << QStringLiteral("β lies from 0 up to, not including, 1")
+                                      << QStringList{"Edit4=1", "Edit19=8.3087E-22"} << 0.95;
+    QTest::newRow("below 0") << "" << "-0.1" << QStringLiteral("β lies from 0 up to, not including, 1")
+                             << QStringList{"Edit4=-0.1", "Edit19=8.3087E-22"} << 0.95;
+    QTest::newRow("seven decimals") << "" << "0.9999999"
+                                    << QStringLiteral("β steps by 0.000001: '0.9999999' has more decimals")
+                                    << QStringList{"Edit4=0.9999999", "Edit19=8.3087E-22"} << 0.95;
+    QTest::newRow("1e400") << "" << "1e400" << QStringLiteral("'1e400' is a number out of range: β lies from 0 up to, not including, 1")
+                           << QStringList{"Edit4=1e400", "Edit19=8.3087E-22"} << 0.95;
+    QTest::newRow("a photon's speed is c") << "RadioButton7" << "0.5" << QStringLiteral("A photon always moves at c")
+                                           << QStringList{"Edit4=0.5", "Edit18=N/A"} << 1.0;
+}
+
+void MomentumToolsTest::typedSpeed()
+{
+    QFETCH(QString, object);
+    QFETCH(QString, typed);
+    QFETCH(QString, reason);
+    QFETCH(QStringList, shown);
+    QFETCH(double, speed);
+    Screen screen;
+    if (!object.isEmpty())
+        screen.click(object.toLatin1().constData());
+    const int steps = screen.frame->history()->stack()->count();
+    screen.typeSpeed(typed);
+    QCOMPARE(screen.message(), reason);
+    if (reason.isEmpty())
+        QCOMPARE(screen.get<QLineEdit>("Edit4")->isReadOnly(), true);
+    QStringList texts;
+    for (const QString& expected : shown)
+        texts << expected.section('=', 0, 0) + '=' +
+                     screen.get<QLineEdit>(expected.section('=', 0, 0).toLatin1().constData())->text();
+    QCOMPARE(texts, shown);
+    QCOMPARE(screen.frame->selectedSpeed(), speed);
+    QCOMPARE(screen.frame->history()->stack()->count(), steps + (reason.isEmpty() ? 1 : 0));
+    if (!object.isEmpty())
+        return;
+    // The marker stands at the speed shown.
+    auto* marker = screen.shownChart()->findChild<aurivel::toolkit::ChartSeries*>(
+        QStringLiteral("SeriesGekozenWaardeSnelheidElektron"));
+    QVERIFY(marker);
+    QCOMPARE(marker->x(0), speed);
+}
+
+// Reset brings back the screen as it opened, the conversion boxes hidden.
+void MomentumToolsTest::resetHidesTheConversionBoxes()
+{
+    Screen screen;
+    screen.click("SpeedButton2");
+    screen.click("SpeedButton9");
+    screen.slide("TrackBar3", 60);
+    QVERIFY(screen.get("GroupBox4")->isVisible() && screen.get("GroupBox2")->isVisible());
+    screen.click("resetButton");
+    QVERIFY(!screen.get("GroupBox4")->isVisible());
+    QVERIFY(!screen.get("GroupBox2")->isVisible());
+    QCOMPARE(screen.get<QLineEdit>("Edit4")->text(), QStringLiteral("0.95 c"));
+}
+
+// F1 shows the explanation inside the program, offline; its link is the
+// web document, which only the link and the document button open.
+void MomentumToolsTest::explanationInsideTheProgram()
+{
+    QList<QUrl> opened;
+    const auto previous = aurivel::toolkit::setCheckedUrlOpener([&](const QUrl& url) {
+        opened << url;
+        return true;
+    });
+    Screen screen;
+    auto* panel = screen.frame->findChild<aurivel::toolkit::ExplanationPanel*>();
+    QVERIFY(panel && !panel->isVisible());
+    screen.frame->ShowExplanation();
+    QVERIFY(panel->isVisible());
+    QCOMPARE(panel->title(), QStringLiteral("Relativistic momentum and energy"));
+    const QString text = panel->plainText();
+    for (const QString& formula : {QStringLiteral("p = γmv"), QStringLiteral("Ek = (γ − 1) mc²"),
+                                   QStringLiteral("E² = (pc)² + (mc²)²"), QStringLiteral("λ = h/p")})
+        QVERIFY2(text.contains(formula), qPrintable(formula));
+    const QString address = aurivel::WebsiteBaseAddress() + "/wp-content/uploads/2026/12/SRRelativisticMomentumAndEnergy.pdf";
+    QVERIFY(text.contains(address));
+    QVERIFY(opened.isEmpty());
+    // The panel's link opens the document.
+    auto* browser = panel->findChild<QTextBrowser*>();
+    emit browser->anchorClicked(QUrl(address));
+    QCOMPARE(opened, QList<QUrl>{QUrl(address)});
+    // F1 again, or Esc in the panel, closes it.
+    screen.frame->ShowExplanation();
+    QVERIFY(!panel->isVisible());
+    aurivel::toolkit::setCheckedUrlOpener(previous);
+}
+
+// The explanation in German and Dutch, every paragraph.
+void MomentumToolsTest::explanationTranslated_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("opening");
+    QTest::newRow("German") << "de" << QStringLiteral("Relativistischer Impuls und Energie") << QStringLiteral("Ein Körper der Ruhemasse");
+    QTest::newRow("Dutch") << "nl" << QStringLiteral("Relativistische impuls en energie") << QStringLiteral("Een voorwerp met rustmassa");
+}
+
+void MomentumToolsTest::explanationTranslated()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, title);
+    QFETCH(QString, opening);
+    aurivel::toolkit::UseLanguage(language);
+    Screen screen;
+    aurivel::toolkit::UseLanguage(QStringLiteral("en"));
+    auto* panel = screen.frame->findChild<aurivel::toolkit::ExplanationPanel*>();
+    QCOMPARE(panel->title(), title);
+    const QString text = panel->plainText();
+    QVERIFY(text.startsWith(opening));
+    for (const char* english : {"An object of rest mass", "At low speeds the two agree", "The total energy of the object", "After de Broglie every object", "A photon has no rest mass", "Choose an object and a graph", "The full text, with figures"})
+        QVERIFY2(!text.contains(QLatin1String(english)), english);
+}
+
+void MomentumToolsTest::documentButtonOpensTheWebDocumentOrSaysWhyNot()
+{
+    bool taken = true;
+    QList<QUrl> opened;
+    const auto previous = aurivel::toolkit::setCheckedUrlOpener([&](const QUrl& url) {
+        opened << url;
+        return taken;
+    });
+    Screen screen;
+    auto* panel = screen.frame->findChild<aurivel::toolkit::ExplanationPanel*>();
+    QTest::mouseClick(screen.frame->documentButton(), Qt::LeftButton);
+    QCOMPARE(opened.size(), 1);
+    QVERIFY(!panel->isVisible());
+    taken = false;  // no browser: said on screen, and the panel offered
+    QTest::mouseClick(screen.frame->documentButton(), Qt::LeftButton);
+    QCOMPARE(opened.size(), 2);
+    QVERIFY(panel->isVisible());
+    QVERIFY2(panel->notice().contains(opened.last().toString()), qPrintable(panel->notice()));
+    QVERIFY(panel->findChild<QLabel*>(QStringLiteral("explanationNotice"))->isVisible());
+    aurivel::toolkit::setCheckedUrlOpener(previous);
 }
 
 QTEST_MAIN(MomentumToolsTest)

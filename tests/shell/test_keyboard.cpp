@@ -5,6 +5,7 @@
 // (F11) and quit (Ctrl+Q).
 #include "app/Unit1.h"
 #include "toolkit/DocumentOpener.h"
+#include "toolkit/ExplanationPanel.h"
 
 #include <QLabel>
 #include <QTimer>
@@ -37,12 +38,12 @@ private slots:
     {
         QStringList reached;
         form->setFocus();
-        for (int i = 0; i < 5; ++i) {
+        for (int i = 0; i < 6; ++i) {
             QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : form.get(), Qt::Key_Tab);
             reached << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString());
         }
         QCOMPARE(reached, QStringList({"ListBoxItem23", "ListBoxItem24", "ListBoxItem8", "ListBoxItem28",
-                                       "SpeedButton1"}));
+                                       "ListBoxItem29", "SpeedButton1"}));
     }
 
     void enterOrSpaceOpensTheFocusedRow_data()
@@ -108,10 +109,19 @@ private slots:
         press(QKeySequence(Qt::Key_Escape));
         QVERIFY(!form->Panel2->isVisible());
 
+        // On a simulation F1 opens its explanation inside the program, even
+        // offline; the document button opens the web document.
         QStringList opened;
         const auto previous = aurivel::toolkit::setUrlOpener([&](const QUrl& url) { opened << url.path(); });
         form->ListBoxItem24Click();
         press(QKeySequence(Qt::Key_F1));
+        auto* panel = form->ActiveSimulation->findChild<aurivel::toolkit::ExplanationPanel*>();
+        QVERIFY(panel && panel->isVisible());
+        QCOMPARE(opened, QStringList());
+        press(QKeySequence(Qt::Key_Escape));
+        QVERIFY(!panel->isVisible());
+        QVERIFY(form->ActiveSimulation);
+        form->ActiveSimulation->documentButton()->click();
         aurivel::toolkit::setUrlOpener(previous);
         QCOMPARE(opened, QStringList({"/wp-content/uploads/2026/12/SRRelativisticMomentumAndEnergy.pdf"}));
     }

@@ -49,6 +49,7 @@ void addMenuHandlerRows(const char* column)
     QTest::newRow("momentum") << "ListBoxItem24Click";
     QTest::newRow("Doppler") << "ListBoxItem8Click";
     QTest::newRow("hyperbolic") << "ListBoxItem28Click";
+    QTest::newRow("lab") << "ListBoxItem29Click";
 }
 
 }  // namespace
@@ -147,7 +148,7 @@ private slots:
         QTest::newRow("Rectangle1") << "Rectangle1" << "Panel1" << QRect(0, 0, 1280, 752);
         QTest::newRow("Viewport3D1") << "Viewport3D1" << "Rectangle1" << QRect(0, 0, 305, 229);
         QTest::newRow("Label11") << "Label11" << "Rectangle1" << QRect(325, 32, 393, 17);
-        QTest::newRow("ListBox2") << "ListBox2" << "Rectangle1" << QRect(325, 62, 600, 112);
+        QTest::newRow("ListBox2") << "ListBox2" << "Rectangle1" << QRect(325, 62, 600, 120);
         QTest::newRow("Panel3") << "Panel3" << "Form1" << QRect(0, 48, 1280, 752);
         QTest::newRow("Panel2") << "Panel2" << "Form1" << QRect(144, 229, 430, 469);
         QTest::newRow("Memo1") << "Memo1" << "Panel2" << QRect(0, 0, 353, 469);
@@ -187,6 +188,9 @@ private slots:
         QTest::newRow("hyperbolic") << "ListBoxItem28" << 4
                                     << "   Lorentztranformations and hyperbolic spacetime rotations"
                                     << QColor(0xDC, 0x14, 0x3C) << false << false;
+        QTest::newRow("lab") << "ListBoxItem29" << 5
+                             << "   Spacetime lab: worldlines, light signals, clocks and paradoxes"
+                             << QColor(0xDC, 0x14, 0x3C) << false << false;
     }
     void menuRows()
     {
@@ -226,6 +230,10 @@ private slots:
             << "ListBoxItem28"
             << "Aurivel - Special Relativity - Lorentztransformations and hyperbolic spacetime rotations"
             << "HyperbolicScreen";
+        QTest::newRow("lab")
+            << "ListBoxItem29"
+            << "Aurivel - Special Relativity - Spacetime lab: worldlines, light signals, clocks and paradoxes"
+            << "aurivel::spacetime::SpacetimeLabScreen";
     }
     void openAndBack()
     {
@@ -606,7 +614,7 @@ private slots:
         for (const char* name : {"FormCreate", "FormResize", "ListBoxItem23Click", "ListBoxItem24Click",
                                  "ListBoxItem8Click",
                                  "SpeedButton2Click", "SpeedButton1Click", "SpeedButton3Click", "SpeedButton13Click",
-                                 "SpeedButton4Click", "SpeedButton5Click", "ListBoxItem28Click"})
+                                 "SpeedButton4Click", "SpeedButton5Click", "ListBoxItem28Click", "ListBoxItem29Click"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
     void handlersAreSlots()

@@ -4,6 +4,8 @@
 #include "app/WindowSettings.h"
 #include "app/Unit1.h"
 
+#include <QDirIterator>
+#include <QFileDialog>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -89,6 +91,44 @@ private slots:
         TForm1 form;
         const QString reason = aurivel::RememberWindow(settings, &form, std::nullopt);
         QVERIFY2(reason.startsWith(QLatin1String("cannot write ")), qPrintable(reason));
+    }
+
+    // The file dialog remembers its last folder through Qt's own settings:
+    // they land beside the program's file, or nowhere without one, never in
+    // a file of Qt's own in the configuration folder.
+    void qtDialogsRememberOnlyBesideTheSettings_data()
+    {
+        QTest::addColumn<bool>("withSettings");
+        QTest::newRow("beside the settings file") << true;
+        QTest::newRow("no settings folder") << false;
+    }
+
+    void qtDialogsRememberOnlyBesideTheSettings()
+    {
+        QFETCH(bool, withSettings);
+        QTemporaryDir config;
+        const QString settingsPath = config.filePath(QStringLiteral("aurivel/aurivel.conf"));
+        QVERIFY(QDir().mkpath(config.filePath(QStringLiteral("aurivel"))));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+        aurivel::KeepQtSettingsBeside(withSettings ? settingsPath : QString());
+        {
+            QFileDialog dialog(nullptr, QStringLiteral("Save image"), config.path());
+            dialog.setOption(QFileDialog::DontUseNativeDialog);
+            dialog.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            dialog.reject();
+        }
+        QSettings(QSettings::UserScope, QStringLiteral("QtProject")).sync();
+        QVERIFY(!QFile::exists(config.filePath(QStringLiteral("QtProject.conf"))));
+        QCOMPARE(QFile::exists(config.filePath(QStringLiteral("aurivel/QtProject.conf"))), withSettings);
+        QStringList everything;
+        QDirIterator it(config.path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            everything << QDir(config.path()).relativeFilePath(it.next());
+        everything.sort();
+        const QStringList expected = withSettings ? QStringList{QStringLiteral("aurivel"), QStringLiteral("aurivel/QtProject.conf")}
+                                                  : QStringList{QStringLiteral("aurivel")};
+        QCOMPARE(everything, expected);
     }
 };
 

@@ -5,6 +5,7 @@
 // screen must show its translation there, whole. English stays the default
 // whatever the locale. AURIVEL_DUMP_TEXTS=<file> writes the English texts
 // found, one a line, for keeping the Linguist files complete.
+#include "app/AboutDialog.h"
 #include "app/Unit1.h"
 #include "toolkit/ExplanationPanel.h"
 #include "toolkit/TextFit.h"
@@ -12,6 +13,7 @@
 #include "toolkit/Translation.h"
 
 #include <QFile>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -79,9 +81,9 @@ Walk WalkProgram(const QString& language)
                 Read(&form, QStringLiteral("%1, %2 at %3").arg(name, slider->objectName()).arg(end), walk);
             }
         }
-        // A screen whose explanation is in the program: its panel too.
+        // A screen whose explanation is in the program (F1): its panel too.
         if (screen->findChild<aurivel::toolkit::ExplanationPanel*>()) {
-            form.ActiveSimulation->documentButton()->click();
+            form.ShowDocument();
             Read(&form, name + QStringLiteral(", explanation"), walk);
         }
         form.SpeedButton2Click();
@@ -163,6 +165,38 @@ private slots:
             qWarning().noquote() << line;
         QVERIFY2(wrong.isEmpty() && clipped.isEmpty(),
                  qPrintable(QStringLiteral("%1 texts untranslated, %2 cut (listed above)").arg(wrong.size()).arg(clipped.size())));
+    }
+
+    // Texts the walk does not read: the information panel line by line and
+    // the About box, each as its Linguist file has it.
+    void panelAndAboutBoxTranslated_data() { everyScreenTranslatedWhole_data(); }
+    void panelAndAboutBoxTranslated()
+    {
+        QFETCH(QString, language);
+        const QHash<QString, QString> table = Translations(language);
+        const auto memo = [] { return TForm1().Memo1->toPlainText().split(QLatin1Char('\n')); };
+        const QStringList english = memo();
+        const QStringList englishAbout = AboutDialog::Lines();
+        aurivel::toolkit::UseLanguage(language);
+        const QStringList shown = memo();
+        const QStringList shownAbout = AboutDialog::Lines();
+        aurivel::toolkit::UseLanguage(QStringLiteral("en"));
+        QCOMPARE(shown.size(), english.size());
+        int translated = 0;
+        for (int i = 0; i < english.size(); ++i) {
+            if (table.contains(english.at(i))) {
+                QCOMPARE(shown.at(i), table.value(english.at(i)));
+                ++translated;
+            }
+        }
+        QCOMPARE(translated, 21);  // all but the four blank lines and the two naming the website and the author
+        QCOMPARE(shownAbout.at(0), table.value(englishAbout.at(0)));
+        const char* const templates[] = {"Version %1", "Licence: %1", "Author: %1", "Website: %1"};
+        for (int i = 0; i < 4; ++i) {
+            const QString pattern = QLatin1String(templates[i]);
+            const QString value = englishAbout.at(i + 1).mid(pattern.indexOf(QLatin1String("%1")));
+            QCOMPARE(shownAbout.at(i + 1), table.value(pattern).arg(value));
+        }
     }
 };
 

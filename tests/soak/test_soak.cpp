@@ -5,7 +5,9 @@
 // redo and reset among them; on the Lorentz screen thousands of slider
 // clicks, arrow keys on P and Q, typed values good and bad, guide toggles,
 // undo, redo and reset in a fixed random order; and the Doppler screen's
-// waves, views, animation, observer, undo, redo and reset changed at random. Throughout,
+// waves, views, animation, observer, undo, redo and reset changed at random;
+// the spacetime lab's scenarios, frames, events, objects and typed values
+// likewise. Throughout,
 // every readout must be a valid text of its field's form and no error box
 // may appear; at the end the main window owns exactly the objects it owned
 // after start-up.
@@ -17,9 +19,12 @@
 #include "doppler/DopplerShift.h"
 #include "text/NumberText.h"
 #include "tests/support/SoakScale.h"
+#include "toolkit/SelectionPoint.h"
 
 #include <QAction>
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QTableWidget>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -94,6 +99,7 @@ private slots:
     void dopplerRandomSteps();
     void hyperbolicSliderSweeps();
     void hyperbolicDragE();
+    void labRandomSteps();
     void cleanupTestCase();
 
 private:
@@ -109,6 +115,7 @@ private:
     void checkMomentumReadouts();
     void checkDopplerReadouts();
     void checkHyperbolicReadouts();
+    void checkLabReadouts();
     void sweep(const char* sliderName, void (SoakTest::*check)());
     void dragAlongRaster(const char* plotName, const char* handle, bool rowsDownwards, void (SoakTest::*check)());
 
@@ -183,7 +190,8 @@ void SoakTest::initTestCase()
 void SoakTest::openAndCloseEachSimulation()
 {
     const int rounds = scaled(300);
-    for (const char* menu : {"ListBoxItem23Click", "ListBoxItem24Click", "ListBoxItem8Click", "ListBoxItem28Click"}) {
+    for (const char* menu :
+         {"ListBoxItem23Click", "ListBoxItem24Click", "ListBoxItem8Click", "ListBoxItem28Click", "ListBoxItem29Click"}) {
         for (int i = 0; i < rounds; ++i) {
             if (!open(menu))
                 return;
@@ -252,7 +260,7 @@ void SoakTest::checkMomentumReadouts()
     const QString fixedNumber = "(?:" + Fixed2 + "|" + FixedFallback + ")";
     const QString na = QStringLiteral("N/A");
     const std::pair<const char*, QString> massive[] = {
-        {"Edit4", R"((?:0|1)\.\d\d c)"},
+        {"Edit4", R"((?:0\.\d{2,6}|1\.00) c)"},  // typed speeds keep their decimals
         {"Edit19", Exponent},
         {"Edit18", Exponent},
         {"Edit21", Exponent + "   Joule"},
@@ -492,8 +500,18 @@ void SoakTest::momentumRandomSelections()
                              "RadioButton5", "RadioButton6", "RadioButton7"};
     const int steps = scaled(10000);
     for (int i = 0; i < steps; ++i) {
-        const int action = m_random.bounded(11);
-        if (action < 7) {
+        const int action = m_random.bounded(12);
+        if (action == 11) {  // a typed speed, good or bad
+            const char* typed[] = {"0.999", "0.5", "1", "abc", "0.123456", "-1", "1e400", "", "0.9999999"};
+            auto* field = qobject_cast<QLineEdit*>(control("Edit4"));
+            field->setFocus();
+            QTest::keyClick(field, Qt::Key_Return);
+            QTest::keyClick(field, Qt::Key_Backspace);
+            QTest::keyClicks(field, QLatin1String(typed[m_random.bounded(9)]));
+            QTest::keyClick(field, Qt::Key_Return);
+            QTest::keyClick(field, Qt::Key_Escape);
+            QVERIFY(field->isReadOnly());
+        } else if (action < 7) {
             auto* button = qobject_cast<QWidget*>(control(objects[action]));
             QTest::mouseClick(button, Qt::LeftButton);
             QVERIFY(button->property("checked").toBool());
@@ -658,6 +676,119 @@ void SoakTest::hyperbolicDragE()
         dragAlongRaster("boostDiagram", "eventEHandle", phi > 0, &SoakTest::checkHyperbolicReadouts);
         if (QTest::currentTestFailed())
             return;
+    }
+    back();
+    checkNoErrorBox();
+}
+
+// Spacetime lab: the readouts of the selection in their forms (a dash
+// where there is nothing to show), the interval's kind agreeing with the
+// sign shown, and a selected body at rest in its own rest frame.
+void SoakTest::checkLabReadouts()
+{
+    const QString fixed2 = "(?:" + Fixed2 + "|" + FixedFallback + "|—)";
+    const QString fixed3 = QStringLiteral(R"((?:(?:0|[1-9]\d*)\.\d{3}|INF|—))");
+    const QString fixed4 = "(?:" + Fixed4 + "|" + FixedFallback + "|—)";
+    const std::pair<const char*, QString> forms[] = {
+        {"velocityValue", fixed2}, {"gammaValue", fixed3},    {"properTimeValue", fixed2}, {"bodyCtValue", fixed2},
+        {"bodyXValue", fixed2},    {"deltaCtValue", fixed2},  {"deltaXValue", fixed2},     {"intervalValue", fixed2},
+        {"alongBodyValue", fixed2}, {"objectCtValue", fixed4}, {"objectXValue", fixed4},    {"objectBetaValue", fixed4},
+    };
+    for (const auto& [name, pattern] : forms) {
+        QObject* field = control(name);
+        // A typed text waiting for correction is not a readout.
+        const auto typing = field->findChildren<QObject*>();
+        if (std::any_of(typing.begin(), typing.end(), [](QObject* o) { return o->property("editing").toBool(); }))
+            continue;
+        const QString t = textOf(field);
+        QVERIFY2(whole(pattern).match(t).hasMatch(), qPrintable(QString("%1 = \"%2\"").arg(name, t)));
+    }
+    const QString kind = textOf(control("intervalKindLabel"));
+    const QString interval = textOf(control("intervalValue"));
+    if (interval == QStringLiteral("—"))
+        QCOMPARE(kind, QString());
+    else
+        QVERIFY2(kind == "Time-like" || kind == "Space-like" || kind == "Light-like", qPrintable(kind));
+    const bool restFrame = control("viewFromBody")->property("checked").toBool()
+                           && !m_frame->property("animating").toBool()
+                           && control("bodyChoice")->property("currentIndex").toInt()
+                                  == m_frame->property("selectedBody").toInt();
+    if (restFrame && textOf(control("velocityValue")) != QStringLiteral("—"))
+        QCOMPARE(textOf(control("velocityValue")), QStringLiteral("0.00"));
+}
+
+// Random steps on the spacetime lab: scenarios, every way of viewing, both
+// sliders, drags of the events over the diagram and past its edges, arrow
+// keys, objects added and deleted, typed values good and bad, toggles, zoom,
+// undo, redo and reset, and the now time played, paused and scrubbed.
+void SoakTest::labRandomSteps()
+{
+    if (!open("ListBoxItem29Click"))
+        return;
+    auto* diagram = qobject_cast<QWidget*>(control("labDiagram"));
+    auto* table = qobject_cast<QTableWidget*>(control("objectsTable"));
+    const char* radios[] = {"viewFromS", "viewFromSPrime", "viewFromRod", "viewFromBody"};
+    const char* toggles[] = {"lightConesToggle", "simultaneityToggle", "ticksToggle", "latticeToggle", "seesToggle"};
+    const char* buttons[] = {"addBodyButton", "addRodButton", "addEventButton", "addSignalButton",
+                             "deleteObjectButton", "undoButton", "redoButton", "resetButton", "playButton"};
+    const char* fields[] = {"objectCtValue", "objectXValue", "objectBetaValue", "viewBetaValue"};
+    const QString typed[] = {"0.5", "-3", "0.99", "1", "abc", "", "INF", "1e300", "-0.999999999999", "NAN"};
+    const int steps = scaled(3000);
+    for (int i = 0; i < steps; ++i) {
+        const int action = m_random.bounded(16);
+        if (action == 0) {
+            auto* combo = qobject_cast<QComboBox*>(control("scenarioChoice"));
+            combo->setFocus();
+            QTest::keyClick(combo, m_random.bounded(2) ? Qt::Key_Down : Qt::Key_Up);
+        } else if (action == 1) {
+            auto* radio = qobject_cast<QWidget*>(control(radios[m_random.bounded(4)]));
+            if (radio->isEnabled())
+                QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(7, radio->height() / 2));
+        } else if (action < 4) {
+            const char* sliders[] = {"viewBetaSlider", "timeSlider", "speedSlider"};
+            QObject* slider = control(sliders[m_random.bounded(3)]);
+            const double min = slider->property("minimum").toDouble();
+            const double max = slider->property("maximum").toDouble();
+            slider->setProperty("value", min + (max - min) * m_random.generateDouble());
+        } else if (action < 7) {
+            const auto handles = diagram->findChildren<aurivel::toolkit::SelectionPoint*>();
+            if (!handles.isEmpty()) {
+                auto* handle = handles.at(m_random.bounded(int(handles.size())));
+                const QPoint from = handle->position().toPoint();
+                const QPoint to(m_random.bounded(-30, diagram->width() + 30), m_random.bounded(-30, diagram->height() + 30));
+                QTest::mousePress(diagram, Qt::LeftButton, {}, from);
+                QTest::mouseMove(diagram, to);
+                QTest::mouseRelease(diagram, Qt::LeftButton, {}, to);
+                QTest::keyClick(handle, Qt::Key_Left, m_random.bounded(2) ? Qt::ShiftModifier : Qt::NoModifier);
+            } else {
+                QTest::keyClick(diagram, m_random.bounded(2) ? Qt::Key_Plus : Qt::Key_Minus);
+            }
+        } else if (action < 9) {
+            if (table->rowCount() > 0)
+                table->selectRow(m_random.bounded(table->rowCount()));
+        } else if (action < 11) {
+            auto* edit = qobject_cast<QLineEdit*>(control(fields[m_random.bounded(4)]));
+            edit->setFocus();
+            QTest::keyClick(edit, Qt::Key_Return);
+            edit->selectAll();
+            QTest::keyClick(edit, Qt::Key_Backspace);
+            QTest::keyClicks(edit, typed[m_random.bounded(10)]);
+            QTest::keyClick(edit, m_random.bounded(4) ? Qt::Key_Return : Qt::Key_Escape);
+        } else if (action < 13) {
+            auto* toggle = qobject_cast<QAbstractButton*>(control(toggles[m_random.bounded(5)]));
+            toggle->click();
+        } else if (action < 15) {
+            auto* button = qobject_cast<QAbstractButton*>(control(buttons[m_random.bounded(9)]));
+            if (button->isEnabled())
+                button->click();
+        } else {
+            QTest::qWait(30);  // a change of frame runs its course
+        }
+        checkLabReadouts();
+        if (QTest::currentTestFailed())
+            return;
+        if (i % 100 == 0)
+            QCoreApplication::processEvents();
     }
     back();
     checkNoErrorBox();

@@ -1,0 +1,631 @@
+#include "spacetime/LabDiagram.h"
+
+#include "toolkit/Colours.h"
+#include "toolkit/ScreenLook.h"
+#include "toolkit/SelectionPoint.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPaintEngine>
+#include <QPainterPath>
+#include <QPolygonF>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
+
+namespace aurivel::spacetime {
+
+using toolkit::Fixed;
+using toolkit::SelectionPoint;
+
+namespace {
+
+const QColor LightColour(0xE0, 0xA0, 0x00);
+const QColor SignalColour(0xE6, 0x7E, 0x22);
+const QColor SpanColour(0xF4, 0xF7, 0xFA);
+const QColor GridColour(0xDD, 0xE3, 0xEA);
+const QColor SAxisColour(0x5F, 0x9E, 0xA0);
+const QColor RodColour(0x8B, 0x5A, 0x2B, 60);
+
+// A step of 1, 2 or 5 times a power of ten near `wanted`.
+double NiceStep(double wanted)
+{
+    const double power = std::pow(10.0, std::floor(std::log10(wanted)));
+    for (double m : {1.0, 2.0, 5.0, 10.0})
+        if (m * power >= wanted)
+            return m * power;
+    return 10.0 * power;
+}
+
+QColor BodyColour(const Body& body)
+{
+    const QColor c(QString::fromStdString(body.Colour));
+    return c.isValid() ? c : QColor(colours::DarkBlue);
+}
+
+}  // namespace
+
+LabDiagram::LabDiagram(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(false);
+}
+
+void LabDiagram::setScene(const Scene* scene, bool eventsOnly)
+{
+    m_scene = scene;
+    if (!eventsOnly)
+        ++m_generation;
+    m_inView = scene ? SceneInFrame(*scene, m_frame) : Scene{};
+    if (scene && int(scene->Events.size()) != int(m_handles.size()))
+        rebuildHandles();
+    if (m_fitted)
+        fitSpan();
+    placeHandles();
+    update();
+}
+
+void LabDiagram::setView(const Frame& frame, double now, const QString& frameName)
+{
+    // The scene in the frame is solved again only for a new frame (setScene
+    // solves it for a new scene).
+    const bool newFrame = frame.Rapidity != m_frame.Rapidity || !SameEvent(frame.Origin, m_frame.Origin);
+    m_frame = frame;
+    m_now = now;
+    m_frameName = frameName;
+    if (m_scene && newFrame)
+        m_inView = SceneInFrame(*m_scene, m_frame);
+    if (m_fitted)
+        fitSpan();
+    placeHandles();
+    update();
+}
+
+void LabDiagram::setToggles(const Toggles& toggles)
+{
+    m_toggles = toggles;
+    update();
+}
+
+void LabDiagram::setSelection(int body, const QList<int>& events)
+{
+    m_selectedBody = body;
+    m_selectedEvents = events;
+    update();
+}
+
+QPointF LabDiagram::toPixel(const SpacetimeEvent& e) const
+{
+    return QPointF(width() / 2.0 + (e.X - m_centreX) * m_scale, height() / 2.0 - (e.Ct - m_centreT) * m_scale);
+}
+
+SpacetimeEvent LabDiagram::fromPixel(QPointF p) const
+{
+    return SpacetimeEvent{m_centreT - (p.y() - height() / 2.0) / m_scale, m_centreX + (p.x() - width() / 2.0) / m_scale};
+}
+
+SelectionPoint* LabDiagram::eventHandle(int index) const
+{
+    return index >= 0 && index < int(m_handles.size()) ? m_handles[std::size_t(index)] : nullptr;
+}
+
+void LabDiagram::fitSpan()
+{
+    if (!m_scene || width() <= 0 || height() <= 0)
+        return;
+    // What the scene holds: its worldlines' ends, its rods over the span's
+    // times, its events and signals. In a frame moving fast against S the
+    // span's corners lie far out along the light lines where nothing is;
+    // a scene of events alone is framed by the whole span.
+    const Span& s = m_scene->Area;
+    std::vector<SpacetimeEvent> points;
+    for (const Body& body : m_inView.Bodies)
+        for (const BodyLeg& leg : body.Legs) {
+            points.push_back(leg.Path.Start);
+            points.push_back(EndEvent(leg.Path));
+        }
+    for (const Rod& rod : m_scene->Rods) {
+        const double beta = std::tanh(rod.Rapidity);
+        const SpacetimeEvent far = RodFarEndStart(rod);
+        for (const double t : {s.TMin, s.TMax})
+            for (const SpacetimeEvent& end : {rod.Start, far})
+                points.push_back(ToFrame(m_frame, SpacetimeEvent{t, end.X + beta * (t - end.Ct)}));
+    }
+    if (points.empty())
+        for (const SpacetimeEvent& corner : {SpacetimeEvent{s.TMin, s.XMin}, SpacetimeEvent{s.TMin, s.XMax},
+                                             SpacetimeEvent{s.TMax, s.XMin}, SpacetimeEvent{s.TMax, s.XMax}})
+            points.push_back(ToFrame(m_frame, corner));
+    for (const EventDescription& e : m_inView.Events)
+        points.push_back(e.At);
+    for (const Signal& signal : m_inView.Signals)
+        for (const SignalPiece& piece : signal.Pieces) {
+            points.push_back(piece.From);
+            points.push_back(piece.To);
+        }
+    double tMin = 1e300, tMax = -1e300, xMin = 1e300, xMax = -1e300;
+    for (const SpacetimeEvent& v : points) {
+        if (!std::isfinite(v.Ct) || !std::isfinite(v.X))
+            continue;
+        tMin = std::min(tMin, v.Ct);
+        tMax = std::max(tMax, v.Ct);
+        xMin = std::min(xMin, v.X);
+        xMax = std::max(xMax, v.X);
+    }
+    if (!(tMin <= tMax && xMin <= xMax))
+        return;
+    // A scene of one point still gets a unit around it.
+    const double least = 1.0;
+    if (tMax - tMin < least) {
+        tMin -= least / 2.0;
+        tMax += least / 2.0;
+    }
+    if (xMax - xMin < least) {
+        xMin -= least / 2.0;
+        xMax += least / 2.0;
+    }
+    m_centreT = (tMin + tMax) / 2.0;
+    m_centreX = (xMin + xMax) / 2.0;
+    m_scale = std::min((width() - 40.0) / (xMax - xMin), (height() - 40.0) / (tMax - tMin));
+    m_scale = std::max(m_scale, 1e-6);
+}
+
+void LabDiagram::zoomBy(double factor)
+{
+    m_scale = std::clamp(m_scale * factor, 1e-3, 1e6);
+    m_fitted = false;
+    placeHandles();
+    update();
+    emit viewMoved();
+}
+
+void LabDiagram::rebuildHandles()
+{
+    for (SelectionPoint* h : m_handles)
+        delete h;
+    m_handles.clear();
+    if (!m_scene)
+        return;
+    for (std::size_t i = 0; i < m_scene->Events.size(); ++i) {
+        auto* handle = new SelectionPoint(this);
+        handle->setObjectName(QStringLiteral("eventHandle%1").arg(i));
+        handle->setAccessibleName(QStringLiteral("Event ") + QString::fromStdString(m_scene->Events[i].Label));
+        handle->setGripSize(6.0);
+        handle->setFocusPolicy(Qt::StrongFocus);
+        handle->setCursor(Qt::PointingHandCursor);
+        const int index = int(i);
+        connect(handle, &SelectionPoint::arrowKey, this,
+                [this, index](QObject*, int right, int up, bool coarse) { emit eventKeyStep(index, right, up, coarse); });
+        handle->installEventFilter(this);
+        handle->show();
+        m_handles.push_back(handle);
+    }
+}
+
+void LabDiagram::placeHandles()
+{
+    for (std::size_t i = 0; i < m_handles.size() && i < m_inView.Events.size(); ++i) {
+        const QPointF p = toPixel(m_inView.Events[i].At);
+        m_handles[i]->setPosition(QPointF(std::clamp(p.x(), -1e5, 1e5), std::clamp(p.y(), -1e5, 1e5)));
+        m_handles[i]->setHot(m_selectedEvents.contains(int(i)));
+    }
+}
+
+void LabDiagram::resizeEvent(QResizeEvent*)
+{
+    if (m_fitted)
+        fitSpan();
+    placeHandles();
+}
+
+void LabDiagram::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return QWidget::mousePressEvent(event);
+    m_held = -1;
+    for (int i = int(m_handles.size()) - 1; i >= 0; --i)
+        if (m_handles[std::size_t(i)]->grabs(event->position())) {
+            m_held = i;
+            break;
+        }
+    if (m_held >= 0) {
+        m_handles[std::size_t(m_held)]->setFocus(Qt::MouseFocusReason);
+        emit eventPicked(m_held);
+    } else {
+        m_panning = true;
+        m_panFrom = event->position();
+        setFocus(Qt::MouseFocusReason);
+    }
+    event->accept();
+}
+
+void LabDiagram::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPointF p(std::clamp(event->position().x(), 0.0, double(width())),
+                    std::clamp(event->position().y(), 0.0, double(height())));
+    if (m_held >= 0) {
+        emit eventDragged(m_held, fromPixel(p));
+    } else if (m_panning) {
+        const QPointF d = event->position() - m_panFrom;
+        m_panFrom = event->position();
+        m_centreX -= d.x() / m_scale;
+        m_centreT += d.y() / m_scale;
+        m_fitted = false;
+        placeHandles();
+        update();
+        emit viewMoved();
+    }
+    event->accept();
+}
+
+void LabDiagram::mouseReleaseEvent(QMouseEvent* event)
+{
+    m_held = -1;
+    m_panning = false;
+    event->accept();
+}
+
+void LabDiagram::wheelEvent(QWheelEvent* event)
+{
+    const double steps = event->angleDelta().y() / 120.0;
+    if (steps != 0.0)
+        zoomBy(std::pow(1.2, steps));
+    event->accept();
+}
+
+void LabDiagram::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+        zoomBy(1.2);
+        break;
+    case Qt::Key_Minus:
+        zoomBy(1.0 / 1.2);
+        break;
+    case Qt::Key_0:
+        m_fitted = true;
+        fitSpan();
+        placeHandles();
+        update();
+        emit viewMoved();
+        break;
+    case Qt::Key_Space:
+        emit playKey();
+        break;
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        emit timeKey(event->key() == Qt::Key_End);
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+bool LabDiagram::eventFilter(QObject* watched, QEvent* event)
+{
+    // A handle reached with Tab selects its event, as a press on it does.
+    if (event->type() == QEvent::FocusIn)
+        for (std::size_t i = 0; i < m_handles.size(); ++i)
+            if (m_handles[i] == watched)
+                emit eventPicked(int(i));
+    return QWidget::eventFilter(watched, event);
+}
+
+void LabDiagram::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    if (m_scene)
+        paintScene(painter);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QColor(0xB4, 0xB4, 0xB4));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void LabDiagram::paintLayer(QPainter& painter)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    const SpacetimeEvent low = fromPixel(QPointF(0.0, height()));
+    const SpacetimeEvent high = fromPixel(QPointF(width(), 0.0));
+    const double reach = std::max(high.Ct - low.Ct, high.X - low.X) * 2.0 + std::abs(m_centreT) + std::abs(m_centreX);
+
+    // The span of S, a parallelogram in another frame; everything of the
+    // scene is drawn inside it.
+    const Span& s = m_scene->Area;
+    QPolygonF span;
+    for (const SpacetimeEvent& corner : {SpacetimeEvent{s.TMin, s.XMin}, SpacetimeEvent{s.TMin, s.XMax},
+                                         SpacetimeEvent{s.TMax, s.XMax}, SpacetimeEvent{s.TMax, s.XMin}})
+        span << toPixel(ToFrame(m_frame, corner));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(SpanColour);
+    painter.drawPolygon(span);
+
+    // The viewing frame's grid and axes.
+    const double step = NiceStep(60.0 / m_scale);
+    painter.setPen(QPen(GridColour, 1.0));
+    for (double x = std::ceil(low.X / step) * step; x <= high.X; x += step)
+        painter.drawLine(toPixel({low.Ct, x}), toPixel({high.Ct, x}));
+    for (double t = std::ceil(low.Ct / step) * step; t <= high.Ct; t += step)
+        painter.drawLine(toPixel({t, low.X}), toPixel({t, high.X}));
+    painter.setPen(QPen(colours::Navy, 1.5));
+    painter.drawLine(toPixel({low.Ct, 0.0}), toPixel({high.Ct, 0.0}));
+    painter.drawLine(toPixel({0.0, low.X}), toPixel({0.0, high.X}));
+    QFont axisFont = font();
+    axisFont.setBold(true);
+    axisFont.setItalic(true);
+    painter.setFont(axisFont);
+    const QString prime = m_frameName == QLatin1String("S") ? QString() : QStringLiteral("′");
+    painter.drawText(toPixel({high.Ct, 0.0}) + QPointF(6.0, 16.0), QStringLiteral("ct") + prime);
+    painter.drawText(toPixel({0.0, high.X}) + QPointF(-24.0, -6.0), QStringLiteral("x") + prime);
+    painter.setFont(font());
+    for (double x = std::ceil(low.X / step) * step; x <= high.X; x += step)
+        if (std::abs(x) > step / 2.0)
+            painter.drawText(toPixel({0.0, x}) + QPointF(2.0, 14.0), Fixed(x, 6, step < 1.0 ? 1 : 0));
+    for (double t = std::ceil(low.Ct / step) * step; t <= high.Ct; t += step)
+        if (std::abs(t) > step / 2.0)
+            painter.drawText(toPixel({t, 0.0}) + QPointF(4.0, -2.0), Fixed(t, 6, step < 1.0 ? 1 : 0));
+
+    // Light lines through the origin.
+    painter.setPen(QPen(LightColour, 1.0, Qt::DashLine));
+    painter.drawLine(toPixel({-reach, -reach}), toPixel({reach, reach}));
+    painter.drawLine(toPixel({-reach, reach}), toPixel({reach, -reach}));
+
+    // S's axes, tilted, when viewing from another frame.
+    if (m_frame.Rapidity != 0.0 || m_frame.Origin.Ct != 0.0 || m_frame.Origin.X != 0.0) {
+        painter.setPen(QPen(SAxisColour, 1.5, Qt::DashDotLine));
+        const QPointF t0 = toPixel(ToFrame(m_frame, {-reach, 0.0}));
+        const QPointF t1 = toPixel(ToFrame(m_frame, {reach, 0.0}));
+        const QPointF x0 = toPixel(ToFrame(m_frame, {0.0, -reach}));
+        const QPointF x1 = toPixel(ToFrame(m_frame, {0.0, reach}));
+        painter.drawLine(t0, t1);
+        painter.drawLine(x0, x1);
+        painter.setFont(axisFont);
+        painter.setPen(SAxisColour);
+        const SpacetimeEvent tTip = ToFrame(m_frame, {s.TMax, 0.0});
+        const SpacetimeEvent xTip = ToFrame(m_frame, {0.0, s.XMax});
+        painter.drawText(toPixel(tTip) + QPointF(6.0, 0.0), QStringLiteral("ct (S)"));
+        painter.drawText(toPixel(xTip) + QPointF(-30.0, -8.0), QStringLiteral("x (S)"));
+        painter.setFont(font());
+    }
+
+    QPainterPath clip;
+    clip.addPolygon(span);
+    painter.save();
+    painter.setClipPath(clip);
+
+    // Rods: the strip between the worldlines of their two ends.
+    for (const Rod& rod : m_inView.Rods) {
+        const double beta = std::tanh(rod.Rapidity);
+        const SpacetimeEvent far = RodFarEndStart(rod);
+        const auto at = [beta](const SpacetimeEvent& e, double t) { return SpacetimeEvent{t, e.X + beta * (t - e.Ct)}; };
+        QPolygonF strip;
+        strip << toPixel(at(rod.Start, low.Ct - reach)) << toPixel(at(far, low.Ct - reach))
+              << toPixel(at(far, high.Ct + reach)) << toPixel(at(rod.Start, high.Ct + reach));
+        painter.setPen(QPen(QColor(0x8B, 0x5A, 0x2B), 1.0));
+        painter.setBrush(RodColour);
+        painter.drawPolygon(strip);
+    }
+
+    // Light signals and where bodies receive them.
+    painter.setPen(QPen(SignalColour, 1.2));
+    for (const Signal& signal : m_inView.Signals)
+        for (const SignalPiece& piece : signal.Pieces)
+            painter.drawLine(toPixel(piece.From), toPixel(piece.To));
+    painter.setBrush(SignalColour);
+    painter.setPen(QPen(Qt::white, 1.0));
+    for (const Reception& r : m_inView.Receptions)
+        painter.drawEllipse(toPixel(r.At), 3.0, 3.0);
+
+    // Worldlines, drawn from their closed forms at enough proper times.
+    for (std::size_t b = 0; b < m_inView.Bodies.size(); ++b) {
+        const Body& body = m_inView.Bodies[b];
+        const QColor colour = BodyColour(body);
+        painter.setPen(QPen(colour, int(b) == m_selectedBody ? 3.0 : 2.0));
+        painter.setBrush(Qt::NoBrush);
+        for (const BodyLeg& leg : body.Legs) {
+            const int n = leg.Path.Acceleration == 0.0 ? 1 : 64;
+            QPolygonF line;
+            for (int k = 0; k <= n; ++k)
+                line << toPixel(EventAtProperTime(leg.Path, leg.Path.ProperDuration * k / n));
+            painter.drawPolyline(line);
+        }
+        if (m_toggles.Ticks) {
+            painter.setBrush(colour);
+            painter.setPen(Qt::NoPen);
+            for (const ClockTick& tick : ClockTicks(m_scene->Bodies[b]))
+                painter.drawEllipse(toPixel(ToFrame(m_frame, tick.At)), 2.5, 2.5);
+        }
+    }
+    painter.restore();
+}
+
+void LabDiagram::paintScene(QPainter& painter)
+{
+    // What a drag of an event leaves as it was (span, grid, axes, worldlines,
+    // rods, signals) is kept as a picture while frame, zoom and scene stay;
+    // on a device other than the screen (an SVG file) it is drawn as lines.
+    const bool raster = painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster;
+    if (raster) {
+        const qreal ratio = devicePixelRatioF();
+        const LayerKey key{m_frame.Rapidity, m_frame.Origin.Ct, m_frame.Origin.X, m_centreT, m_centreX, m_scale,
+                           size(), ratio, m_generation, m_toggles.Ticks, m_selectedBody};
+        if (!(key == m_layerKey) || m_layer.isNull()) {
+            m_layer = QPixmap(size() * ratio);
+            m_layer.setDevicePixelRatio(ratio);
+            m_layer.fill(Qt::white);
+            QPainter layer(&m_layer);
+            layer.setFont(font());
+            paintLayer(layer);
+            m_layerKey = key;
+        }
+        painter.drawPixmap(0, 0, m_layer);
+    } else {
+        paintLayer(painter);
+    }
+    painter.setRenderHint(QPainter::Antialiasing);
+    const SpacetimeEvent low = fromPixel(QPointF(0.0, height()));
+    const SpacetimeEvent high = fromPixel(QPointF(width(), 0.0));
+    const double reach = std::max(high.Ct - low.Ct, high.X - low.X) * 2.0 + std::abs(m_centreT) + std::abs(m_centreX);
+
+    // Light cones of the selected events.
+    if (m_toggles.LightCones) {
+        painter.setPen(QPen(LightColour, 1.5, Qt::DashLine));
+        for (int i : m_selectedEvents) {
+            if (i < 0 || i >= int(m_inView.Events.size()))
+                continue;
+            const SpacetimeEvent e = m_inView.Events[std::size_t(i)].At;
+            painter.drawLine(toPixel({e.Ct - reach, e.X - reach}), toPixel({e.Ct + reach, e.X + reach}));
+            painter.drawLine(toPixel({e.Ct - reach, e.X + reach}), toPixel({e.Ct + reach, e.X - reach}));
+        }
+    }
+
+    // The selected body now: its line of simultaneity and what it sees.
+    if (m_selectedBody >= 0 && m_selectedBody < int(m_scene->Bodies.size())) {
+        const Body& body = m_scene->Bodies[std::size_t(m_selectedBody)];
+        if (const std::optional<BodyNow> now = BodyAt(body, m_frame, m_now)) {
+            const SpacetimeEvent inS = FromFrame(m_frame, now->At);
+            if (m_toggles.Simultaneity) {
+                const double slope = std::tanh(now->Rapidity);
+                painter.setPen(QPen(BodyColour(body), 1.2, Qt::DashLine));
+                painter.drawLine(toPixel({now->At.Ct - slope * reach, now->At.X - reach}),
+                                 toPixel({now->At.Ct + slope * reach, now->At.X + reach}));
+            }
+            if (m_toggles.Sees) {
+                painter.setPen(QPen(colours::DarkMagenta, 1.2, Qt::DotLine));
+                for (const SeenClock& seen : WhatBodySees(*m_scene, m_selectedBody, now->ProperTime)) {
+                    const QPointF p = toPixel(ToFrame(m_frame, seen.At));
+                    painter.drawLine(toPixel(now->At), p);
+                    painter.drawEllipse(p, 4.0, 4.0);
+                    painter.drawText(p + QPointF(6.0, 14.0), Fixed(seen.ProperTime, 6, 2));
+                }
+            }
+            (void)inS;
+        }
+    }
+
+    // The now line, each body's place on it and its clock reading.
+    painter.setPen(QPen(colours::DarkOliveGreen, 1.0));
+    painter.drawLine(toPixel({m_now, low.X}), toPixel({m_now, high.X}));
+    if (m_toggles.Lattice) {
+        painter.setPen(QPen(SAxisColour, 1.0));
+        const double pitch = m_scale / std::cosh(m_frame.Rapidity);
+        if (pitch >= 36.0)
+            for (const LatticeClock& clock : ClockLattice(Frame{}, m_frame, m_now, low.X, high.X)) {
+                const QPointF p = toPixel({m_now, clock.X});
+                painter.drawRect(QRectF(p.x() - 3.0, p.y() - 3.0, 6.0, 6.0));
+                painter.drawText(p + QPointF(-10.0, 16.0), Fixed(clock.Reading, 6, 2));
+            }
+    }
+    for (std::size_t b = 0; b < m_scene->Bodies.size(); ++b) {
+        const Body& body = m_scene->Bodies[b];
+        const std::optional<BodyNow> now = BodyAt(body, m_frame, m_now);
+        if (!now)
+            continue;
+        const QPointF p = toPixel(now->At);
+        painter.setPen(QPen(Qt::white, 1.0));
+        painter.setBrush(BodyColour(body));
+        painter.drawEllipse(p, 4.5, 4.5);
+        painter.setPen(BodyColour(body));
+        // Every other body's reading below the line: bodies that meet keep
+        // both readings legible.
+        painter.drawText(p + QPointF(6.0, b % 2 == 0 ? -6.0 : 16.0), Fixed(now->ProperTime, 6, 2));
+    }
+
+    // Event labels beside their handles.
+    QFont labelFont = font();
+    labelFont.setBold(true);
+    painter.setFont(labelFont);
+    painter.setPen(colours::DarkMagenta);
+    for (const EventDescription& e : m_inView.Events)
+        painter.drawText(toPixel(e.At) + QPointF(8.0, -8.0), QString::fromStdString(e.Label));
+}
+
+LabSpaceStrip::LabSpaceStrip(LabDiagram* diagram, QWidget* parent) : QWidget(parent), m_diagram(diagram)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void LabSpaceStrip::setCaption(const QString& caption)
+{
+    if (caption == m_caption)
+        return;
+    m_caption = caption;
+    setAccessibleName(caption);
+    update();
+}
+
+void LabSpaceStrip::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    painter.setPen(QColor(0xB4, 0xB4, 0xB4));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    m_marks.clear();
+    const Scene* scene = m_diagram->scene();
+    QFont bold = font();
+    bold.setBold(true);
+    painter.setFont(bold);
+    painter.setPen(colours::DarkOliveGreen);
+    painter.drawText(QRectF(6.0, 2.0, width() - 12.0, 16.0), Qt::AlignLeft | Qt::AlignVCenter, m_caption);
+    painter.setFont(font());
+    if (!scene)
+        return;
+    painter.setRenderHint(QPainter::Antialiasing);
+    const Frame& view = m_diagram->frame();
+    const double T = m_diagram->now();
+    const double axisY = height() - 16.0;
+    const auto xAt = [this](double x) { return m_diagram->toPixel(SpacetimeEvent{0.0, x}).x(); };
+    painter.setPen(QPen(colours::Navy, 1.0));
+    painter.drawLine(QPointF(0.0, axisY), QPointF(width(), axisY));
+
+    // Rods: bars of their length in this frame.
+    for (const Rod& rod : scene->Rods) {
+        const RodNow now = RodAt(rod, view, T);
+        const QRectF bar(QPointF(xAt(now.XMinus), axisY - 10.0), QPointF(xAt(now.XPlus), axisY - 2.0));
+        painter.setPen(QPen(QColor(0x8B, 0x5A, 0x2B), 1.0));
+        painter.setBrush(RodColour);
+        painter.drawRect(bar);
+        m_marks.append(Mark{QString::fromStdString(rod.Label), bar.left(), bar.width(),
+                            Fixed(now.XPlus - now.XMinus, 6, 2)});
+    }
+    // The lattice of clocks at rest in S.
+    if (m_diagram->toggles().Lattice && m_diagram->pixelsPerUnit() / std::cosh(view.Rapidity) >= 36.0) {
+        const SpacetimeEvent left = m_diagram->fromPixel(QPointF(0.0, 0.0));
+        const SpacetimeEvent right = m_diagram->fromPixel(QPointF(width(), 0.0));
+        painter.setPen(QPen(SAxisColour, 1.0));
+        painter.setBrush(Qt::NoBrush);
+        for (const LatticeClock& clock : ClockLattice(Frame{}, view, T, left.X, right.X)) {
+            const double x = xAt(clock.X);
+            painter.drawRect(QRectF(x - 3.0, axisY - 3.0, 6.0, 6.0));
+            painter.drawText(QPointF(x - 10.0, axisY + 13.0), Fixed(clock.Reading, 6, 2));
+        }
+    }
+    // Light signals: dots.
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(SignalColour);
+    for (const Signal& signal : scene->Signals)
+        if (const std::optional<SpacetimeEvent> at = SignalAt(signal, view, T))
+            painter.drawEllipse(QPointF(xAt(at->X), axisY), 2.5, 2.5);
+    // Bodies: markers with their clocks.
+    for (const Body& body : scene->Bodies) {
+        const std::optional<BodyNow> now = BodyAt(body, view, T);
+        if (!now)
+            continue;
+        const double x = xAt(now->At.X);
+        painter.setPen(QPen(Qt::white, 1.0));
+        painter.setBrush(BodyColour(body));
+        painter.drawEllipse(QPointF(x, axisY - 6.0), 5.0, 5.0);
+        const QString reading = Fixed(now->ProperTime, 6, 2);
+        painter.setPen(BodyColour(body));
+        painter.drawText(QPointF(x + 7.0, axisY - 10.0), reading);
+        m_marks.append(Mark{QString::fromStdString(body.Label), x, 0.0, reading});
+    }
+}
+
+}  // namespace aurivel::spacetime

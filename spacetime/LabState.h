@@ -1,0 +1,43 @@
+// The spacetime lab's state as a lesson file holds it: the scene (units,
+// span, events, bodies, rods, signals), the frame it is viewed from, the now
+// time and the toggles shown. Reading checks every value before anything is
+// used and names the key of the first bad one ("bodies[1].legs[0].tau");
+// writing gives the JSON that reads back to the same state.
+#pragma once
+
+#include "lessons/LessonFile.h"
+#include "spacetime/Scene.h"
+
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace aurivel::spacetime {
+
+struct LabState {
+    SceneDescription Scene;
+    FrameChoice View;
+    // The now time in the viewing frame (a body's proper time when viewing
+    // from its rest frame); none keeps the screen's choice.
+    std::optional<double> Time;
+    // The toggles shown, by name (LabToggleNames).
+    QStringList Show;
+};
+
+// The names of the lab's toggles, in the order of the screen's Show box.
+QStringList LabToggleNames();
+
+// The keys a lab state may hold, for the lesson reader.
+std::vector<lessons::StateKey> LabStateKeys();
+
+// The state in `object`, or none and in `error` the key and why. Keys left
+// out keep their defaults (an empty scene seen from S).
+std::optional<LabState> ReadLabState(const QJsonObject& object, QString& error);
+
+// The JSON of a state, as ReadLabState reads it back.
+QJsonObject LabStateJson(const LabState& state);
+
+}  // namespace aurivel::spacetime

@@ -1,0 +1,223 @@
+// The spacetime lab: a scene of events, bodies, rods and light signals,
+// loaded from one of the classic scenarios or built up by hand, seen from S,
+// from S' (a beta slider), from a rod's rest frame or from a body's rest
+// frame at a proper time of its own. The left column holds the scenario and
+// its note, the objects with typed values, the viewing frame, the toggles
+// and the readouts of the selection; on the right the Minkowski diagram in
+// the viewing frame; along the bottom undo, redo, reset, the image and the
+// values to take away, and the now time. A change of frame is animated
+// through the rapidity, every picture on the way a real frame.
+#pragma once
+
+#include "spacetime/LabState.h"
+#include "spacetime/Scene.h"
+#include "toolkit/SimulationFrame.h"
+
+#include <QList>
+#include <QPointer>
+#include <QElapsedTimer>
+#include <QString>
+
+#include <map>
+#include <optional>
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTableWidget;
+class QTextBrowser;
+class QTimer;
+class QToolButton;
+class QVariantAnimation;
+
+namespace aurivel::toolkit {
+class ExplanationPanel;
+class ScreenHistory;
+class SpeedButton;
+class TrackBar;
+class ViewExport;
+struct Readout;
+struct ViewPicture;
+}  // namespace aurivel::toolkit
+
+namespace aurivel::spacetime {
+
+class LabDiagram;
+
+// The scenario files compiled into the program, in the order of the choice.
+QStringList ScenarioFiles();
+
+class SpacetimeLabScreen : public toolkit::SimulationFrame {
+    Q_OBJECT
+    Q_PROPERTY(int scenario READ scenario)
+    Q_PROPERTY(double now READ now)
+    Q_PROPERTY(double viewRapidity READ viewRapidity)
+    Q_PROPERTY(bool animating READ animating)
+    Q_PROPERTY(int selectedBody READ selectedBody)
+    Q_PROPERTY(bool playing READ playing)
+    Q_PROPERTY(bool timerRunning READ timerRunning)
+
+public:
+    explicit SpacetimeLabScreen(QObject* owner);
+    ~SpacetimeLabScreen() override;
+
+    int scenario() const { return m_scenario; }
+    double now() const { return m_now; }
+    double viewRapidity() const { return m_frame.Rapidity; }
+    bool animating() const;
+    int selectedBody() const { return m_selectedBody; }
+    bool playing() const { return m_playing; }
+    bool timerRunning() const;
+    const SceneDescription& description() const { return m_state.Scene; }
+    const Scene& scene() const { return m_scene; }
+    const Frame& frame() const { return m_frame; }
+    LabDiagram* diagram() const { return m_diagram; }
+
+    // Puts a checked state on screen: nothing changes when it is refused.
+    QString applyState(const LabState& state, const QString& note = QString());
+    LabState currentState() const;
+
+    // Lessons (LabLessonState.cpp): the LabState keys.
+    static std::vector<lessons::StateKey> LessonKeys() { return LabStateKeys(); }
+    QJsonObject lessonState() const override;
+    QString lessonStateProblem(const QJsonObject& state) const override;
+    void applyLessonState(const QJsonObject& state) override;
+
+    toolkit::ViewPicture diagramPicture() const;
+    QList<toolkit::Readout> readouts() const;
+    toolkit::ViewExport* viewExport() const { return m_export; }
+    toolkit::ScreenHistory* history() const { return m_history; }
+
+public slots:
+    void FrameResized() override;
+    void ScenarioChosen(int index);
+    void ViewChoiceClicked(int id);
+    void ViewBetaTracking(QObject* sender);
+    void ViewObjectChosen(int index);
+    void TimeTracking(QObject* sender);
+    void ToggleClicked(bool on);
+    void ObjectSelectionChanged();
+    void EventDragged(int index, aurivel::spacetime::SpacetimeEvent inView);
+    void EventKeyStep(int index, int right, int up, bool coarse);
+    void EventPicked(int index);
+    void AddBodyClick();
+    void AddRodClick();
+    void AddEventClick();
+    void AddSignalClick();
+    void DeleteClick();
+    void DocumentButtonClick(QObject* sender);
+    // One picture of a change of frame: the frame a share (0 ... 1) of the
+    // way through the rapidity, the anchor event kept on the now line.
+    void FrameChangeStep(double share);
+    void UpdateLab();
+    void PlayClick(bool on);
+    void PlayTick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    // The timer runs only while playing and seen.
+    void runOrStopPlay();
+    // Moves the now to `value` of the time slider (T, or a body's own time).
+    void setNowFromSlider(double value);
+    void buildLeftColumn();
+    void buildDiagram();
+    void buildTools();
+    // The frame the current choice names (a body's at the now proper time).
+    std::optional<Frame> chosenFrame() const;
+    FrameChoice choiceFromControls() const;
+    // Moves to the frame the controls now name, animated unless `at once`.
+    void changeFrame(bool atOnce);
+    void rebuildScene();
+    bool setDescription(const SceneDescription& description);
+    void fillObjectsTable();
+    void fillFrameChoices();
+    void updateTimeSlider();
+    void updateReadouts();
+    void updateAccessibleText();
+    void record();
+    QString frameName() const;
+    QString takeObjectValue(int which, const QString& text);
+    QString takeViewBeta(const QString& text);
+    // The selected object: its kind (0 event, 1 body, 2 rod, 3 signal) and index.
+    std::pair<int, int> selectedObject() const;
+    QList<double> settings() const;
+    void writeSettings(const QList<double>& settings);
+
+    LabState m_state;
+    Scene m_scene;
+    Frame m_frame;
+    int m_scenario = 0;
+    double m_now = 0.0;
+    double m_bodyTau = 0.0;  // the now when viewing from a body's rest frame
+    int m_selectedBody = -1;
+    QList<int> m_selectedEvents;
+    bool m_quiet = false;  // controls being written, their signals ignored
+
+    // The states the history's steps stand for, by number (written when
+    // the history reads the settings).
+    mutable std::map<int, std::pair<LabState, int>> m_snapshots;
+    mutable int m_snapshotCount = 0;
+
+    toolkit::SpeedButton* m_documentButton = nullptr;
+    toolkit::ExplanationPanel* m_explanation = nullptr;
+    QWidget* m_leftColumn = nullptr;
+    QComboBox* m_scenarioChoice = nullptr;
+    QTextBrowser* m_note = nullptr;
+    QTableWidget* m_objects = nullptr;
+    QLineEdit* m_objectCt = nullptr;
+    QLineEdit* m_objectX = nullptr;
+    QLineEdit* m_objectBeta = nullptr;
+    QList<QPushButton*> m_objectButtons;
+    QButtonGroup* m_viewGroup = nullptr;
+    QList<QRadioButton*> m_viewChoices;
+    toolkit::TrackBar* m_viewBetaSlider = nullptr;
+    QLineEdit* m_viewBetaValue = nullptr;
+    QComboBox* m_rodChoice = nullptr;
+    QComboBox* m_bodyChoice = nullptr;
+    QList<QCheckBox*> m_toggles;
+    QLineEdit* m_velocityValue = nullptr;
+    QLineEdit* m_gammaValue = nullptr;
+    QLineEdit* m_properTimeValue = nullptr;
+    QLineEdit* m_bodyCtValue = nullptr;
+    QLineEdit* m_bodyXValue = nullptr;
+    QLineEdit* m_dtValue = nullptr;
+    QLineEdit* m_dxValue = nullptr;
+    QLineEdit* m_intervalValue = nullptr;
+    QLabel* m_kindLabel = nullptr;
+    QLineEdit* m_alongBodyValue = nullptr;
+    QWidget* m_diagramCaption = nullptr;
+    LabDiagram* m_diagram = nullptr;
+
+    QWidget* m_toolBar = nullptr;
+    QToolButton* m_undoButton = nullptr;
+    QToolButton* m_redoButton = nullptr;
+    QToolButton* m_resetButton = nullptr;
+    QToolButton* m_copyImageButton = nullptr;
+    QToolButton* m_saveImageButton = nullptr;
+    QToolButton* m_copyValuesButton = nullptr;
+    toolkit::TrackBar* m_timeSlider = nullptr;
+    QLabel* m_timeCaption = nullptr;
+    QToolButton* m_playButton = nullptr;
+    QLabel* m_speedCaption = nullptr;
+    toolkit::TrackBar* m_speedSlider = nullptr;
+    QWidget* m_spaceStrip = nullptr;
+    QTimer* m_playTimer = nullptr;
+    QElapsedTimer m_playClock;
+    bool m_playing = false;
+    QLabel* m_typedValueMessage = nullptr;
+    toolkit::ScreenHistory* m_history = nullptr;
+    toolkit::ViewExport* m_export = nullptr;
+    QVariantAnimation* m_animation = nullptr;
+    Frame m_animationFrom;
+    Frame m_animationTo;
+    SpacetimeEvent m_anchor;  // the S event kept on the now line while the frame changes
+};
+
+}  // namespace aurivel::spacetime
