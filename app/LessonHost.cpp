@@ -144,7 +144,9 @@ LessonHost::LessonHost(TForm1* window) : QObject(window), m_window(window)
         window->addAction(action);
     }
 
-    m_shippedMenu = new QMenu(toolkit::Tr(QStringLiteral("Lessons")), window);
+    // The menus are windows of their own, owned here, not children of the
+    // main window's layout.
+    m_shippedMenu = new QMenu(toolkit::Tr(QStringLiteral("Lessons")));
     m_shippedMenu->setObjectName(QStringLiteral("lessonsMenu"));
     for (const QString& path : ShippedLessons()) {
         const lessons::ReadResult read = ReadLesson(path);
@@ -154,7 +156,7 @@ LessonHost::LessonHost(TForm1* window) : QObject(window), m_window(window)
         action->setObjectName(QStringLiteral("lesson_") + QFileInfo(path).completeBaseName());
         connect(action, &QAction::triggered, this, [this, path] { openLesson(path); });
     }
-    m_recentMenu = new QMenu(toolkit::Tr(QStringLiteral("Recent lessons")), window);
+    m_recentMenu = new QMenu(toolkit::Tr(QStringLiteral("Recent lessons")));
     m_recentMenu->setObjectName(QStringLiteral("recentLessonsMenu"));
     if (const std::unique_ptr<QSettings> settings = Settings())
         m_recent = ReadRecentLessons(*settings);
@@ -162,6 +164,12 @@ LessonHost::LessonHost(TForm1* window) : QObject(window), m_window(window)
 
     window->setAcceptDrops(true);
     window->installEventFilter(this);
+}
+
+LessonHost::~LessonHost()
+{
+    delete m_shippedMenu;
+    delete m_recentMenu;
 }
 
 QStringList LessonHost::ShippedLessons()

@@ -45,6 +45,7 @@ class LessonHost : public QObject {
 
 public:
     explicit LessonHost(TForm1* window);
+    ~LessonHost() override;
 
     toolkit::LessonBar* bar() const { return m_bar; }
     QString lastMessage() const { return m_lastMessage; }

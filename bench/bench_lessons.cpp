@@ -43,6 +43,8 @@ QByteArray TenStepLesson()
 void BM_LessonStep(benchmark::State& state)
 {
     QTemporaryDir dir;
+    // The lesson is remembered among the recent ones: in a settings file of its own.
+    qputenv("XDG_CONFIG_HOME", dir.path().toUtf8());
     const QString path = dir.filePath(QStringLiteral("ten.aurivel"));
     {
         QFile file(path);

@@ -35,7 +35,7 @@ private slots:
         QTest::newRow("--version") << QStringList{"--version"} << 0 << "aurivel 1.0\n" << QString();
         QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << "aurivel: Unknown option 'bogus'."
                                         << QString();
-        QTest::newRow("stray argument") << QStringList{"lorentz"} << 2 << "aurivel: lorentz: no such file"
+        QTest::newRow("stray argument") << QStringList{"optics"} << 2 << "aurivel: optics: no such file"
                                         << QString();
         QTest::newRow("scale not a number") << QStringList{"--scale", "big"} << 2
                                             << "aurivel: --scale: 'big' is not a number" << QString();
@@ -54,7 +54,7 @@ private slots:
                                                       << "aurivel: no display available" << QString();
         QTest::newRow("screen twice, the first unknown")
             << QStringList{"--screen", "bogus", "--screen", "lorentz"} << 2
-            << "aurivel: --screen: 'bogus' is not one of lorentz, momentum, doppler, hyperbolic\n" << QString();
+            << "aurivel: --screen: 'bogus' is not one of lorentz, momentum, doppler, hyperbolic, lab\n" << QString();
         QTest::newRow("scale twice, the first out of range") << QStringList{"--scale", "9", "--scale", "1"} << 2
                                                              << "aurivel: --scale: the scale lies between 0.5 and 4, not 9\n"
                                                              << QString();
