@@ -325,6 +325,20 @@ private slots:
         QCOMPARE(screens, (QSet<QString>{"lorentz", "momentum", "doppler", "hyperbolic", "lab"}));
         QCOMPARE(form->Lessons->shippedMenu()->actions().size(), shipped.size());
     }
+
+    // The transverse red shift as its lesson shows it: light of 550 nm from
+    // a source at beta 0.6, received at 90 degrees, has f = f0 / gamma =
+    // 0.8 * c / 550 nm = 4.3606e14 Hz, and stays so (the animation paused).
+    void transverseRedShiftLessonShowsOneOverGamma()
+    {
+        QVERIFY(form->Lessons->openLesson(QStringLiteral(":/lessons/transverse-red-shift.aurivel")));
+        QTest::keyClick(form.get(), Qt::Key_PageDown);
+        auto* frequency = screen()->findChild<QLineEdit*>(QStringLiteral("observedFrequencyEdit"));
+        QVERIFY(frequency);
+        QCOMPARE(frequency->text(), QStringLiteral("4.3606E+14 Hz"));
+        QCOMPARE(screen()->property("theta").toDouble(), 90.0);
+        QCOMPARE(screen()->property("animating").toBool(), false);
+    }
 };
 
 QTEST_MAIN(LessonsInWindowTest)
