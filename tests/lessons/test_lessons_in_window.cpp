@@ -250,6 +250,24 @@ private slots:
         QCOMPARE(screen()->grab().toImage(), pictureBefore);
     }
 
+    // Saving needs an open screen and a folder that can be written; a
+    // refusal says why and leaves no file.
+    void saveRefusals()
+    {
+        const QString home = dir.filePath(QStringLiteral("home.aurivel"));
+        QVERIFY(!form->Lessons->saveLesson(home));
+        QCOMPARE(form->Lessons->lastMessage(),
+                 QStringLiteral("Open a simulation first: a lesson saves what a simulation shows."));
+        QVERIFY(!QFile::exists(home));
+        QVERIFY(form->OpenSimulationNamed(QStringLiteral("momentum")));
+        const QString nowhere = dir.filePath(QStringLiteral("no such folder/lesson.aurivel"));
+        QVERIFY(!form->Lessons->saveLesson(nowhere));
+        QVERIFY2(form->Lessons->lastMessage().contains(QStringLiteral("lesson.aurivel")),
+                 qPrintable(form->Lessons->lastMessage()));
+        QVERIFY(!QFile::exists(nowhere));
+        QVERIFY(!form->Lessons->recentLessons().contains(nowhere));
+    }
+
     void unknownKeysReportedOnce()
     {
         const QString path = write("extra.aurivel", R"({"format": "aurivel-lesson", "version": 1, "title": "t",
