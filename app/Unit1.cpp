@@ -390,7 +390,7 @@ void TForm1::Escape()
                 return;
             }
         }
-        if (Lessons && Lessons->lessonOpen()) {
+        if (Lessons && Lessons->lessonOpen() && !typing()) {
             Lessons->closeLesson();
             return;
         }
