@@ -1,9 +1,11 @@
 #include "app/CommandLine.h"
 #include "app/DisplayScale.h"
+#include "app/LessonHost.h"
 
 #include "Settings.h"
 
 #include <QCommandLineParser>
+#include <QFileInfo>
 #include <QtGui/qpa/qplatformintegrationfactory_p.h>
 
 namespace aurivel {
@@ -76,6 +78,7 @@ std::optional<int> ReadCommandLine(const QStringList& arguments, StartOptions& o
          std::initializer_list<const QCommandLineOption*>{&help, &version, &screen, &scale, &language, &qtPlatform,
                                                           &qtDisplay})
         parser.addOption(*option);
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Opens the lesson FILE (.aurivel)."));
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
 
     if (!parser.parse(arguments)) {
@@ -95,8 +98,21 @@ std::optional<int> ReadCommandLine(const QStringList& arguments, StartOptions& o
         Print(out, QStringLiteral("aurivel %1\n").arg(QString::fromLatin1(settings::Version)));
         return 0;
     }
-    if (!parser.positionalArguments().isEmpty())
-        return Refuse(err, QStringLiteral("unexpected argument '%1'").arg(Echoed(parser.positionalArguments().first())));
+    // One lesson file, read and checked whole before any window opens.
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1)
+        return Refuse(err, QStringLiteral("unexpected argument '%1'").arg(Echoed(files.at(1))));
+    if (!files.isEmpty()) {
+        const lessons::ReadResult read = ReadLesson(files.first());
+        if (!read.lesson) {
+            const QString name = QFileInfo(files.first()).fileName();
+            QString error = read.error;
+            if (error.startsWith(name))
+                error.replace(0, name.size(), Echoed(name));
+            return Refuse(err, error);
+        }
+        options.lessonFile = files.first();
+    }
     // An option given more than once is checked in every occurrence; the
     // last one counts.
     for (const QString& value : parser.values(scale)) {

@@ -1,6 +1,6 @@
 // The program's command line.
 //
-//   aurivel [--screen NAME] [--scale F] [--language CODE] [--help] [--version]
+//   aurivel [--screen NAME] [--scale F] [--language CODE] [--help] [--version] [FILE]
 //
 // Read before the application object exists, so that --help and --version
 // answer without a display, and a missing display is told in one line
@@ -22,6 +22,7 @@ struct StartOptions {
     std::optional<double> scale;  // --scale
     QString screen;               // --screen: a simulation's short name, or empty
     QString language;             // --language: "en", "de", "nl", or empty
+    QString lessonFile;           // FILE: a lesson file that reads and checks whole, or empty
 };
 
 // Reads `arguments` (the program's name first). Returns the exit code when

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QResizeEvent>
 #include <QScrollBar>
 
@@ -105,6 +106,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     layoutDesign();
     FormResize();
     installKeys();
+    installLessons();
     aurivel::toolkit::TranslateTexts(this);
     aurivel::toolkit::FitAllTexts(this);
 }
@@ -329,6 +331,19 @@ void TForm1::installKeys()
     }
 }
 
+void TForm1::installLessons()
+{
+    Lessons = new aurivel::LessonHost(this);
+    connect(Lessons, &aurivel::LessonHost::barChanged, this, [this] {
+        layoutDesign();
+        FormResize();
+    });
+    // Under the information button, after "About Aurivel…".
+    SpeedButton1->addAction(Lessons->openAction());
+    SpeedButton1->addAction(Lessons->shippedMenu()->menuAction());
+    SpeedButton1->addAction(Lessons->recentMenu()->menuAction());
+}
+
 QWidget* TForm1::shownWindow() const { return aurivel::ShownWindow(this); }
 
 void TForm1::ShowDocument()
@@ -372,6 +387,10 @@ void TForm1::Escape()
                 return;
             }
         }
+        if (Lessons && Lessons->lessonOpen() && !typing()) {
+            Lessons->closeLesson();
+            return;
+        }
         BackUnlessTyping();
         return;
     }
@@ -414,7 +433,9 @@ void TForm1::layoutDesign()
     Label1->move((w - Label1->width()) / 2, (ToolBarHeight - Label1->height()) / 2);
     Panel1->setGeometry(0, ToolBarHeight, w, h - ToolBarHeight);
     Rectangle1->setGeometry(Panel1->rect());
-    Panel3->setGeometry(0, ToolBarHeight, w, h - ToolBarHeight);
+    // An open lesson's bar runs along the simulation area's bottom.
+    Panel3->setGeometry(Lessons ? Lessons->placeBar(QRect(0, ToolBarHeight, w, h - ToolBarHeight))
+                                : QRect(0, ToolBarHeight, w, h - ToolBarHeight));
     m_laidOutFor = size();
 }
 
@@ -476,6 +497,8 @@ bool TForm1::OpenSimulationNamed(const QString& name)
 
 void TForm1::SpeedButton2Click()
 {
+    if (Lessons)
+        Lessons->closeLesson();
     closeSimulation();
     Label1->setText(aurivel::toolkit::Tr(HomeTitle));
     SpeedButton1->show();

@@ -2,6 +2,7 @@
 // panel, and the navigation between the home screen and one simulation.
 #pragma once
 
+#include "app/LessonHost.h"
 #include "app/LogoViewport.h"
 #include "app/ShellControls.h"
 
@@ -58,6 +59,8 @@ public:
 
     // The open simulation screen; the only navigation state.
     QPointer<aurivel::toolkit::SimulationFrame> ActiveSimulation;
+    // Lessons: saving, opening, and the lesson bar.
+    aurivel::LessonHost* Lessons = nullptr;
 
 public slots:
     void FormCreate();
@@ -88,6 +91,7 @@ protected:
 private:
     void buildDesign();
     void installKeys();
+    void installLessons();
     bool typing() const;
     // The window the user sees: this one, or the scaled view showing it.
     QWidget* shownWindow() const;

@@ -230,4 +230,27 @@ QString RememberLanguage(QSettings& settings, const QString& language)
     return Save(settings, [&](QSettings& written) { written.setValue(LanguageKey, language); });
 }
 
+namespace {
+const QString RecentLessonsKey = QStringLiteral("lessons/recent");
+constexpr int RecentLessonsKept = 8;
+}  // namespace
+
+QStringList ReadRecentLessons(QSettings& settings)
+{
+    QStringList paths;
+    const QVariant value = settings.value(RecentLessonsKey);
+    if (value.typeId() != QMetaType::QStringList && value.typeId() != QMetaType::QString)
+        return paths;
+    for (const QString& path : value.toStringList()) {
+        if (!path.isEmpty() && !paths.contains(path) && paths.size() < RecentLessonsKept)
+            paths << path;
+    }
+    return paths;
+}
+
+QString RememberRecentLessons(QSettings& settings, const QStringList& paths)
+{
+    return Save(settings, [&](QSettings& written) { written.setValue(RecentLessonsKey, paths.mid(0, RecentLessonsKept)); });
+}
+
 }  // namespace aurivel

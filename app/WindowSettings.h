@@ -12,6 +12,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
@@ -61,5 +62,10 @@ QString RememberWindow(QSettings& settings, const QWidget* window, std::optional
 // Writes the language the program starts in from now on ("en", "de",
 // "nl"); returns an empty text or the reason it could not be written.
 QString RememberLanguage(QSettings& settings, const QString& language);
+
+// The lesson files opened last, newest first (texts only; at most 8).
+QStringList ReadRecentLessons(QSettings& settings);
+// Writes that list; an empty text, or the reason it could not be written.
+QString RememberRecentLessons(QSettings& settings, const QStringList& paths);
 
 }  // namespace aurivel

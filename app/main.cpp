@@ -81,6 +81,8 @@ int main(int argc, char** argv)
             aurivel::ShowAtScale(&window, factor, remembered.geometry, remembered.fullScreen));
         if (!options.screen.isEmpty())
             window.OpenSimulationNamed(options.screen);
+        if (!options.lessonFile.isEmpty())
+            window.Lessons->openLesson(options.lessonFile);
         const int status = app.exec();
 
         const QWidget* shown = view ? static_cast<QWidget*>(view.get()) : &window;

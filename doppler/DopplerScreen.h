@@ -19,6 +19,7 @@
 #include "doppler/DopplerShift.h"
 #include "doppler/WaveFronts.h"
 #include "doppler/WavesView.h"
+#include "lessons/LessonFile.h"
 #include "toolkit/SimulationFrame.h"
 
 #include <QElapsedTimer>
@@ -71,6 +72,12 @@ public:
     QList<aurivel::toolkit::Readout> readouts() const;
     aurivel::toolkit::ViewExport* viewExport() const { return m_export; }
     aurivel::toolkit::ScreenHistory* history() const { return m_history; }
+
+    // Lessons (DopplerLessonState.cpp): wave, beta, lambda0, f0, theta, observer, view, playing, animation_speed.
+    static std::vector<aurivel::lessons::StateKey> LessonKeys();
+    QJsonObject lessonState() const override;
+    QString lessonStateProblem(const QJsonObject& state) const override;
+    void applyLessonState(const QJsonObject& state) override;
 
     // One animation step of `seconds` of the clock, then a repaint request.
     void advanceAnimation(double seconds);

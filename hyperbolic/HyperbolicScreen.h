@@ -12,6 +12,7 @@
 #pragma once
 
 #include "hyperbolic/Rapidity.h"
+#include "lessons/LessonFile.h"
 #include "toolkit/SimulationFrame.h"
 #include "toolkit/StaticLabels.h"
 
@@ -92,6 +93,12 @@ public:
     QList<aurivel::toolkit::Readout> readouts() const;
     aurivel::toolkit::ViewExport* viewExport() const { return m_export; }
     aurivel::toolkit::ScreenHistory* history() const { return m_history; }
+
+    // Lessons (HyperbolicLessonState.cpp): phi, phi2, E, carried.
+    static std::vector<aurivel::lessons::StateKey> LessonKeys();
+    QJsonObject lessonState() const override;
+    QString lessonStateProblem(const QJsonObject& state) const override;
+    void applyLessonState(const QJsonObject& state) override;
 
 public slots:
     void FrameResized() override;

@@ -81,6 +81,26 @@ struct StateKey {
     QStringList choices;    // Text: the values allowed (empty: any text)
 };
 
+// Keys of each kind, as a screen's table lists them.
+inline StateKey NumberKey(const QString& name, const QString& shownName, double low, double high, double step)
+{
+    StateKey key;
+    key.name = name;
+    key.shownName = shownName;
+    key.low = low;
+    key.high = high;
+    key.step = step;
+    return key;
+}
+inline StateKey OtherKey(const QString& name, StateKey::Kind kind, const QStringList& choices = {})
+{
+    StateKey key;
+    key.name = name;
+    key.kind = kind;
+    key.choices = choices;
+    return key;
+}
+
 // The keys each screen's state may hold, by screen name; a screen not in
 // the table takes no state keys at all.
 using StateKeys = std::function<std::optional<std::vector<StateKey>>(const QString& screen)>;

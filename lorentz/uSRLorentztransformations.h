@@ -11,6 +11,7 @@
 // screen's values to take away.
 #pragma once
 
+#include "lessons/LessonFile.h"
 #include "lorentz/LorentzGuides.h"
 #include "lorentz/LorentzKinematics.h"
 #include "toolkit/SimulationFrame.h"
@@ -82,6 +83,12 @@ public:
     QList<aurivel::toolkit::Readout> readouts() const;
     aurivel::toolkit::ViewExport* viewExport() const { return m_export; }
     aurivel::toolkit::ScreenHistory* history() const { return m_history; }
+
+    // Lessons (LorentzLessonState.cpp): beta, P, Q, hyperbolae, projection_lines.
+    static std::vector<aurivel::lessons::StateKey> LessonKeys();
+    QJsonObject lessonState() const override;
+    QString lessonStateProblem(const QJsonObject& state) const override;
+    void applyLessonState(const QJsonObject& state) override;
 
 public slots:
     void InitialiseLorentzFrame();

@@ -13,6 +13,7 @@
 
 #include "momentum/MomentumCatalogue.h"
 #include "momentum/RelativisticQuantities.h"
+#include "lessons/LessonFile.h"
 #include "toolkit/SimulationFrame.h"
 
 #include <array>
@@ -61,6 +62,12 @@ public:
     QList<aurivel::toolkit::Readout> readouts() const;
     aurivel::toolkit::ViewExport* viewExport() const { return m_export; }
     aurivel::toolkit::ScreenHistory* history() const { return m_history; }
+
+    // Lessons (MomentumLessonState.cpp): object, graph, speed, frequency, energy_conversion, mass_conversion.
+    static std::vector<aurivel::lessons::StateKey> LessonKeys();
+    QJsonObject lessonState() const override;
+    QString lessonStateProblem(const QJsonObject& state) const override;
+    void applyLessonState(const QJsonObject& state) override;
 
 public slots:
     void FrameResized() override;

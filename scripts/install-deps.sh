@@ -16,7 +16,7 @@ packages=(
 )
 if [ "${AURIVEL_TEST_DEPS:-0}" = 1 ]; then
   packages+=(clang libclang-rt-14-dev lld locales imagemagick libx11-dev
-    appstream desktop-file-utils dpkg-dev lintian)
+    appstream desktop-file-utils dpkg-dev lintian xdg-utils shared-mime-info libfile-mimeinfo-perl)
 fi
 
 missing=()

@@ -81,6 +81,12 @@ public:
     QString applyState(const LabState& state, const QString& note = QString());
     LabState currentState() const;
 
+    // Lessons (LabLessonState.cpp): the LabState keys.
+    static std::vector<lessons::StateKey> LessonKeys() { return LabStateKeys(); }
+    QJsonObject lessonState() const override;
+    QString lessonStateProblem(const QJsonObject& state) const override;
+    void applyLessonState(const QJsonObject& state) override;
+
     toolkit::ViewPicture diagramPicture() const;
     QList<toolkit::Readout> readouts() const;
     toolkit::ViewExport* viewExport() const { return m_export; }

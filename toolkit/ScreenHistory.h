@@ -44,6 +44,8 @@ public:
     // Makes the change since the last recorded settings one step.
     void record();
 
+    // The settings the screen started with.
+    const Settings& start() const { return m_start; }
     // Writes the start settings back, as one step.
     void reset();
 

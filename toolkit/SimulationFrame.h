@@ -9,6 +9,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QJsonObject>
 #include <QPointer>
 #include <QWidget>
 
@@ -32,6 +33,25 @@ public:
     // Moves the document button into `toolbar`, 5 pixels inside its right
     // edge, and keeps it there when the toolbar is resized.
     void showDocumentButtonIn(QWidget* toolbar);
+
+    // What the user has set on this screen, as a lesson step's "state"
+    // (keys as the screen's table of lesson keys names them). Empty for a
+    // screen that has nothing to save.
+    virtual QJsonObject lessonState() const { return {}; }
+    // Why `state` cannot be shown on this screen as it is now (a point
+    // outside the diagram, a speed the chosen wave cannot take), as
+    // "\"key\": reason"; empty when it can. Checks the whole state and
+    // changes nothing. The types and ranges of the keys table are already
+    // checked by the lesson reader.
+    virtual QString lessonStateProblem(const QJsonObject& state) const
+    {
+        Q_UNUSED(state);
+        return {};
+    }
+    // Brings the screen to `state` through the paths of the user's own
+    // actions; keys left out take the screen's start values. Only called
+    // with a state lessonStateProblem accepts.
+    virtual void applyLessonState(const QJsonObject& state) { Q_UNUSED(state); }
 
 public slots:
     // Lays the screen out for its current size.

@@ -148,7 +148,7 @@ ViewExport::ViewExport(QWidget* screen, std::function<ViewPicture()> view, std::
     };
     m_copyImage = make("copyImageAction", QStringLiteral("Copy image"), QKeySequence(QStringLiteral("Ctrl+Shift+I")),
                        [this] { copyImage(); });
-    m_saveImage = make("saveImageAction", QStringLiteral("Save image…"), QKeySequence(QStringLiteral("Ctrl+S")),
+    m_saveImage = make("saveImageAction", QStringLiteral("Export image…"), QKeySequence(QStringLiteral("Ctrl+E")),
                        [this] { askAndSave(); });
     m_copyValues = make("copyValuesAction", QStringLiteral("Copy values"), QKeySequence(QStringLiteral("Ctrl+Shift+C")),
                         [this] { copyValues(); });

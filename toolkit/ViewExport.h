@@ -5,7 +5,7 @@
 //
 // The screen hands over how its view draws itself and what its readouts are;
 // the context menu of the view and the screen's shortcuts then offer "Copy
-// image", "Save image…" and "Copy values". Saving goes through a temporary
+// image", "Export image…" and "Copy values". Saving goes through a temporary
 // file renamed at the end: a folder that cannot be written or a disk that
 // fills up leaves no file. The dialog settles the file's ending before it
 // asks about replacing a file of that name.
@@ -57,7 +57,7 @@ struct Readout {
 QString ReadoutLines(const QList<Readout>& readouts);
 
 // The three take-away actions of a screen: "copyImageAction" (Ctrl+Shift+I),
-// "saveImageAction" (Ctrl+S; PNG at the view's size or twice it, or SVG) and
+// "saveImageAction" (Ctrl+E, "Export image…"; PNG at the view's size or twice it, or SVG) and
 // "copyValuesAction" (Ctrl+Shift+C), with shortcuts that act while the
 // screen is shown, and the context menu that offers them over a view.
 class ViewExport : public QObject {
@@ -75,7 +75,7 @@ public:
     void attachTo(QWidget* view);
 
     // The three actions without the dialog: the file dialog belongs to the
-    // "Save image…" action only.
+    // "Export image…" action only.
     void copyImage() const;
     QString saveImage(const QString& path, int scale = 1) const;
     void copyValues() const;

@@ -934,12 +934,12 @@ einem Rand. Die Tabelle zeigt die drei Richtungen zugleich; Pause hält die Anim
         <translation>S</translation>
     </message>
     <message>
-        <source>SVG drawing (*.svg)</source>
-        <translation>SVG-Zeichnung (*.svg)</translation>
+        <source>Export image…</source>
+        <translation>Bild exportieren…</translation>
     </message>
     <message>
-        <source>Save image…</source>
-        <translation>Bild speichern…</translation>
+        <source>SVG drawing (*.svg)</source>
+        <translation>SVG-Zeichnung (*.svg)</translation>
     </message>
     <message>
         <source>Scenario</source>
@@ -1636,6 +1636,114 @@ einem Rand. Die Tabelle zeigt die drei Richtungen zugleich; Pause hält die Anim
     <message>
         <source>φ₂ :</source>
         <translation>φ₂ :</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>The previous step (Page Up)</source>
+        <translation>Der vorige Schritt (Bild auf)</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>The next step (Page Down)</source>
+        <translation>Der nächste Schritt (Bild ab)</translation>
+    </message>
+    <message>
+        <source>Close lesson</source>
+        <translation>Lektion schließen</translation>
+    </message>
+    <message>
+        <source>Close the lesson; the screen stays as it is (Esc)</source>
+        <translation>Die Lektion schließen; der Bildschirm bleibt, wie er ist (Esc)</translation>
+    </message>
+    <message>
+        <source>step %1 of %2</source>
+        <translation>Schritt %1 von %2</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Prüfen</translation>
+    </message>
+    <message>
+        <source>Check the answer and show the right one (Enter)</source>
+        <translation>Die Antwort prüfen und die richtige zeigen (Enter)</translation>
+    </message>
+    <message>
+        <source>Choose an answer first</source>
+        <translation>Zuerst eine Antwort wählen</translation>
+    </message>
+    <message>
+        <source>That is not a number</source>
+        <translation>Das ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>Right: %1</source>
+        <translation>Richtig: %1</translation>
+    </message>
+    <message>
+        <source>Not quite: the answer is %1</source>
+        <translation>Nicht ganz: die Antwort ist %1</translation>
+    </message>
+    <message>
+        <source>Save lesson…</source>
+        <translation>Lektion speichern…</translation>
+    </message>
+    <message>
+        <source>Open lesson…</source>
+        <translation>Lektion öffnen…</translation>
+    </message>
+    <message>
+        <source>Lessons</source>
+        <translation>Lektionen</translation>
+    </message>
+    <message>
+        <source>Recent lessons</source>
+        <translation>Zuletzt geöffnete Lektionen</translation>
+    </message>
+    <message>
+        <source>Lesson</source>
+        <translation>Lektion</translation>
+    </message>
+    <message>
+        <source>Not known to this version, and left out: %1</source>
+        <translation>Dieser Version unbekannt und ausgelassen: %1</translation>
+    </message>
+    <message>
+        <source>Open a simulation first: a lesson saves what a simulation shows.</source>
+        <translation>Zuerst eine Simulation öffnen: eine Lektion speichert, was eine Simulation zeigt.</translation>
+    </message>
+    <message>
+        <source>Lessons (*.aurivel)</source>
+        <translation>Lektionen (*.aurivel)</translation>
+    </message>
+    <message>
+        <source>Open lesson</source>
+        <translation>Lektion öffnen</translation>
+    </message>
+    <message>
+        <source>Save lesson</source>
+        <translation>Lektion speichern</translation>
+    </message>
+    <message>
+        <source>The momentum of a photon</source>
+        <translation>Der Impuls eines Photons</translation>
+    </message>
+    <message>
+        <source>The relativity of simultaneity</source>
+        <translation>Die Relativität der Gleichzeitigkeit</translation>
+    </message>
+    <message>
+        <source>The transverse red shift</source>
+        <translation>Die transversale Rotverschiebung</translation>
+    </message>
+    <message>
+        <source>Adding velocities by adding rapidities</source>
+        <translation>Geschwindigkeiten addieren durch Addieren der Rapiditäten</translation>
     </message>
 </context>
 </TS>

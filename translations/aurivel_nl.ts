@@ -932,12 +932,12 @@ tabel toont de drie richtingen tegelijk; Pauze stopt de animatie.&lt;/p&gt;
         <translation>S</translation>
     </message>
     <message>
-        <source>SVG drawing (*.svg)</source>
-        <translation>SVG-tekening (*.svg)</translation>
+        <source>Export image…</source>
+        <translation>Afbeelding exporteren…</translation>
     </message>
     <message>
-        <source>Save image…</source>
-        <translation>Afbeelding opslaan…</translation>
+        <source>SVG drawing (*.svg)</source>
+        <translation>SVG-tekening (*.svg)</translation>
     </message>
     <message>
         <source>Scenario</source>
@@ -1634,6 +1634,114 @@ tabel toont de drie richtingen tegelijk; Pauze stopt de animatie.&lt;/p&gt;
     <message>
         <source>φ₂ :</source>
         <translation>φ₂ :</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Vorige</translation>
+    </message>
+    <message>
+        <source>The previous step (Page Up)</source>
+        <translation>De vorige stap (Page Up)</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Volgende</translation>
+    </message>
+    <message>
+        <source>The next step (Page Down)</source>
+        <translation>De volgende stap (Page Down)</translation>
+    </message>
+    <message>
+        <source>Close lesson</source>
+        <translation>Les sluiten</translation>
+    </message>
+    <message>
+        <source>Close the lesson; the screen stays as it is (Esc)</source>
+        <translation>De les sluiten; het scherm blijft zoals het is (Esc)</translation>
+    </message>
+    <message>
+        <source>step %1 of %2</source>
+        <translation>stap %1 van %2</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Controleren</translation>
+    </message>
+    <message>
+        <source>Check the answer and show the right one (Enter)</source>
+        <translation>Het antwoord controleren en het juiste tonen (Enter)</translation>
+    </message>
+    <message>
+        <source>Choose an answer first</source>
+        <translation>Kies eerst een antwoord</translation>
+    </message>
+    <message>
+        <source>That is not a number</source>
+        <translation>Dat is geen getal</translation>
+    </message>
+    <message>
+        <source>Right: %1</source>
+        <translation>Juist: %1</translation>
+    </message>
+    <message>
+        <source>Not quite: the answer is %1</source>
+        <translation>Niet helemaal: het antwoord is %1</translation>
+    </message>
+    <message>
+        <source>Save lesson…</source>
+        <translation>Les opslaan…</translation>
+    </message>
+    <message>
+        <source>Open lesson…</source>
+        <translation>Les openen…</translation>
+    </message>
+    <message>
+        <source>Lessons</source>
+        <translation>Lessen</translation>
+    </message>
+    <message>
+        <source>Recent lessons</source>
+        <translation>Recente lessen</translation>
+    </message>
+    <message>
+        <source>Lesson</source>
+        <translation>Les</translation>
+    </message>
+    <message>
+        <source>Not known to this version, and left out: %1</source>
+        <translation>Onbekend in deze versie en weggelaten: %1</translation>
+    </message>
+    <message>
+        <source>Open a simulation first: a lesson saves what a simulation shows.</source>
+        <translation>Open eerst een simulatie: een les bewaart wat een simulatie toont.</translation>
+    </message>
+    <message>
+        <source>Lessons (*.aurivel)</source>
+        <translation>Lessen (*.aurivel)</translation>
+    </message>
+    <message>
+        <source>Open lesson</source>
+        <translation>Les openen</translation>
+    </message>
+    <message>
+        <source>Save lesson</source>
+        <translation>Les opslaan</translation>
+    </message>
+    <message>
+        <source>The momentum of a photon</source>
+        <translation>De impuls van een foton</translation>
+    </message>
+    <message>
+        <source>The relativity of simultaneity</source>
+        <translation>De relativiteit van gelijktijdigheid</translation>
+    </message>
+    <message>
+        <source>The transverse red shift</source>
+        <translation>De transversale roodverschuiving</translation>
+    </message>
+    <message>
+        <source>Adding velocities by adding rapidities</source>
+        <translation>Snelheden optellen door rapiditeiten op te tellen</translation>
     </message>
 </context>
 </TS>

@@ -30,6 +30,23 @@ done
 [ -s "$share/icons/hicolor/scalable/apps/$id.svg" ] || fail "no scalable icon"
 echo "ok: icons"
 
+# A double click: the lesson type is known by its name, and the program's
+# entry opens it.
+mime=$share/mime/packages/$id.xml
+[ -s "$mime" ] || fail "no shared-mime-info package file"
+if command -v xdg-mime >/dev/null && command -v update-mime-database >/dev/null; then
+  update-mime-database "$share/mime" || fail "update-mime-database"
+  sample=$scratch/sample.aurivel
+  cp "$share/aurivel/lessons/simultaneity.aurivel" "$sample" || fail "no shipped lesson installed"
+  type=$(XDG_DATA_DIRS="$share" XDG_DATA_HOME="$scratch/none" xdg-mime query filetype "$sample")
+  [ "$type" = "application/x-aurivel-lesson" ] || fail "xdg-mime answers '$type' for a lesson"
+  grep -qx 'MimeType=application/x-aurivel-lesson;' "$share/applications/$id.desktop" ||
+    fail "the desktop entry does not take lessons"
+  echo "ok: lesson files are application/x-aurivel-lesson"
+else
+  echo "note: xdg-mime or update-mime-database missing; the lesson type was not queried"
+fi
+
 (cd "$build" && cpack -G DEB -B "$scratch/package" >/dev/null) || fail "cpack"
 deb=$(ls "$scratch"/package/*.deb)
 info=$(dpkg-deb --info "$deb")
@@ -44,7 +61,8 @@ grep -E '^ Depends:.*libqt6widgets6.*' <<<"$info" | grep -q libqcustomplot ||
 contents=$(dpkg-deb --contents "$deb" | awk '{ print $6 }')
 for path in ./usr/bin/aurivel "./usr/share/applications/$id.desktop" "./usr/share/metainfo/$id.metainfo.xml" \
   "./usr/share/icons/hicolor/48x48/apps/$id.png" "./usr/share/icons/hicolor/scalable/apps/$id.svg" \
-  ./usr/share/doc/aurivel/copyright ./usr/share/man/man1/aurivel.1.gz \
+  ./usr/share/doc/aurivel/copyright ./usr/share/man/man1/aurivel.1.gz "./usr/share/mime/packages/$id.xml" \
+  ./usr/share/aurivel/lessons/simultaneity.aurivel \
   ./usr/share/aurivel/lessons/01-twin-paradox.aurivel ./usr/share/aurivel/lessons/10-rocket-horizon.aurivel; do
   grep -qxF "$path" <<<"$contents" || fail "the package lacks $path"
 done

@@ -697,7 +697,7 @@ void LorentzToolsTest::diagramContextMenu()
     // The event the platform sends for a right click (the test's mouse events do not make one).
     QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(600, 600), screen.plot()->mapToGlobal(QPoint(600, 600)));
     QApplication::sendEvent(screen.plot(), &click);
-    QCOMPARE(offered, (QStringList{"Copy image Ctrl+Shift+I", QStringLiteral("Save image… Ctrl+S"), " ",
+    QCOMPARE(offered, (QStringList{"Copy image Ctrl+Shift+I", QStringLiteral("Export image… Ctrl+E"), " ",
                                    "Copy values Ctrl+Shift+C"}));
 }
 

@@ -189,7 +189,7 @@ void MomentumToolsTest::rightClickOnAChartOpensTheMenuRightDragScrolls()
     QTest::mousePress(plot, Qt::RightButton, {}, in);
     QTest::mouseRelease(plot, Qt::RightButton, {}, in);
     QCOMPARE(asked.count(), 1);
-    QCOMPARE(offered, (QStringList{"Copy image", QStringLiteral("Save image…"), "", "Copy values"}));
+    QCOMPARE(offered, (QStringList{"Copy image", QStringLiteral("Export image…"), "", "Copy values"}));
 }
 
 void MomentumToolsTest::savedImage_data()

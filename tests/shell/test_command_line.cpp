@@ -4,10 +4,22 @@
 // clear line and exit code 2; a refused value is echoed cut short.
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 #include <QtTest>
 
 class CommandLineTest : public QObject {
     Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+    QString lessonFile(const char* name, const QByteArray& text)
+    {
+        const QString path = m_dir.filePath(QLatin1String(name));
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(text);
+        return path;
+    }
 
 private slots:
     void answers_data()
@@ -23,7 +35,7 @@ private slots:
         QTest::newRow("--version") << QStringList{"--version"} << 0 << "aurivel 1.0\n" << QString();
         QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << "aurivel: Unknown option 'bogus'."
                                         << QString();
-        QTest::newRow("stray argument") << QStringList{"lorentz"} << 2 << "aurivel: unexpected argument 'lorentz'"
+        QTest::newRow("stray argument") << QStringList{"optics"} << 2 << "aurivel: optics: no such file"
                                         << QString();
         QTest::newRow("scale not a number") << QStringList{"--scale", "big"} << 2
                                             << "aurivel: --scale: 'big' is not a number" << QString();
@@ -56,11 +68,11 @@ private slots:
         QTest::newRow("long option cut") << QStringList{"--" + longValue} << 2
                                          << "aurivel: Unknown option '" + cut + "'.\n" << QString();
         QTest::newRow("long argument cut") << QStringList{longValue} << 2
-                                           << "aurivel: unexpected argument '" + cut + "'\n" << QString();
+                                           << "aurivel: " + cut + ": no such file\n" << QString();
         QTest::newRow("long value of characters beyond 16 bits cut between them")
             << QStringList{"a" + QString::fromUtf8("\xF0\x9D\x9B\xBD").repeated(1000)} << 2
-            << "aurivel: unexpected argument 'a" + QString::fromUtf8("\xF0\x9D\x9B\xBD").repeated(20) + QChar(0x2026)
-                   + "'\n"
+            << "aurivel: a" + QString::fromUtf8("\xF0\x9D\x9B\xBD").repeated(20) + QChar(0x2026)
+                   + ": no such file\n"
             << QString();
         QTest::newRow("line break in a value") << QStringList{"--language", "de\nrm -rf"} << 2
                                                << "aurivel: --language: 'de\uFFFDrm -rf' is not one of en, de, nl\n"
@@ -75,6 +87,20 @@ private slots:
                                                        << "offscreen";
         QTest::newRow("long platform cut") << QStringList{} << 2 << "aurivel: unknown Qt platform '" + cut + "' ("
                                            << longValue;
+        const QByteArray lesson = R"({"format": "aurivel-lesson", "version": 1, "title": "t", "steps": [
+            {"screen": "lorentz", "state": {"beta": 0.5}},
+            {"screen": "lorentz", "state": {"beta": %1}}]})";
+        const QString good = lessonFile("good.aurivel", QByteArray(lesson).replace("%1", "0.6"));
+        const QString between = lessonFile("between.aurivel", QByteArray(lesson).replace("%1", "0.333"));
+        // A good lesson is taken; the run then ends only for want of a display.
+        QTest::newRow("lesson file") << QStringList{good} << 2 << "aurivel: no display available" << QString();
+        QTest::newRow("lesson with a β between steps")
+            << QStringList{between} << 2
+            << QString::fromUtf8("aurivel: between.aurivel, step 2, \"state.beta\": β moves in steps of 0.01; 0.333 is "
+                                 "between two steps\n")
+            << QString();
+        QTest::newRow("two lesson files") << QStringList{good, good} << 2
+                                          << "aurivel: unexpected argument '" + good.left(40) << QString();
     }
     void answers()
     {

@@ -46,7 +46,8 @@ TEST_P(DesktopEntryKey, HasValue)
 INSTANTIATE_TEST_SUITE_P(Keys, DesktopEntryKey,
                          ::testing::Values(std::pair{"Type", "Application"},
                                            std::pair{"Name", "Aurivel - Special Relativity"},
-                                           std::pair{"Exec", "aurivel"}, std::pair{"Icon", "org.aurivel.Aurivel"},
+                                           std::pair{"Exec", "aurivel %f"},
+                                           std::pair{"MimeType", "application/x-aurivel-lesson;"}, std::pair{"Icon", "org.aurivel.Aurivel"},
                                            std::pair{"Terminal", "false"},
                                            std::pair{"Categories", "Education;Physics;"}));
 
