@@ -44,7 +44,8 @@ std::optional<int> ReadCommandLine(const QStringList& arguments, StartOptions& o
         QStringLiteral("NAME"));
     const QCommandLineOption scale(
         QStringLiteral("scale"),
-        QStringLiteral("Shows the whole layout at factor F (0.5 to 4) instead of the factor chosen for the screen."),
+        QStringLiteral("Shows the whole layout at factor F (0.5 to 4) instead of the factor chosen for the screen, "
+                       "from now on; auto chooses it for the screen again."),
         QStringLiteral("F"));
     const QCommandLineOption language(QStringLiteral("language"),
                                       QStringLiteral("Shows the program in language CODE: en, de or nl."),
@@ -76,7 +77,9 @@ std::optional<int> ReadCommandLine(const QStringList& arguments, StartOptions& o
     }
     if (!parser.positionalArguments().isEmpty())
         return Refuse(err, QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
-    if (parser.isSet(scale)) {
+    if (parser.isSet(scale) && parser.value(scale) == QLatin1String("auto")) {
+        options.automaticScale = true;
+    } else if (parser.isSet(scale)) {
         QString error;
         options.scale = ParseScale(parser.value(scale), &error);
         if (!options.scale)

@@ -5,10 +5,15 @@
 #include <QStandardPaths>
 #include <QWidget>
 
+#include <cmath>
+
 namespace aurivel {
 
 namespace {
-const QString GeometryKey = QStringLiteral("window/geometry");
+const QString PlaceKey = QStringLiteral("window/place");
+// Earlier runs kept Qt's own form of the geometry, which depends on the
+// scale it was saved at; it is no longer read, and dropped when saving.
+const QString OldGeometryKey = QStringLiteral("window/geometry");
 const QString FullScreenKey = QStringLiteral("window/fullScreen");
 const QString ScaleKey = QStringLiteral("window/scale");
 const QString LanguageKey = QStringLiteral("language");
@@ -22,9 +27,9 @@ QString SettingsPath()
 RememberedWindow ReadRememberedWindow(QSettings& settings)
 {
     RememberedWindow remembered;
-    const QVariant geometry = settings.value(GeometryKey);
-    if (geometry.typeId() == QMetaType::QByteArray)
-        remembered.geometry = geometry.toByteArray();
+    const QVariant place = settings.value(PlaceKey);
+    if (place.typeId() == QMetaType::QRect)
+        remembered.place = place.toRect();
     const QString fullScreen = settings.value(FullScreenKey).toString();
     remembered.fullScreen = fullScreen == QLatin1String("true");
     if (settings.contains(ScaleKey))
@@ -45,9 +50,14 @@ QString Written(QSettings& settings)
 }
 }  // namespace
 
-QString RememberWindow(QSettings& settings, const QWidget* window, std::optional<double> scale)
+QString RememberWindow(QSettings& settings, const QWidget* window, std::optional<double> scale, double pixelsPerUnit)
 {
-    settings.setValue(GeometryKey, window->saveGeometry());
+    const bool normal = !(window->windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized));
+    const QRect shown = normal || !window->normalGeometry().isValid() ? window->geometry() : window->normalGeometry();
+    const auto pixels = [pixelsPerUnit](int units) { return int(std::lround(units * pixelsPerUnit)); };
+    settings.setValue(PlaceKey, QRect(pixels(shown.x()), pixels(shown.y()), pixels(shown.width()),
+                                      pixels(shown.height())));
+    settings.remove(OldGeometryKey);
     settings.setValue(FullScreenKey, window->isFullScreen());
     if (scale)
         settings.setValue(ScaleKey, *scale);

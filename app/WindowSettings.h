@@ -5,7 +5,7 @@
 // these values, is ignored value by value: the designed defaults stand.
 #pragma once
 
-#include <QByteArray>
+#include <QRect>
 #include <QString>
 
 #include <optional>
@@ -16,7 +16,9 @@ class QWidget;
 namespace aurivel {
 
 struct RememberedWindow {
-    QByteArray geometry;          // QWidget::saveGeometry's form; empty: none
+    std::optional<QRect> place;   // the client area out of full screen, in
+                                  // pixels at scale 1; unchecked (see
+                                  // FitWindowPlace)
     bool fullScreen = false;
     std::optional<double> scale;  // only a scale the user chose
     QString language;             // "en", "de", "nl", or empty
@@ -29,8 +31,11 @@ QString SettingsPath();
 RememberedWindow ReadRememberedWindow(QSettings& settings);
 
 // Writes `window`'s place and state and the chosen scale; returns an empty
-// text, or the reason the file could not be written.
-QString RememberWindow(QSettings& settings, const QWidget* window, std::optional<double> scale);
+// text, or the reason the file could not be written. `pixelsPerUnit` is
+// Qt's scale factor the window was shown at (its device-independent pixels
+// are that many pixels at scale 1).
+QString RememberWindow(QSettings& settings, const QWidget* window, std::optional<double> scale,
+                       double pixelsPerUnit = 1.0);
 
 // Writes the language the program starts in from now on ("en", "de",
 // "nl"); returns an empty text or the reason it could not be written.
