@@ -267,8 +267,14 @@ bool ScaledWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Show && watched != m_window && watched->isWidgetType()) {
         auto* shown = static_cast<QWidget*>(watched);
-        if (shown->isWindow() && openedInside(shown))
+        if (shown->isWindow() && openedInside(shown)) {
+            // The window's own Show handling first (a message box settles
+            // its size there, a dialog its place), then the placing here:
+            // both before it first appears on the screen.
+            static_cast<QObject*>(shown)->event(event);
             placeOpened(shown);
+            return true;
+        }
     }
     if (watched == m_window && event->type() == QEvent::WindowTitleChange)
         setWindowTitle(m_window->windowTitle());
@@ -294,8 +300,12 @@ void ScaledWindow::placeOpened(QWidget* shown)
     // Menus and tool tips open at the pointer and keep to its screen.
     if (shown->windowType() == Qt::Popup || shown->windowType() == Qt::ToolTip)
         return;
+    // Its frame where the platform knows it already, else a title bar.
+    QMargins frame = shown->windowHandle() ? shown->windowHandle()->frameMargins() : QMargins();
+    if (frame.isNull())
+        frame = QMargins(0, TitleBar, 0, 0);
     const QRect area = screen()->availableGeometry();
-    const QSize room(area.width(), std::max(1, area.height() - TitleBar));
+    const QSize room = area.size().shrunkBy(frame).expandedTo(QSize(1, 1));
     if (shown->width() > room.width() || shown->height() > room.height())
         shown->resize(shown->size().boundedTo(room));
     // A dialog centres itself over its parent window unless it was placed
@@ -304,12 +314,12 @@ void ScaledWindow::placeOpened(QWidget* shown)
     if (shown->testAttribute(Qt::WA_Moved) && !shown->property(PlacedOverView).toBool())
         return;
     const QRect over = frameGeometry();
-    const int frameHeight = shown->height() + TitleBar;
-    const int x = std::clamp(over.center().x() - shown->width() / 2, area.left(),
-                             std::max(area.left(), area.right() + 1 - shown->width()));
-    const int y = std::clamp(over.center().y() - frameHeight / 2, area.top(),
-                             std::max(area.top(), area.bottom() + 1 - frameHeight));
-    shown->move(x, y);
+    const QSize outer = shown->size().grownBy(frame);
+    const int x = std::clamp(over.center().x() - outer.width() / 2, area.left(),
+                             std::max(area.left(), area.right() + 1 - outer.width()));
+    const int y = std::clamp(over.center().y() - outer.height() / 2, area.top(),
+                             std::max(area.top(), area.bottom() + 1 - outer.height()));
+    shown->move(x, y);  // the frame's corner
     shown->setProperty(PlacedOverView, true);
 }
 
