@@ -54,10 +54,10 @@ QString CheckOpenedWindow(const std::function<void()>& open, const std::function
             if (problem.isEmpty())
                 problem = QStringLiteral("Esc did not close it");
             // Whatever did open is closed, so that `open` returns.
-            if (QWidget* modal = QApplication::activeModalWidget())
-                modal->close();
-            if (QWidget* popup = QApplication::activePopupWidget())
-                popup->close();
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                if (window->isVisible() && (qobject_cast<QMenu*>(window) || qobject_cast<QDialog*>(window)))
+                    window->close();
+            }
         }
     });
     poll.start();
@@ -370,7 +370,13 @@ private slots:
                                             view.viewport()->mapToGlobal(onView));
                     QCoreApplication::sendEvent(view.viewport(), &click);
                 },
-                [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); },
+                []() -> QWidget* {
+                    for (QWidget* window : QApplication::topLevelWidgets()) {
+                        if (window->isVisible() && qobject_cast<QMenu*>(window))
+                            return window;
+                    }
+                    return nullptr;
+                },
                 [&](QWidget* menu) {
                     const QString wrong = check(menu);
                     if (!wrong.isEmpty())
