@@ -22,6 +22,8 @@ private slots:
         QTest::newRow("scale not a number") << QStringList{"--scale", "big"} << 2 << "aurivel: --scale: 'big' is not a number";
         QTest::newRow("scale too large") << QStringList{"--scale", "9"} << 2
                                          << "aurivel: --scale: the scale lies between 0.5 and 4, not 9";
+        // "auto" is a scale: the run gets as far as looking for a display.
+        QTest::newRow("scale auto") << QStringList{"--scale", "auto"} << 2 << "aurivel: no display available";
         QTest::newRow("unknown screen") << QStringList{"--screen", "optics"} << 2
                                         << "aurivel: --screen: 'optics' is not one of lorentz, momentum, doppler, hyperbolic";
         QTest::newRow("unknown language") << QStringList{"--language", "fr"} << 2
