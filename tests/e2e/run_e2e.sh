@@ -5,8 +5,11 @@
 # simulation, Pause, a drag of the observer round the source, Back, the
 # hyperbolic rotations with a drag of E and of the rapidity slider, Back,
 # and closing the window. Then the program on a 1366 x 768 and a 1920 x 1080
-# screen at the scale it chooses there: the window fits the screen, and all
-# four simulations open from the menu. A screenshot is kept for every step and
+# screen at the scale it chooses there (on the laptop with the settings the
+# larger screen left, on the projector with QT_SCALE_FACTOR=100 refused):
+# the window fits the screen, and all four simulations open from the menu;
+# on the laptop, at 0.9 and at 0.5, the diagram's menu, the Save image
+# dialog and the About box open as windows of their own and close. A screenshot is kept for every step and
 # pixel probes that only the expected screen can meet check that it is
 # shown. The program must end with exit code 0.
 #
@@ -26,9 +29,15 @@ if [ -z "${AURIVEL_E2E_INNER:-}" ]; then
   # is tried again on another one. -noreset: Xvfb otherwise resets when its
   # last client leaves, and a client connecting during the reset (the
   # program, right after the readiness probe below) is turned away.
+  # The 1366 x 768 laptop starts with the settings the 1600 x 1000 screen
+  # left (scale 1 chosen there, a window too large for the laptop).
+  shared_config=$(mktemp -d)
+  trap 'rm -rf "$shared_config"' EXIT
   for screen in 1600x1000 1366x768 1920x1080; do
+    config=
+    [ "$screen" = 1920x1080 ] || config=$shared_config
     for attempt in 1 2 3; do
-      AURIVEL_E2E_SCREEN=$screen xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 ${screen}x24 -noreset" \
+      AURIVEL_E2E_CONFIG=$config AURIVEL_E2E_SCREEN=$screen xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 ${screen}x24 -noreset" \
         bash "$0" "$@"
       status=$?
       [ $status -eq 75 ] || break
@@ -47,9 +56,9 @@ xdotool getdisplaygeometry >/dev/null 2>&1 || exit 75
 
 unset QT_QPA_PLATFORM
 XDG_RUNTIME_DIR=$(mktemp -d)
-# Settings of its own: nothing remembered from another run; a home folder
-# of its own for the exported images.
-XDG_CONFIG_HOME=$XDG_RUNTIME_DIR/config
+# Settings of its own (or those another screen left); a home folder of its
+# own for the exported images.
+XDG_CONFIG_HOME=${AURIVEL_E2E_CONFIG:-$XDG_RUNTIME_DIR/config}
 HOME=$XDG_RUNTIME_DIR/home
 mkdir -p "$HOME"
 export XDG_RUNTIME_DIR XDG_CONFIG_HOME HOME
@@ -287,7 +296,18 @@ if [ "${AURIVEL_E2E_SCREEN:-}" != 1600x1000 ]; then
                                          printf "%.2f", int(m * 20 + 1e-9) / 20 }')
   at() { awk -v v="$1" -v f="$f" 'BEGIN { printf "%d", v * f }'; }
   prefix="$AURIVEL_E2E_SCREEN-"
-  start_program
+  if [ "$AURIVEL_E2E_SCREEN" = 1920x1080 ]; then
+    # QT_SCALE_FACTOR out of range is refused: the automatic scale.
+    QT_SCALE_FACTOR=100 start_program
+    grep -q "QT_SCALE_FACTOR is refused" "$applog" || fail "QT_SCALE_FACTOR=100 was not refused"
+  else
+    start_program
+    # The laptop after the larger screen: scale 1 is remembered but not
+    # used, and the window is fitted to the screen.
+    grep -q "the remembered scale 1 is too large for this screen; 0.9 is used" "$applog" ||
+      fail "the remembered scale 1 was not refused on the laptop"
+    echo "ok: the remembered scale 1 is not used on the laptop"
+  fi
   [ "$WIDTH" = "$(at 1280)" ] && [ "$HEIGHT" = "$(at 800)" ] ||
     fail "on $AURIVEL_E2E_SCREEN the window is $WIDTH x $HEIGHT, not 1280 x 800 at scale $f"
   [ $((wx + WIDTH)) -le "$sw" ] && [ $((wy + HEIGHT)) -le "$sh" ] ||
