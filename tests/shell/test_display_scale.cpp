@@ -8,6 +8,7 @@
 #include "toolkit/Chart.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QMenu>
