@@ -60,7 +60,8 @@ std::optional<int> ReadCommandLine(const QStringList& arguments, StartOptions& o
         QStringLiteral("NAME"));
     const QCommandLineOption scale(
         QStringLiteral("scale"),
-        QStringLiteral("Shows the whole layout at factor F (0.5 to 4) instead of the factor chosen for the screen."),
+        QStringLiteral("Shows the whole layout at factor F (0.5 to 4) instead of the factor chosen for the screen, "
+                       "from now on; auto chooses it for the screen again."),
         QStringLiteral("F"));
     const QCommandLineOption language(QStringLiteral("language"),
                                       QStringLiteral("Shows the program in language CODE: en, de or nl."),
@@ -116,6 +117,13 @@ std::optional<int> ReadCommandLine(const QStringList& arguments, StartOptions& o
     // An option given more than once is checked in every occurrence; the
     // last one counts.
     for (const QString& value : parser.values(scale)) {
+        // "auto": the scale chosen for the screen, and none remembered.
+        if (value == QLatin1String("auto")) {
+            options.automaticScale = true;
+            options.scale.reset();
+            continue;
+        }
+        options.automaticScale = false;
         QString error;
         options.scale = ParseScale(value, &error);
         if (!options.scale)

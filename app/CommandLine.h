@@ -1,6 +1,6 @@
 // The program's command line.
 //
-//   aurivel [--screen NAME] [--scale F] [--language CODE] [--help] [--version] [FILE]
+//   aurivel [--screen NAME] [--scale F|auto] [--language CODE] [--help] [--version] [FILE]
 //
 // Read before the application object exists, so that --help and --version
 // answer without a display, and a missing display is told in one line
@@ -20,6 +20,7 @@ namespace aurivel {
 // What the command line asks of a run that goes on to show the window.
 struct StartOptions {
     std::optional<double> scale;  // --scale
+    bool automaticScale = false;  // --scale auto: chosen for the screen, none remembered
     QString screen;               // --screen: a simulation's short name, or empty
     QString language;             // --language: "en", "de", "nl", or empty
     QString lessonFile;           // FILE: a lesson file that reads and checks whole, or empty

@@ -1,10 +1,12 @@
 #include "app/DisplayScale.h"
 
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QScreen>
+#include <QWindow>
 // Qt has no public call to set its global scale factor once the application
 // object exists (QT_SCALE_FACTOR is read when it is created, before any
 // screen can be asked for its size); this private one is what Qt's own
@@ -20,6 +22,18 @@ namespace aurivel {
 namespace {
 constexpr double SmallestScale = 0.5;
 constexpr double LargestScale = 4.0;
+// Room for a window manager's title bar above a window placed by the
+// program, where its real height cannot be known before it is shown.
+constexpr int TitleBar = 32;
+const char* const PlacedOverView = "aurivelPlacedOverView";
+
+// A factor as the command line takes it: "0.9", "1.25", "2".
+QString FormatFactor(double factor)
+{
+    char text[32];
+    const auto [end, ec] = std::to_chars(text, text + sizeof text, factor);
+    return ec == std::errc() ? QString::fromLatin1(text, int(end - text)) : QString();
+}
 }  // namespace
 
 double ChooseScale(QSizeF available, double titleBar)
@@ -49,30 +63,136 @@ std::optional<double> ParseScale(const QString& text, QString* error)
     return value;
 }
 
-double ApplyStartScale(std::optional<double> requested)
+std::optional<double> TakeEnvironmentScale(QString* refusal)
 {
-    double factor = 1.0;
-    if (requested) {
-        factor = *requested;
-    } else if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) {
-        bool ok = false;
-        const double fromEnvironment = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
-        if (!ok || fromEnvironment >= 1.0)
-            return 1.0;  // Qt's own, applied already
-        factor = std::max(SmallestScale, fromEnvironment);
-    } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        factor = ChooseScale(screen->availableGeometry().size());
-    }
-    QHighDpiScaling::setGlobalFactor(std::max(1.0, factor));
+    if (!qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+        return std::nullopt;
+    const QString text = qEnvironmentVariable("QT_SCALE_FACTOR");
+    qunsetenv("QT_SCALE_FACTOR");
+    if (text.isEmpty())
+        return std::nullopt;
+    QString reason;
+    const std::optional<double> factor = ParseScale(text, &reason);
+    if (!factor && refusal)
+        *refusal = QStringLiteral("aurivel: QT_SCALE_FACTOR is refused (%1); the scale is chosen for the screen")
+                       .arg(reason);
     return factor;
 }
 
-ScaledWindow* ShowAtScale(QWidget* window, double factor, const QByteArray& geometry, bool fullScreen)
+StartScale DecideStartScale(std::optional<double> requested, std::optional<double> remembered, QSizeF available,
+                            double titleBar)
+{
+    if (requested)
+        return {*requested, QString()};
+    const double chosen = ChooseScale(available, titleBar);
+    if (!remembered)
+        return {chosen, QString()};
+    // The designed window with its title bar fits at the remembered factor
+    // (or it is no larger than the smallest factor, which is the least any
+    // screen gets).
+    const bool fits = DesignedClientSize.width() * *remembered <= available.width() + 1e-9
+                      && DesignedClientSize.height() * *remembered + titleBar <= available.height() + 1e-9;
+    if (fits || *remembered <= chosen)
+        return {*remembered, QString()};
+    return {chosen, QStringLiteral("aurivel: the remembered scale %1 is too large for this screen; %2 is used")
+                        .arg(FormatFactor(*remembered), FormatFactor(chosen))};
+}
+
+void ApplyStartScale(double factor) { QHighDpiScaling::setGlobalFactor(std::max(1.0, factor)); }
+
+QList<QRect> FreeAreas()
+{
+    QList<QRect> areas;
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    if (primary)
+        areas << primary->availableGeometry();
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        if (screen != primary)
+            areas << screen->availableGeometry();
+    }
+    return areas;
+}
+
+namespace {
+
+// A rectangle in 64-bit numbers: a remembered one may hold any int, and
+// sums of two of them must not overflow.
+struct Span {
+    qint64 left, top, width, height;
+};
+
+Span SpanOf(const QRect& r)
+{
+    // QRect keeps its corners; its width is right - left + 1 in 64 bits.
+    const qint64 left = r.left(), top = r.top();
+    return {left, top, qint64(r.right()) - left + 1, qint64(r.bottom()) - top + 1};
+}
+
+qint64 Overlap(qint64 a0, qint64 aLength, qint64 b0, qint64 bLength)
+{
+    return std::max<qint64>(0, std::min(a0 + aLength, b0 + bLength) - std::max(a0, b0));
+}
+
+}  // namespace
+
+qsizetype AreaFor(const std::optional<QRect>& place, const QList<QRect>& freeAreas, int titleBar)
+{
+    if (!place)
+        return 0;
+    const Span window = SpanOf(*place);
+    if (window.width <= 0 || window.height <= 0)
+        return 0;
+    qsizetype best = 0;
+    qint64 most = 0;
+    for (qsizetype i = 0; i < freeAreas.size(); ++i) {
+        const Span area = SpanOf(freeAreas.at(i));
+        // Pixel counts of up to 2^33 by 2^33 would overflow a product;
+        // they are compared as doubles.
+        const double shared = double(Overlap(window.left, window.width, area.left, area.width))
+                              * double(Overlap(window.top - titleBar, window.height + titleBar, area.top, area.height));
+        if (shared > double(most)) {
+            most = qint64(std::min(shared, 9e18));
+            best = i;
+        }
+    }
+    return best;
+}
+
+std::optional<QRect> FitWindowPlace(const std::optional<QRect>& place, const QRect& freeArea, QSize least, int titleBar)
+{
+    if (!place)
+        return std::nullopt;
+    const Span area = SpanOf(freeArea);
+    const Span window = SpanOf(*place);
+    const qint64 roomDown = area.height - titleBar;
+    qint64 width = window.width;
+    qint64 height = window.height;
+    if (width <= 0 || height <= 0 || width > area.width || height > roomDown) {
+        width = least.width();
+        height = least.height();
+    }
+    width = std::max<qint64>(width, least.width());
+    height = std::max<qint64>(height, least.height());
+    // Inside the area, title bar included; a window larger than the area
+    // (a factor the user chose) starts at its top left corner.
+    const qint64 left = std::clamp(window.left, area.left, std::max(area.left, area.left + area.width - width));
+    const qint64 top = std::clamp(window.top, area.top + titleBar,
+                                  std::max(area.top + titleBar, area.top + area.height - height));
+    return QRect(int(left), int(top), int(width), int(height));
+}
+
+QSize LeastWindowSize(double factor)
+{
+    return QSize(int(std::ceil(DesignedClientSize.width() * factor - 1e-9)),
+                 int(std::ceil(DesignedClientSize.height() * factor - 1e-9)));
+}
+
+ScaledWindow* ShowAtScale(QWidget* window, double factor, const std::optional<QRect>& place, bool fullScreen)
 {
     ScaledWindow* view = factor < 1.0 ? new ScaledWindow(window, factor) : nullptr;
     QWidget* top = view ? static_cast<QWidget*>(view) : window;
-    if (!geometry.isEmpty())
-        top->restoreGeometry(geometry);  // a bad one is refused and changes nothing
+    if (place)
+        top->setGeometry(*place);
     if (fullScreen)
         top->showFullScreen();
     else
@@ -101,9 +221,19 @@ ScaledWindow::ScaledWindow(QWidget* window, double factor) : m_window(window), m
     setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
 
+    // Windows opened from inside (menus, dialogs) stay out of the scene; see
+    // placeOpened for where they go instead. The flag only matters while the
+    // window is proxied and is left on it.
+    window->setWindowFlag(Qt::BypassGraphicsProxyWidget);
     auto* scene = new QGraphicsScene(this);
     m_proxy = scene->addWidget(window);
     m_proxy->setPos(0, 0);
+    // The window keeps the focus in the scene from the start, as it would on
+    // its own: the scene hands key presses and context menus only to its
+    // focus item (a proxy without the focus ignores a right click), and a
+    // click on a control that takes no focus would otherwise clear it.
+    scene->setStickyFocus(true);
+    m_proxy->setFocus();
     setScene(scene);
     scale(factor, factor);
 
@@ -113,10 +243,14 @@ ScaledWindow::ScaledWindow(QWidget* window, double factor) : m_window(window), m
     setMinimumSize(int(std::ceil(least.width() * factor)), int(std::ceil(least.height() * factor)));
     resize(int(std::ceil(window->width() * factor)), int(std::ceil(window->height() * factor)));
     window->installEventFilter(this);
+    // Every window shown in the program passes here: only the Show of one
+    // opened from inside the window is acted on.
+    qApp->installEventFilter(this);
 }
 
 ScaledWindow::~ScaledWindow()
 {
+    qApp->removeEventFilter(this);
     m_window->removeEventFilter(this);
     m_proxy->setWidget(nullptr);
 }
@@ -131,9 +265,78 @@ void ScaledWindow::resizeEvent(QResizeEvent* event)
 
 bool ScaledWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::Show && watched != m_window && watched->isWidgetType()) {
+        auto* shown = static_cast<QWidget*>(watched);
+        if (shown->isWindow() && openedInside(shown)) {
+            // The window's own Show handling first (a message box settles
+            // its size there, a dialog its place), then the placing here:
+            // both before it first appears on the screen.
+            static_cast<QObject*>(shown)->event(event);
+            placeOpened(shown);
+            return true;
+        }
+    }
     if (watched == m_window && event->type() == QEvent::WindowTitleChange)
         setWindowTitle(m_window->windowTitle());
     return QGraphicsView::eventFilter(watched, event);
+}
+
+bool ScaledWindow::openedInside(const QWidget* shown) const
+{
+    for (const QWidget* w = shown->parentWidget(); w; w = w->parentWidget()) {
+        if (w == m_window)
+            return true;
+    }
+    return false;
+}
+
+void ScaledWindow::placeOpened(QWidget* shown)
+{
+    // The Show event comes before the window is put on the screen: what is
+    // set here is where it first appears. Its parent window (the one inside
+    // the view) is never on the screen itself, so the view stands in for it.
+    if (QWindow* handle = shown->windowHandle(); handle && windowHandle())
+        handle->setTransientParent(windowHandle());
+    // Menus and tool tips open at the pointer and keep to its screen.
+    if (shown->windowType() == Qt::Popup || shown->windowType() == Qt::ToolTip)
+        return;
+    // Its frame where the platform knows it already, else a title bar.
+    QMargins frame = shown->windowHandle() ? shown->windowHandle()->frameMargins() : QMargins();
+    if (frame.isNull())
+        frame = QMargins(0, TitleBar, 0, 0);
+    const QRect area = screen()->availableGeometry();
+    const QSize room = area.size().shrunkBy(frame).expandedTo(QSize(1, 1));
+    if (shown->width() > room.width() || shown->height() > room.height())
+        shown->resize(shown->size().boundedTo(room));
+    // A dialog centres itself over its parent window unless it was placed
+    // (QDialog::showEvent); here over the view instead, and inside the
+    // screen. Once placed here it is placed here again at its next showing.
+    if (shown->testAttribute(Qt::WA_Moved) && !shown->property(PlacedOverView).toBool())
+        return;
+    const QRect over = frameGeometry();
+    const QSize outer = shown->size().grownBy(frame);
+    const int x = std::clamp(over.center().x() - outer.width() / 2, area.left(),
+                             std::max(area.left(), area.right() + 1 - outer.width()));
+    const int y = std::clamp(over.center().y() - outer.height() / 2, area.top(),
+                             std::max(area.top(), area.bottom() + 1 - outer.height()));
+    shown->move(x, y);  // the frame's corner
+    shown->setProperty(PlacedOverView, true);
+}
+
+void ScaledWindow::contextMenuEvent(QContextMenuEvent* event)
+{
+    // The proxy passes a right click on only while the view is the active
+    // window and it has the focus; the control under the pointer gets it in
+    // any case, as in a window of its own (a widget event travels on to the
+    // parents until one takes it).
+    const QPoint inside = mapToScene(event->pos()).toPoint();
+    QWidget* receiver = m_window->childAt(inside);
+    if (!receiver)
+        receiver = m_window;
+    QContextMenuEvent passed(event->reason(), receiver->mapFrom(m_window, inside), event->globalPos(),
+                             event->modifiers());
+    QCoreApplication::sendEvent(receiver, &passed);
+    event->setAccepted(passed.isAccepted());
 }
 
 void ScaledWindow::changeEvent(QEvent* event)

@@ -10,10 +10,12 @@
 #pragma once
 
 #include <QGraphicsView>
-
-class QGraphicsProxyWidget;
+#include <QList>
+#include <QRect>
 #include <QSizeF>
 #include <QString>
+
+class QGraphicsProxyWidget;
 
 #include <optional>
 
@@ -32,20 +34,58 @@ double ChooseScale(QSizeF available, double titleBar = 32.0);
 // 0.5 to 4, or no value with `error` set to the reason.
 std::optional<double> ParseScale(const QString& text, QString* error);
 
-// Decides the factor the program starts at and, for factors of 1 and above,
-// makes it Qt's own; call it after the application object is made and
-// before any window. `requested` (the --scale option) wins; then a
-// QT_SCALE_FACTOR the environment set (Qt has applied it already: one below
-// 1 is taken back from Qt and returned, for a ScaledWindow to show); then
-// the factor chosen for the primary screen's free area.
-double ApplyStartScale(std::optional<double> requested);
+// QT_SCALE_FACTOR, taken out of the environment: Qt reads it itself when the
+// application object is made, unchecked (100 makes a window of 32767
+// pixels, "inf" one of a single pixel), so it is read and removed before
+// that and treated as --scale is. Returns its value when ParseScale accepts
+// it; otherwise nothing, with `refusal` set to the line to print when it was
+// set to anything but an empty text.
+std::optional<double> TakeEnvironmentScale(QString* refusal);
+
+// The factor a run starts at, and why a remembered one was not used.
+struct StartScale {
+    double factor = 1.0;
+    QString note;  // empty, or the line to print
+};
+
+// Decides the factor for a screen whose free area is `available` pixels:
+// `requested` (--scale or QT_SCALE_FACTOR) as it is; else `remembered` (a
+// --scale of an earlier run) when the designed window fits at it; else the
+// factor ChooseScale gives, with a note when a remembered one was too large.
+StartScale DecideStartScale(std::optional<double> requested, std::optional<double> remembered, QSizeF available,
+                            double titleBar = 32.0);
+
+// Makes `factor` Qt's own for factors of 1 and above; call it after the
+// application object is made and before any window.
+void ApplyStartScale(double factor);
+
+// The free areas of the screens (without panels), the primary one first.
+QList<QRect> FreeAreas();
+
+// Which of `freeAreas` a window remembered at `place` opens on: the one
+// holding most of it (its title bar included), else the first.
+qsizetype AreaFor(const std::optional<QRect>& place, const QList<QRect>& freeAreas, int titleBar = 32);
+
+// The window's place in `freeArea` for a remembered client rectangle
+// `place`, which may be damaged: a size that is not positive or does not fit
+// the area with a title bar of `titleBar` pixels is dropped for `least` (the
+// designed window at the run's factor), a smaller one grows to `least`; the
+// window is then moved so that it and its title bar lie inside the area as
+// far as its size allows. All in pixels at scale 1; no place stays none.
+std::optional<QRect> FitWindowPlace(const std::optional<QRect>& place, const QRect& freeArea, QSize least,
+                                    int titleBar = 32);
+
+// The smallest window at `factor`: the designed client area, scaled,
+// rounded up.
+QSize LeastWindowSize(double factor);
 
 // Shows `window` at `factor`: directly, or for a factor below 1 inside a
-// ScaledWindow (returned; it lives as long as the window is shown); with a
-// remembered `geometry` (QWidget::saveGeometry's form) restored first, full
-// screen if asked.
+// ScaledWindow (returned; it lives as long as the window is shown); at
+// `place` (device-independent pixels of this run) when given, full screen if
+// asked.
 class ScaledWindow;
-ScaledWindow* ShowAtScale(QWidget* window, double factor, const QByteArray& geometry = {}, bool fullScreen = false);
+ScaledWindow* ShowAtScale(QWidget* window, double factor, const std::optional<QRect>& place = std::nullopt,
+                          bool fullScreen = false);
 
 // The window on screen that shows `widget`: its own window, or the scaled
 // view that window is shown in.
@@ -54,6 +94,15 @@ QWidget* ShownWindow(const QWidget* widget);
 // The main window shown smaller than designed: a frameless view of the
 // window, scaled by a factor below 1, passing input through to it. Resizing
 // the view resizes the window inside, at the same factor.
+//
+// The menus, dialogs and message boxes the window inside opens stay windows
+// of their own on the screen, at their own size, over this view: a widget
+// window shown from inside a proxied widget would otherwise be taken into
+// the scene as an item of its own, where it cannot be closed properly (Esc
+// on such a menu frees it twice). The window carries
+// Qt::BypassGraphicsProxyWidget, which its child windows inherit; when one
+// is shown, this view becomes its transient parent (so that it stays on top
+// of the view) and a dialog is centred over the view, inside the screen.
 class ScaledWindow : public QGraphicsView {
     Q_OBJECT
     Q_PROPERTY(double factor READ factor)
@@ -70,10 +119,15 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // A menu, dialog or message box the window inside opens.
+    bool openedInside(const QWidget* shown) const;
+    void placeOpened(QWidget* shown);
+
     QWidget* m_window;
     QGraphicsProxyWidget* m_proxy;
     double m_factor;

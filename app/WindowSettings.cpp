@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -19,7 +20,10 @@
 namespace aurivel {
 
 namespace {
-const QString GeometryKey = QStringLiteral("window/geometry");
+const QString PlaceKey = QStringLiteral("window/place");
+// Earlier runs kept Qt's own form of the geometry, which depends on the
+// scale it was saved at; it is no longer read, and dropped when saving.
+const QString OldGeometryKey = QStringLiteral("window/geometry");
 const QString FullScreenKey = QStringLiteral("window/fullScreen");
 const QString ScaleKey = QStringLiteral("window/scale");
 const QString LanguageKey = QStringLiteral("language");
@@ -200,9 +204,9 @@ void KeepQtSettingsBeside(const QString& settingsPath)
 RememberedWindow ReadRememberedWindow(QSettings& settings)
 {
     RememberedWindow remembered;
-    const QVariant geometry = settings.value(GeometryKey);
-    if (geometry.typeId() == QMetaType::QByteArray)
-        remembered.geometry = geometry.toByteArray();
+    const QVariant place = settings.value(PlaceKey);
+    if (place.typeId() == QMetaType::QRect)
+        remembered.place = place.toRect();
     const QString fullScreen = settings.value(FullScreenKey).toString();
     remembered.fullScreen = fullScreen == QLatin1String("true");
     if (settings.contains(ScaleKey))
@@ -213,10 +217,15 @@ RememberedWindow ReadRememberedWindow(QSettings& settings)
     return remembered;
 }
 
-QString RememberWindow(QSettings& settings, const QWidget* window, std::optional<double> scale)
+QString RememberWindow(QSettings& settings, const QWidget* window, std::optional<double> scale, double pixelsPerUnit)
 {
+    const bool normal = !(window->windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized));
+    const QRect shown = normal || !window->normalGeometry().isValid() ? window->geometry() : window->normalGeometry();
+    const auto pixels = [pixelsPerUnit](int units) { return int(std::lround(units * pixelsPerUnit)); };
+    const QRect place(pixels(shown.x()), pixels(shown.y()), pixels(shown.width()), pixels(shown.height()));
     return Save(settings, [&](QSettings& written) {
-        written.setValue(GeometryKey, window->saveGeometry());
+        written.setValue(PlaceKey, place);
+        written.remove(OldGeometryKey);
         written.setValue(FullScreenKey, window->isFullScreen());
         if (scale)
             written.setValue(ScaleKey, *scale);

@@ -10,7 +10,7 @@
 // home folder nothing is remembered.
 #pragma once
 
-#include <QByteArray>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -23,7 +23,9 @@ class QWidget;
 namespace aurivel {
 
 struct RememberedWindow {
-    QByteArray geometry;          // QWidget::saveGeometry's form; empty: none
+    std::optional<QRect> place;   // the client area out of full screen, in
+                                  // pixels at scale 1; unchecked (see
+                                  // FitWindowPlace)
     bool fullScreen = false;
     std::optional<double> scale;  // only a scale the user chose
     QString language;             // "en", "de", "nl", or empty
@@ -54,10 +56,13 @@ void KeepQtSettingsBeside(const QString& settingsPath);
 RememberedWindow ReadRememberedWindow(QSettings& settings);
 
 // Writes `window`'s place and state and the chosen scale; returns an empty
-// text, or the reason the file could not be written. The file on disk is
-// afterwards the old one or the new one, whole; one that is no longer to be
-// trusted, or whose lock cannot be had within a moment, is left as it is.
-QString RememberWindow(QSettings& settings, const QWidget* window, std::optional<double> scale);
+// text, or the reason the file could not be written. `pixelsPerUnit` is
+// Qt's scale factor the window was shown at (its device-independent pixels
+// are that many pixels at scale 1). The file on disk is afterwards the old
+// one or the new one, whole; one that is no longer to be trusted, or whose
+// lock cannot be had within a moment, is left as it is.
+QString RememberWindow(QSettings& settings, const QWidget* window, std::optional<double> scale,
+                       double pixelsPerUnit = 1.0);
 
 // Writes the language the program starts in from now on ("en", "de",
 // "nl"); returns an empty text or the reason it could not be written.

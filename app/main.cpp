@@ -13,6 +13,8 @@
 
 #include <QSettings>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -49,22 +51,49 @@ int main(int argc, char** argv)
         return 2;
     }
 
+    // Before the application object: Qt would apply it unchecked.
+    QString refusal;
+    const std::optional<double> environmentScale = aurivel::TakeEnvironmentScale(&refusal);
+    if (!refusal.isEmpty())
+        std::fprintf(stderr, "%s\n", qUtf8Printable(refusal));
+
     return aurivel::RunGuarded([&] {
         const QtMessageHandler previous = qInstallMessageHandler(StartupMessages);
         aurivel::Application app(argc, argv);
         qInstallMessageHandler(previous);
-        QString refusal;
-        const std::unique_ptr<QSettings> settings = aurivel::OpenSettings(&refusal);
+        QString settingsRefusal;
+        const std::unique_ptr<QSettings> settings = aurivel::OpenSettings(&settingsRefusal);
         if (!settings)
-            std::fprintf(stderr, "aurivel: settings will not be remembered: %s\n", qUtf8Printable(refusal));
+            std::fprintf(stderr, "aurivel: settings will not be remembered: %s\n", qUtf8Printable(settingsRefusal));
         aurivel::KeepQtSettingsBeside(settings ? settings->fileName() : QString());
         const aurivel::RememberedWindow remembered =
             settings ? aurivel::ReadRememberedWindow(*settings) : aurivel::RememberedWindow();
         // From here on a signal saves what it can; before, it ends the
         // process as usual (should reading the settings ever hang).
         app.EndOnSignals();
-        const std::optional<double> chosenScale = options.scale ? options.scale : remembered.scale;
-        const double factor = aurivel::ApplyStartScale(chosenScale);
+
+        // The scale for the screen the window opens on, chosen anew on every
+        // start unless the user chose one; the remembered place fitted into
+        // that screen's free area at that scale. Both in pixels at scale 1
+        // until the scale is applied.
+        const std::optional<double> rememberedScale =
+            options.automaticScale ? std::nullopt : remembered.scale;
+        const QList<QRect> areas = aurivel::FreeAreas();
+        const QRect area = areas.isEmpty() ? QRect() : areas.at(aurivel::AreaFor(remembered.place, areas));
+        const aurivel::StartScale start = aurivel::DecideStartScale(options.scale ? options.scale : environmentScale,
+                                                                    rememberedScale, QSizeF(area.size()));
+        if (!start.note.isEmpty())
+            std::fprintf(stderr, "%s\n", qUtf8Printable(start.note));
+        std::optional<QRect> place;
+        if (!area.isEmpty())
+            place = aurivel::FitWindowPlace(remembered.place, area, aurivel::LeastWindowSize(start.factor));
+        aurivel::ApplyStartScale(start.factor);
+        const double pixelsPerUnit = std::max(1.0, start.factor);
+        if (place) {
+            const auto units = [pixelsPerUnit](int pixels) { return int(std::lround(pixels / pixelsPerUnit)); };
+            place = QRect(units(place->x()), units(place->y()), units(place->width()), units(place->height()));
+        }
+
         const QString language = options.language.isEmpty() ? remembered.language : options.language;
         if (!language.isEmpty()) {
             aurivel::toolkit::UseLanguage(language);
@@ -78,7 +107,7 @@ int main(int argc, char** argv)
         TForm1 window;
         Form1 = &window;
         const std::unique_ptr<aurivel::ScaledWindow> view(
-            aurivel::ShowAtScale(&window, factor, remembered.geometry, remembered.fullScreen));
+            aurivel::ShowAtScale(&window, start.factor, place, remembered.fullScreen));
         if (!options.screen.isEmpty())
             window.OpenSimulationNamed(options.screen);
         if (!options.lessonFile.isEmpty())
@@ -87,7 +116,9 @@ int main(int argc, char** argv)
 
         const QWidget* shown = view ? static_cast<QWidget*>(view.get()) : &window;
         if (settings) {
-            const QString unsaved = aurivel::RememberWindow(*settings, shown, chosenScale);
+            // A scale given with --scale is remembered; --scale auto forgets it.
+            const std::optional<double> scaleToRemember = options.scale ? options.scale : rememberedScale;
+            const QString unsaved = aurivel::RememberWindow(*settings, shown, scaleToRemember, pixelsPerUnit);
             if (!unsaved.isEmpty())
                 std::fprintf(stderr, "aurivel: the window's size and place were not saved: %s\n",
                              qUtf8Printable(unsaved));

@@ -6,8 +6,12 @@
 # hyperbolic rotations with a drag of E and of the rapidity slider, Back,
 # the spacetime lab with a change of frame, a scenario loaded and an event
 # dragged, Back, and closing the window. Then the program on a 1366 x 768
-# and a 1920 x 1080 screen at the scale it chooses there: the window fits
-# the screen, and all five simulations open from the menu. A screenshot is kept for every step and
+# and a 1920 x 1080 screen at the scale it chooses there (on the laptop with
+# the settings the larger screen left, on the projector with
+# QT_SCALE_FACTOR=100 refused): the window fits the screen, and all five
+# simulations open from the menu; on the laptop, at 0.9 and at 0.5, the
+# diagram's menu, the Save image dialog and the About box open as windows of
+# their own and close. A screenshot is kept for every step and
 # pixel probes that only the expected screen can meet check that it is
 # shown. The program must end with exit code 0.
 #
@@ -27,9 +31,15 @@ if [ -z "${AURIVEL_E2E_INNER:-}" ]; then
   # is tried again on another one. -noreset: Xvfb otherwise resets when its
   # last client leaves, and a client connecting during the reset (the
   # program, right after the readiness probe below) is turned away.
+  # The 1366 x 768 laptop starts with the settings the 1600 x 1000 screen
+  # left (scale 1 chosen there, a window too large for the laptop).
+  shared_config=$(mktemp -d)
+  trap 'rm -rf "$shared_config"' EXIT
   for screen in 1600x1000 1366x768 1920x1080; do
+    config=
+    [ "$screen" = 1920x1080 ] || config=$shared_config
     for attempt in 1 2 3; do
-      AURIVEL_E2E_SCREEN=$screen xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 ${screen}x24 -noreset" \
+      AURIVEL_E2E_CONFIG=$config AURIVEL_E2E_SCREEN=$screen xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 ${screen}x24 -noreset" \
         bash "$0" "$@"
       status=$?
       [ $status -eq 75 ] || break
@@ -48,9 +58,12 @@ xdotool getdisplaygeometry >/dev/null 2>&1 || exit 75
 
 unset QT_QPA_PLATFORM
 XDG_RUNTIME_DIR=$(mktemp -d)
-# Settings of its own: nothing remembered from another run.
-XDG_CONFIG_HOME=$XDG_RUNTIME_DIR/config
-export XDG_RUNTIME_DIR XDG_CONFIG_HOME
+# Settings of its own (or those another screen left); a home folder of its
+# own for the exported images.
+XDG_CONFIG_HOME=${AURIVEL_E2E_CONFIG:-$XDG_RUNTIME_DIR/config}
+HOME=$XDG_RUNTIME_DIR/home
+mkdir -p "$HOME"
+export XDG_RUNTIME_DIR XDG_CONFIG_HOME HOME
 applog=$XDG_RUNTIME_DIR/aurivel.log
 pid=
 cleanup() {
@@ -102,6 +115,25 @@ expect() {  # expect <name> <-ge|-le> <bound> <count arguments...>
     sleep 0.5
   done
   fail "$name: $n pixels of #$5 in ($1, $2, $3 x $4), expected $test $bound (see $shot)"
+}
+# waits (up to 15 s, re-shooting) until pixels of a colour show and sets
+# <prefix>x and <prefix>y to their centre on the screen; fails when none do
+locate() {  # locate <prefix> <name> <count arguments...>
+  local prefix_=$1 name=$2 lx ly n
+  shift 2
+  for _ in $(seq 30); do
+    shoot "$name"
+    read -r lx ly n < <(count_centre "$@")
+    if [ "${n:-0}" -gt 0 ]; then
+      eval "${prefix_}x=$lx ${prefix_}y=$ly"
+      return 0
+    fi
+    sleep 0.5
+  done
+  fail "$name: no pixels of #$5 in ($1, $2, $3 x $4) (see $shot)"
+}
+count_centre() {  # as count, printing the centre and the count
+  "$xtool" centre "$shot" $((wx + $1)) $((wy + $2)) "$3" "$4" "$5" "${6:-40}"
 }
 expect_at_least() { expect "$1" -ge "${@:2}"; }
 expect_at_most() { expect "$1" -le "${@:2}"; }
@@ -159,6 +191,108 @@ pid=
 echo "ok: closed with exit code 0"
 }
 
+# The program's windows on the screen now, one id a line.
+shown_windows() { xdotool search --onlyvisible --class aurivel 2>/dev/null | sort; }
+# waits (up to 15 s) for a window of the program that was not shown before
+# (`before`, from shown_windows) and sets `opened` to its id
+wait_opened() {  # wait_opened <what>
+  local id
+  for _ in $(seq 75); do
+    for id in $(shown_windows); do
+      if ! grep -qx "$id" <<<"$before"; then
+        opened=$id
+        eval "$(xdotool getwindowgeometry --shell "$opened")"
+        echo "ok: $1 opened as a window of its own at ($X, $Y), $WIDTH x $HEIGHT"
+        [ "$X" -ge 0 ] && [ "$Y" -ge 0 ] && [ $((X + WIDTH)) -le "$sw" ] && [ $((Y + HEIGHT)) -le "$sh" ] ||
+          fail "$1 ($X, $Y, $WIDTH x $HEIGHT) runs past the $sw x $sh screen"
+        return 0
+      fi
+    done
+    kill -0 "$pid" 2>/dev/null || fail "the program ended while opening $1"
+    sleep 0.2
+  done
+  shoot "$1-missing"
+  fail "$1 did not open (see $shot)"
+}
+# waits (up to 15 s) until the opened window is gone; the program and its
+# main window are still there
+wait_closed() {  # wait_closed <what>
+  for _ in $(seq 75); do
+    kill -0 "$pid" 2>/dev/null || fail "the program ended when $1 was closed"
+    shown_windows | grep -qx "$opened" || break
+    sleep 0.2
+  done
+  shown_windows | grep -qx "$opened" && fail "$1 is still open"
+  shown_windows | grep -qx "$wid" || fail "the main window went with $1"
+  echo "ok: $1 closed, the program goes on"
+}
+# the main window gets the keys (no window manager hands them back after a
+# dialog)
+focus_main() { xdotool windowfocus "$wid" 2>/dev/null; sleep 0.2; }
+# Below scale 1 the window is shown through a scaled view: what the Lorentz
+# screen opens (its diagram's menu, the Save image dialog, the About box)
+# is a window of its own that Esc, a click outside or its close button
+# closes with the program going on, and an image is exported.
+opened_windows() {  # opened_windows [options]
+  start_program "$@"
+  click "$(at 425)" "$(at 138)"
+  # The diagram's crimson "S′" label, which only the Lorentz screen
+  # draws there.
+  expect_at_least lorentz-for-windows 5 "$(at 1190)" "$(at 310)" "$(at 40)" "$(at 40)" $crimson 60
+  # An empty spot low right in the diagram.
+  local mx=$(at 1100) my=$(at 700)
+  before=$(shown_windows)
+  xdotool mousemove $((wx + mx)) $((wy + my)) click 3
+  wait_opened "the diagram's menu"
+  xdotool key Escape
+  wait_closed "the diagram's menu (Esc)"
+  before=$(shown_windows)
+  xdotool mousemove $((wx + mx)) $((wy + my)) click 3
+  wait_opened "the diagram's menu"
+  click "$(at 200)" "$(at 700)"
+  wait_closed "the diagram's menu (a click outside)"
+  # Its second row: Save image.
+  before=$(shown_windows)
+  xdotool mousemove $((wx + mx)) $((wy + my)) click 3
+  wait_opened "the diagram's menu"
+  xdotool key Down Down Return
+  for _ in $(seq 75); do
+    shown_windows | grep -qx "$opened" || break
+    sleep 0.2
+  done
+  wait_opened "the Save image dialog"
+  xdotool key Escape
+  wait_closed "the Save image dialog (Esc)"
+  focus_main
+  before=$(shown_windows)
+  xdotool key ctrl+s
+  wait_opened "the Save image dialog"
+  "$xtool" close "$opened" || fail "cannot send the close request"
+  wait_closed "the Save image dialog (its close button)"
+  # The image, under the name the dialog offers in the home folder.
+  focus_main
+  before=$(shown_windows)
+  xdotool key ctrl+s
+  wait_opened "the Save image dialog"
+  xdotool key Return
+  wait_closed "the Save image dialog (saving)"
+  local image="$HOME/Minkowski diagram.png"
+  for _ in $(seq 75); do
+    [ -s "$image" ] && break
+    sleep 0.2
+  done
+  [ "$(head -c 4 "$image" 2>/dev/null | tail -c 3)" = PNG ] || fail "no PNG image was saved at $image"
+  echo "ok: the diagram saved as a PNG image"
+  rm -f "$image"
+  focus_main
+  before=$(shown_windows)
+  xdotool key shift+F1
+  wait_opened "the About box"
+  xdotool key Escape
+  wait_closed "the About box (Esc)"
+  close_program
+}
+
 if [ "${AURIVEL_E2E_SCREEN:-}" != 1600x1000 ]; then
   # The scale chosen for this screen: the largest twentieth at which the
   # designed 1280 x 800 window and a 32-pixel title bar fit.
@@ -167,7 +301,18 @@ if [ "${AURIVEL_E2E_SCREEN:-}" != 1600x1000 ]; then
                                          printf "%.2f", int(m * 20 + 1e-9) / 20 }')
   at() { awk -v v="$1" -v f="$f" 'BEGIN { printf "%d", v * f }'; }
   prefix="$AURIVEL_E2E_SCREEN-"
-  start_program
+  if [ "$AURIVEL_E2E_SCREEN" = 1920x1080 ]; then
+    # QT_SCALE_FACTOR out of range is refused: the automatic scale.
+    QT_SCALE_FACTOR=100 start_program
+    grep -q "QT_SCALE_FACTOR is refused" "$applog" || fail "QT_SCALE_FACTOR=100 was not refused"
+  else
+    start_program
+    # The laptop after the larger screen: scale 1 is remembered but not
+    # used, and the window is fitted to the screen.
+    grep -q "the remembered scale 1 is too large for this screen; 0.9 is used" "$applog" ||
+      fail "the remembered scale 1 was not refused on the laptop"
+    echo "ok: the remembered scale 1 is not used on the laptop"
+  fi
   [ "$WIDTH" = "$(at 1280)" ] && [ "$HEIGHT" = "$(at 800)" ] ||
     fail "on $AURIVEL_E2E_SCREEN the window is $WIDTH x $HEIGHT, not 1280 x 800 at scale $f"
   [ $((wx + WIDTH)) -le "$sw" ] && [ $((wy + HEIGHT)) -le "$sh" ] ||
@@ -194,6 +339,14 @@ if [ "${AURIVEL_E2E_SCREEN:-}" != 1600x1000 ]; then
   # The travelling twin's worldline in the lab's diagram.
   expect_at_least lab 200 "$(at 456)" "$(at 78)" "$(at 816)" "$(at 610)" $twin 40
   close_program
+  if [ "$AURIVEL_E2E_SCREEN" = 1366x768 ]; then
+    opened_windows
+    # The size remembered at 0.9 would stand at 0.5 too: a fresh start.
+    rm -rf "$XDG_CONFIG_HOME/aurivel"
+    f=0.5
+    prefix="$AURIVEL_E2E_SCREEN-0.5-"
+    opened_windows --scale 0.5
+  fi
   exit 0
 fi
 
@@ -223,7 +376,7 @@ expect_at_least lorentz-p 6 652 292 17 17 $handle 60
 # so P's handle is centred on the line at (1013, 247).
 drag 660 300 1013 250
 expect_at_least p-on-light-line 6 998 232 31 31 $handle 60
-read -r cx cy _ < <("$xtool" centre "$shot" $((wx + 998)) $((wy + 232)) 31 31 $handle 60)
+locate c p-handle 998 232 31 31 $handle 60
 dx=$((cx - wx - 1013)) dy=$((cy - wy - 247))
 [ ${dx#-} -le 1 ] && [ ${dy#-} -le 1 ] ||
   fail "P's handle is centred at ($((cx - wx)), $((cy - wy))), not on the light line at (1013, 247)"
@@ -264,22 +417,20 @@ expect_at_least doppler 3000 440 88 840 712 $fronts 30
 # Pause (the button at (190, 6) in the view bar): the source stays put.
 click $((440 + 190 + 45)) $((48 + 6 + 14))
 sleep 0.5
-shoot doppler-paused
-read -r sx sy _ < <("$xtool" centre "$shot" $((wx + 440)) $((wy + 88)) 840 712 $source 40)
+locate s doppler-paused 440 88 840 712 $source 40
 sleep 0.5
-shoot doppler-still-paused
-read -r sx2 sy2 _ < <("$xtool" centre "$shot" $((wx + 440)) $((wy + 88)) 840 712 $source 40)
-[ $((sx2 - sx)) -eq 0 ] && [ $((sy2 - sy)) -eq 0 ] || fail "the source moved while paused: ($sx, $sy) then ($sx2, $sy2)"
+locate s2 doppler-still-paused 440 88 840 712 $source 40
+[ $((s2x - sx)) -eq 0 ] && [ $((s2y - sy)) -eq 0 ] || fail "the source moved while paused: ($sx, $sy) then ($s2x, $s2y)"
 echo "ok: paused, the source stays at ($((sx - wx)), $((sy - wy)))"
 
 # Drag the observer (ahead of the source on its line) to 200 pixels straight
 # above the source: it stays there and receives the wave sent at 60 degrees
 # (cos 60° = beta), where the lamp of 550 nm is seen sky blue. The probes'
 # centres include the labels and the source's arrow: a few pixels' play.
-read -r ox oy _ < <("$xtool" centre "$shot" $((wx + 440)) $((wy + 88)) 840 664 $observer 60)
+locate o observer 440 88 840 664 $observer 60
 drag $((ox - wx)) $((oy - wy)) $((sx - wx)) $((sy - wy - 200))
 expect_at_least observer-above 100 $((sx - wx - 20)) $((sy - wy - 230)) 40 60 $sky 40
-read -r ox oy _ < <("$xtool" centre "$shot" $((wx + 440)) $((wy + 88)) 840 664 $observer 60)
+locate o observer-moved 440 88 840 664 $observer 60
 dx=$((ox - sx)) dy=$((oy - sy))
 [ ${dx#-} -le 12 ] && [ $dy -le -180 ] && [ $dy -ge -215 ] ||
   fail "the observer is at ($dx, $dy) from the source, not straight above it"

@@ -41,6 +41,9 @@ private slots:
                                             << "aurivel: --scale: 'big' is not a number" << QString();
         QTest::newRow("scale too large") << QStringList{"--scale", "9"} << 2
                                          << "aurivel: --scale: the scale lies between 0.5 and 4, not 9" << QString();
+        // "auto" is a scale: the run gets as far as looking for a display.
+        QTest::newRow("scale auto") << QStringList{"--scale", "auto"} << 2 << "aurivel: no display available"
+                                    << QString();
         QTest::newRow("unknown screen") << QStringList{"--screen", "optics"} << 2
                                         << "aurivel: --screen: 'optics' is not one of lorentz, momentum, doppler, hyperbolic"
                                         << QString();

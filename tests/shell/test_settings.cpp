@@ -2,6 +2,7 @@
 // trust: each value is checked, anything else is left out and the designed
 // default stands; a file that cannot be written is reported, not fatal.
 #include "app/WindowSettings.h"
+#include "app/DisplayScale.h"
 #include "app/Unit1.h"
 
 #include <QDirIterator>
@@ -40,6 +41,8 @@ private slots:
             << QByteArray("[window]\ngeometry=42\nfullScreen=perhaps\nscale=big\n[General]\nlanguage=xx\n") << false
             << 0.0 << QString();
         QTest::newRow("scale out of range") << QByteArray("[window]\nscale=100\n") << false << 0.0 << QString();
+        QTest::newRow("place of the wrong kind") << QByteArray("[window]\nplace=@Rect(1 2 x)\n") << false << 0.0
+                                                 << QString();
         QTest::newRow("good values") << QByteArray("[window]\nfullScreen=true\nscale=1.25\n[General]\nlanguage=nl\n")
                                      << true << 1.25 << QStringLiteral("nl");
     }
@@ -54,34 +57,66 @@ private slots:
         QCOMPARE(remembered.fullScreen, fullScreen);
         QCOMPARE(remembered.scale.value_or(0.0), scale);
         QCOMPARE(remembered.language, language);
-        // A geometry that is not one is refused by the window, which keeps its own.
-        TForm1 form;
-        const QSize before = form.size();
-        form.restoreGeometry(remembered.geometry);
-        QVERIFY(form.size().width() >= before.width() && form.size().height() >= before.height());
+        // A place that is not a rectangle is none.
+        QVERIFY(!remembered.place);
     }
 
+    // The place is kept in pixels at scale 1: the window's own units times
+    // the factor Qt scaled it by.
+    void windowRememberedAndRestored_data()
+    {
+        QTest::addColumn<double>("pixelsPerUnit");
+        QTest::addColumn<QRect>("place");
+        QTest::newRow("scale 1 or below") << 1.0 << QRect(30, 40, 1400, 900);
+        QTest::newRow("scale 1.5") << 1.5 << QRect(45, 60, 2100, 1350);
+    }
     void windowRememberedAndRestored()
     {
+        QFETCH(double, pixelsPerUnit);
+        QFETCH(QRect, place);
         const QString path = folder.filePath(QStringLiteral("round-trip.conf"));
+        QFile::remove(path);
         {
             TForm1 form;
-            form.resize(1400, 900);
-            form.move(30, 40);
+            form.setGeometry(30, 40, 1400, 900);
             QSettings settings(path, QSettings::IniFormat);
-            QCOMPARE(aurivel::RememberWindow(settings, &form, 1.1), QString());
+            QCOMPARE(aurivel::RememberWindow(settings, &form, 1.1, pixelsPerUnit), QString());
             QCOMPARE(aurivel::RememberLanguage(settings, QStringLiteral("de")), QString());
         }
         QSettings settings(path, QSettings::IniFormat);
         const aurivel::RememberedWindow remembered = aurivel::ReadRememberedWindow(settings);
         QCOMPARE(remembered.scale.value_or(0.0), 1.1);
         QCOMPARE(remembered.language, QStringLiteral("de"));
-        TForm1 form;
-        QVERIFY(form.restoreGeometry(remembered.geometry));
-        QCOMPARE(form.size(), QSize(1400, 900));
+        QVERIFY(remembered.place);
+        QCOMPARE(*remembered.place, place);
         // Whatever was remembered, the program opens on the home screen.
+        TForm1 form;
         QVERIFY(!form.activeSimulation());
         QVERIFY(form.Panel1->isVisibleTo(&form));
+    }
+
+    // Used once on a 1600 x 1000 screen at scale 1, then started on a
+    // 1366 x 768 laptop with the same file: the scale is chosen anew (0.9)
+    // and the window fits the laptop's screen, title bar included.
+    void largeScreensWindowOnASmallScreen()
+    {
+        const QString path = folder.filePath(QStringLiteral("two-screens.conf"));
+        {
+            TForm1 form;
+            form.setGeometry(0, 20, 1280, 800);
+            QSettings settings(path, QSettings::IniFormat);
+            QCOMPARE(aurivel::RememberWindow(settings, &form, std::nullopt), QString());
+        }
+        QSettings settings(path, QSettings::IniFormat);
+        const aurivel::RememberedWindow remembered = aurivel::ReadRememberedWindow(settings);
+        const QList<QRect> laptop = {QRect(0, 0, 1366, 768)};
+        const QRect area = laptop.at(aurivel::AreaFor(remembered.place, laptop));
+        const aurivel::StartScale start = aurivel::DecideStartScale(std::nullopt, remembered.scale, QSizeF(area.size()));
+        QCOMPARE(start.factor, 0.9);
+        const std::optional<QRect> place =
+            aurivel::FitWindowPlace(remembered.place, area, aurivel::LeastWindowSize(start.factor));
+        QVERIFY(place);
+        QCOMPARE(*place, QRect(0, 32, 1152, 720));
     }
 
     void unwritableFileIsReported()
