@@ -265,14 +265,14 @@ opened_windows() {  # opened_windows [options]
   wait_closed "the Save image dialog (Esc)"
   focus_main
   before=$(shown_windows)
-  xdotool key ctrl+s
+  xdotool key ctrl+e
   wait_opened "the Save image dialog"
   "$xtool" close "$opened" || fail "cannot send the close request"
   wait_closed "the Save image dialog (its close button)"
   # The image, under the name the dialog offers in the home folder.
   focus_main
   before=$(shown_windows)
-  xdotool key ctrl+s
+  xdotool key ctrl+e
   wait_opened "the Save image dialog"
   xdotool key Return
   wait_closed "the Save image dialog (saving)"

@@ -179,7 +179,7 @@ private slots:
         QFile saved(settingsFile);
         QVERIFY2(saved.open(QIODevice::ReadOnly), "the window's state was not saved");
         const QByteArray content = saved.readAll();
-        QVERIFY2(content.contains("[window]") && content.contains("geometry=@ByteArray("), content.constData());
+        QVERIFY2(content.contains("[window]") && content.contains("place=@Rect("), content.constData());
         if (arguments.contains(QStringLiteral("--scale")))
             QVERIFY2(content.contains("scale=0.75"), content.constData());
     }
@@ -334,7 +334,7 @@ private slots:
             QFile saved(at(written));
             QVERIFY2(saved.open(QIODevice::ReadOnly), qPrintable(written + QStringLiteral(" was not written")));
             const QByteArray content = saved.readAll();
-            QVERIFY2(content.contains("[window]") && content.contains("geometry=@ByteArray("), content.constData());
+            QVERIFY2(content.contains("[window]") && content.contains("place=@Rect("), content.constData());
             QVERIFY2(content.endsWith('\n'), content.constData());
             writtenFolder = QFileInfo(at(written)).absolutePath();
         }
