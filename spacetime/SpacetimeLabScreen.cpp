@@ -1066,13 +1066,19 @@ void SpacetimeLabScreen::AddBodyClick()
     b.Start = SpacetimeEvent{d.Area.TMin, (d.Area.XMin + d.Area.XMax) / 2.0};
     b.Legs = {LegDescription{std::nullopt, 0.0, std::nullopt}};
     d.Bodies.push_back(b);
-    if (setDescription(d)) {
-        fillObjectsTable();
+    addObject(d, true);
+}
+
+void SpacetimeLabScreen::addObject(const SceneDescription& d, bool framesChange)
+{
+    if (!setDescription(d))
+        return;
+    fillObjectsTable();
+    if (framesChange)
         fillFrameChoices();
-        m_diagram->setScene(&m_scene);
-        UpdateLab();
-        record();
-    }
+    m_diagram->setScene(&m_scene);
+    UpdateLab();
+    record();
 }
 
 void SpacetimeLabScreen::AddRodClick()
@@ -1080,13 +1086,7 @@ void SpacetimeLabScreen::AddRodClick()
     SceneDescription d = m_state.Scene;
     d.Rods.push_back(RodDescription{"rod " + std::to_string(d.Rods.size() + 1),
                                     SpacetimeEvent{d.Area.TMin, (d.Area.XMin + d.Area.XMax) / 2.0}, 0.0, 1.0});
-    if (setDescription(d)) {
-        fillObjectsTable();
-        fillFrameChoices();
-        m_diagram->setScene(&m_scene);
-        UpdateLab();
-        record();
-    }
+    addObject(d, true);
 }
 
 void SpacetimeLabScreen::AddEventClick()
@@ -1095,12 +1095,7 @@ void SpacetimeLabScreen::AddEventClick()
     d.Events.push_back(EventDescription{"E" + std::to_string(d.Events.size() + 1),
                                         SpacetimeEvent{RoundToDecimals((d.Area.TMin + d.Area.TMax) / 2.0, 2),
                                                        RoundToDecimals((d.Area.XMin + d.Area.XMax) / 2.0, 2)}});
-    if (setDescription(d)) {
-        fillObjectsTable();
-        m_diagram->setScene(&m_scene);
-        UpdateLab();
-        record();
-    }
+    addObject(d, false);
 }
 
 void SpacetimeLabScreen::AddSignalClick()
@@ -1109,12 +1104,7 @@ void SpacetimeLabScreen::AddSignalClick()
     SignalDescription s;
     s.From = SpacetimeEvent{d.Area.TMin, (d.Area.XMin + d.Area.XMax) / 2.0};
     d.Signals.push_back(s);
-    if (setDescription(d)) {
-        fillObjectsTable();
-        m_diagram->setScene(&m_scene);
-        UpdateLab();
-        record();
-    }
+    addObject(d, false);
 }
 
 void SpacetimeLabScreen::DeleteClick()

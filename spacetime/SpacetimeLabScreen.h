@@ -136,6 +136,9 @@ private:
     void changeFrame(bool atOnce);
     void rebuildScene();
     bool setDescription(const SceneDescription& description);
+    // Takes a scene with one object more, if it builds, as one step; a body
+    // or a rod also joins the frames to view from.
+    void addObject(const SceneDescription& d, bool framesChange);
     void fillObjectsTable();
     void fillFrameChoices();
     void updateTimeSlider();
