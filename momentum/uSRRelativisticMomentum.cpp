@@ -79,8 +79,8 @@ const char* const ExplanationParagraphs[] = {
     "<p>A photon has no rest mass and always moves at <i>c</i>. Its energy and momentum follow from its "
     "frequency: <i>E</i> = <i>hf</i> and <i>p</i> = <i>E</i>/<i>c</i> = <i>h</i>/λ, with λ = <i>c</i>/<i>f</i>. "
     "It has no classic momentum or kinetic energy (N/A).</p>",
-    "<p>Choose an object and a graph, move the speed slider or type a speed such as 0.999, and compare the "
-    "readouts.</p>",
+    ("<p>Choose an object and a graph, move the speed slider or type a speed such as 0.999, and compare the "
+     "readouts.</p>"),
 };
 
 QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
