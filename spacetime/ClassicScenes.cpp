@@ -170,8 +170,11 @@ SceneDescription AcceleratingRocketHorizon()
     BodyDescription rocket;
     rocket.Label = "rocket";
     rocket.Colour = Red;
-    rocket.Start = SpacetimeEvent{-std::sinh(2.0), std::cosh(2.0)};
-    rocket.Beta = -std::tanh(2.0);
+    // (−sinh 2, cosh 2) and −tanh 2 correctly rounded, written out: a maths
+    // library's sinh 2 may be one unit in the last place off, and the scene
+    // must be the same whichever library or compiler evaluates it.
+    rocket.Start = SpacetimeEvent{-3.6268604078470186, 3.7621956910836314};
+    rocket.Beta = -0.9640275800758169;
     rocket.Legs = {ToEdge(1.0)};
     s.Bodies = {Inertial("observer", Blue, {0.0, 0.0}, 0.0, true), rocket};
     s.Signals = {SignalFromBody(0, -0.5, LightDirection::PositiveX), SignalFromBody(0, 0.5, LightDirection::PositiveX)};

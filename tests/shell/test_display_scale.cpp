@@ -295,7 +295,7 @@ private slots:
         QFETCH(QRect, remembered);
         QFETCH(QSize, least);
         QFETCH(QRect, place);
-        const std::optional<QRect> given = remembered.isNull() ? std::nullopt : std::optional<QRect>(remembered);
+        const std::optional<QRect> given = remembered == QRect() ? std::nullopt : std::optional<QRect>(remembered);
         const std::optional<QRect> fitted = aurivel::FitWindowPlace(given, QRect(0, 0, 1366, 768), least);
         QCOMPARE(fitted.has_value(), !place.isNull());
         if (fitted)
