@@ -613,7 +613,8 @@ void LabSpaceStrip::paintEvent(QPaintEvent*)
         if (const std::optional<SpacetimeEvent> at = SignalAt(signal, view, T))
             painter.drawEllipse(QPointF(xAt(at->X), axisY), 2.5, 2.5);
     // Bodies: markers with their clocks.
-    for (const Body& body : scene->Bodies) {
+    for (std::size_t b = 0; b < scene->Bodies.size(); ++b) {
+        const Body& body = scene->Bodies[b];
         const std::optional<BodyNow> now = BodyAt(body, view, T);
         if (!now)
             continue;
@@ -623,7 +624,10 @@ void LabSpaceStrip::paintEvent(QPaintEvent*)
         painter.drawEllipse(QPointF(x, axisY - 6.0), 5.0, 5.0);
         const QString reading = Fixed(now->ProperTime, 6, 2);
         painter.setPen(BodyColour(body));
-        painter.drawText(QPointF(x + 7.0, axisY - 10.0), reading);
+        // Every other body's reading to the left of its marker: bodies that
+        // meet keep both readings legible, as on the diagram.
+        const double width = painter.fontMetrics().horizontalAdvance(reading);
+        painter.drawText(QPointF(b % 2 == 0 ? x + 7.0 : x - 7.0 - width, axisY - 10.0), reading);
         m_marks.append(Mark{QString::fromStdString(body.Label), x, 0.0, reading});
     }
 }
