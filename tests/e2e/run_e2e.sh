@@ -223,6 +223,12 @@ wait_closed() {  # wait_closed <what>
     sleep 0.2
   done
   shown_windows | grep -qx "$opened" && fail "$1 is still open"
+  # The main window may take a moment to be listed again after a window
+  # over it closes.
+  for _ in $(seq 25); do
+    shown_windows | grep -qx "$wid" && break
+    sleep 0.2
+  done
   shown_windows | grep -qx "$wid" || fail "the main window went with $1"
   echo "ok: $1 closed, the program goes on"
 }
