@@ -30,6 +30,9 @@ QString CheckOpenedWindow(const std::function<void()>& open, const std::function
     QPointer<QWidget> opened;
     QElapsedTimer waited;
     waited.start();
+    // Esc again every half second while the window stays: on a slow run
+    // the first may come while the window is still being placed.
+    QElapsedTimer sinceEsc;
     QTimer poll;
     poll.setInterval(20);
     QObject::connect(&poll, &QTimer::timeout, [&] {
@@ -38,6 +41,7 @@ QString CheckOpenedWindow(const std::function<void()>& open, const std::function
             if (opened && opened->isVisible()) {
                 problem = check(opened);
                 QTest::keyClick(opened, Qt::Key_Escape);
+                sinceEsc.start();
                 waited.restart();
             } else {
                 opened = nullptr;
@@ -45,6 +49,9 @@ QString CheckOpenedWindow(const std::function<void()>& open, const std::function
         } else if (!opened->isVisible()) {
             poll.stop();
             return;
+        } else if (sinceEsc.hasExpired(500)) {
+            QTest::keyClick(opened, Qt::Key_Escape);
+            sinceEsc.restart();
         }
         if (waited.hasExpired(10000)) {
             poll.stop();
