@@ -156,8 +156,15 @@ double IntervalSquared(double dt, double dx) { return (dx - dt) * (dx + dt); }
 
 lorentz::IntervalKind IntervalKindBetween(const SpacetimeEvent& a, const SpacetimeEvent& b)
 {
-    const double dt = b.Ct - a.Ct;
-    const double dx = b.X - a.X;
+    // Scaled by the larger of the two differences, so that pairs far out,
+    // whose square overflows, are still told apart.
+    const double t = std::abs(b.Ct - a.Ct);
+    const double x = std::abs(b.X - a.X);
+    const double larger = std::max(t, x);
+    if (larger == 0.0)
+        return lorentz::IntervalKind::LightLike;
+    const double dt = t / larger;
+    const double dx = x / larger;
     const double s2 = IntervalSquared(dt, dx);
     if (std::abs(s2) <= 1e-9 * (dt * dt + dx * dx))
         return lorentz::IntervalKind::LightLike;

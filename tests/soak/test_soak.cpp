@@ -689,9 +689,11 @@ void SoakTest::checkLabReadouts()
     const QString fixed2 = "(?:" + Fixed2 + "|" + FixedFallback + "|—)";
     const QString fixed3 = QStringLiteral(R"((?:(?:0|[1-9]\d*)\.\d{3}|INF|—))");
     const QString fixed4 = "(?:" + Fixed4 + "|" + FixedFallback + "|—)";
+    // The interval's square overflows for events typed far out.
+    const QString square = "(?:" + Fixed2 + "|" + FixedFallback + "|-?INF|—)";
     const std::pair<const char*, QString> forms[] = {
         {"velocityValue", fixed2}, {"gammaValue", fixed3},    {"properTimeValue", fixed2}, {"bodyCtValue", fixed2},
-        {"bodyXValue", fixed2},    {"deltaCtValue", fixed2},  {"deltaXValue", fixed2},     {"intervalValue", fixed2},
+        {"bodyXValue", fixed2},    {"deltaCtValue", fixed2},  {"deltaXValue", fixed2},     {"intervalValue", square},
         {"alongBodyValue", fixed2}, {"objectCtValue", fixed4}, {"objectXValue", fixed4},    {"objectBetaValue", fixed4},
     };
     for (const auto& [name, pattern] : forms) {
@@ -707,6 +709,10 @@ void SoakTest::checkLabReadouts()
     const QString interval = textOf(control("intervalValue"));
     if (interval == QStringLiteral("—"))
         QCOMPARE(kind, QString());
+    else if (interval == QStringLiteral("-INF"))
+        QCOMPARE(kind, QStringLiteral("Time-like"));
+    else if (interval == QStringLiteral("INF"))
+        QCOMPARE(kind, QStringLiteral("Space-like"));
     else
         QVERIFY2(kind == "Time-like" || kind == "Space-like" || kind == "Light-like", qPrintable(kind));
     const bool restFrame = control("viewFromBody")->property("checked").toBool()

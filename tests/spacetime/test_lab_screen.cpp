@@ -26,6 +26,7 @@
 
 #include <cmath>
 #include <memory>
+#include <tuple>
 
 using namespace aurivel::spacetime;
 using aurivel::toolkit::TrackBar;
@@ -144,6 +145,7 @@ private slots:
     void arrowKeysMoveTheSelectedEvent();
     void badTypedValueIsRefusedAndChangesNothing_data();
     void badTypedValueIsRefusedAndChangesNothing();
+    void farEventsShowAnInfiniteIntervalOfTheirKind();
     void undoAndRedoWalkThroughDragTypedValueAndFrameChange();
     void diagramDrawsRodLengthAndNowLine_data();
     void diagramDrawsRodLengthAndNowLine();
@@ -341,6 +343,26 @@ void LabScreenTest::badTypedValueIsRefusedAndChangesNothing()
     QVERIFY(s.frame->description() == before);
     QCOMPARE(s.frame->viewRapidity(), rapidity);
     QCOMPARE(s.frame->history()->stack()->count(), steps);
+}
+
+// Events typed far out: the interval's square overflows and is shown as
+// such, and its kind still follows the events.
+void LabScreenTest::farEventsShowAnInfiniteIntervalOfTheirKind()
+{
+    Screen s;
+    s.choose(8);  // causality: O, A, B, C
+    s.select(QStringLiteral("A"));
+    s.type("objectCtValue", QStringLiteral("1e300"));
+    s.select(QStringLiteral("B"));
+    s.type("objectXValue", QStringLiteral("-1e300"));
+    const std::tuple<const char*, const char*, const char*> pairs[] = {
+        {"O", "A", "Time-like"}, {"O", "B", "Space-like"}};
+    for (const auto& [first, second, kind] : pairs) {
+        s.select(QLatin1String(first));
+        s.select(QLatin1String(second), true);
+        QCOMPARE(s.text("intervalValue"), std::string(kind) == "Time-like" ? QStringLiteral("-INF") : QStringLiteral("INF"));
+        QCOMPARE(s.get<QLabel>("intervalKindLabel")->text(), QLatin1String(kind));
+    }
 }
 
 void LabScreenTest::undoAndRedoWalkThroughDragTypedValueAndFrameChange()

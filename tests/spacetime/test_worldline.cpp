@@ -299,4 +299,8 @@ INSTANTIATE_TEST_SUITE_P(Pairs, KindTable,
                                            KindCase{2.0, 2.0 * (1.0 + 1e-8), IntervalKind::SpaceLike},
                                            KindCase{2.0, 2.0 * (1.0 - 1e-8), IntervalKind::TimeLike},
                                            KindCase{3.0, 1.0, IntervalKind::TimeLike},
-                                           KindCase{1.0, -3.0, IntervalKind::SpaceLike}));
+                                           KindCase{1.0, -3.0, IntervalKind::SpaceLike},
+                                           // Squares past the largest double.
+                                           KindCase{1e300, 3e299, IntervalKind::TimeLike},
+                                           KindCase{-2e299, 1e300, IntervalKind::SpaceLike},
+                                           KindCase{1e300, -1e300, IntervalKind::LightLike}));
