@@ -4,6 +4,7 @@
 #include "toolkit/SpeedButton.h"
 #include "toolkit/Translation.h"
 
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QTextBrowser>
@@ -17,6 +18,17 @@ namespace {
 constexpr int Margin = 12;
 constexpr int CloseSize = 48;
 }  // namespace
+
+QString ExplanationHtml(const QString& simulation, const QString& language)
+{
+    const QString folder = QStringLiteral(":/explanations/%1/").arg(simulation);
+    QFile file(folder + QStringLiteral("explanation_%1.html").arg(language));
+    if (language == QLatin1String("en") || !file.exists())
+        file.setFileName(folder + QStringLiteral("explanation.html"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.readAll());
+}
 
 ExplanationPanel::ExplanationPanel(QWidget* parent) : QFrame(parent)
 {
@@ -88,6 +100,12 @@ void ExplanationPanel::setHtml(const QString& html)
 {
     m_html = html;
     showBody();
+}
+
+void ExplanationPanel::setExplanation(const QString& simulation)
+{
+    m_explanation = simulation;
+    setHtml(ExplanationHtml(simulation, CurrentLanguage()));
 }
 
 void ExplanationPanel::setDocumentPath(const QString& path)
