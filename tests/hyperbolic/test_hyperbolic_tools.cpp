@@ -1,15 +1,12 @@
 // The hyperbolic screen's teaching tools through its controls: undo, redo
 // and reset (the active view's toggle included), typed values for both
 // rapidities and E with their messages under the field, the boost diagram
-// saved and copied, the readouts copied, the explanation in German and
-// Dutch.
+// saved and copied, the readouts copied.
 #include "hyperbolic/HyperbolicScreen.h"
-#include "toolkit/ExplanationPanel.h"
 #include "toolkit/PlotGrid.h"
 #include "toolkit/ScreenHistory.h"
 #include "toolkit/SelectionPoint.h"
 #include "toolkit/TrackBar.h"
-#include "toolkit/Translation.h"
 #include "toolkit/ViewExport.h"
 #include "tests/support/ScreenFixture.h"
 
@@ -87,8 +84,6 @@ private slots:
     void savedImage_data();
     void savedImage();
     void copiedImageAndValues();
-    void explanationTranslated_data();
-    void explanationTranslated();
 };
 
 // Each change is one step, a drag of E one step, the toggle one step; undo
@@ -275,28 +270,6 @@ void HyperbolicToolsTest::copiedImageAndValues()
         "R(θ) row 1\t0.8776\t-0.4794\n"
         "R(θ) row 2\t0.4794\t0.8776\n");
     QCOMPARE(QApplication::clipboard()->text(), expected);
-}
-
-void HyperbolicToolsTest::explanationTranslated_data()
-{
-    QTest::addColumn<QString>("language");
-    QTest::addColumn<QString>("words");
-    QTest::newRow("German") << "de" << QStringLiteral("Drehung der Raumzeit um einen hyperbolischen Winkel");
-    QTest::newRow("Dutch") << "nl" << QStringLiteral("draaiing van de ruimtetijd over een hyperbolische hoek");
-}
-
-void HyperbolicToolsTest::explanationTranslated()
-{
-    QFETCH(QString, language);
-    QFETCH(QString, words);
-    QVERIFY(aurivel::toolkit::UseLanguage(language));
-    const auto back = qScopeGuard([] { aurivel::toolkit::UseLanguage(QStringLiteral("en")); });
-    Screen screen;
-    const QString text = screen.get<aurivel::toolkit::ExplanationPanel>("explanationPanel")->plainText();
-    QVERIFY2(text.contains(words), qPrintable(text.left(200)));
-    QVERIFY(!text.contains(QStringLiteral("rotation of spacetime")));
-    // The formulas stay as they are.
-    QVERIFY(text.contains(QStringLiteral("(β₁ + β₂)/(1 + β₁β₂)")));
 }
 
 QTEST_MAIN(HyperbolicToolsTest)

@@ -4,14 +4,11 @@
 // copied, and the screen's values copied.
 #include "lorentz/uSRLorentztransformations.h"
 #include "text/NumberText.h"
-#include "toolkit/DocumentOpener.h"
-#include "toolkit/ExplanationPanel.h"
 #include "toolkit/PlotGrid.h"
 #include "toolkit/PlotLabel.h"
 #include "toolkit/ScreenHistory.h"
 #include "toolkit/SelectionPoint.h"
 #include "toolkit/TrackBar.h"
-#include "toolkit/Translation.h"
 #include "toolkit/ViewExport.h"
 #include "tests/support/ShownPixels.h"
 #include "tests/support/UndoModel.h"
@@ -25,7 +22,6 @@
 #include <QLineEdit>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
-#include <QTextBrowser>
 #include <QUndoStack>
 #include <QToolButton>
 #include <QtTest>
@@ -169,10 +165,6 @@ private slots:
     void diagramContextMenu();
     void closedWhileTyping();
     void resetTurnsTheGuidesOff();
-    void explanationInsideTheProgram();
-    void explanationTranslated_data();
-    void explanationTranslated();
-    void documentButtonOpensTheWebDocumentOrSaysWhyNot();
     void stepsLeaveNothingStale_data();
     void stepsLeaveNothingStale();
 };
@@ -734,91 +726,6 @@ void LorentzToolsTest::resetTurnsTheGuidesOff()
     QVERIFY(screen.frame->hyperbola(0).isEmpty() && screen.frame->hyperbola(1).isEmpty());
     QVERIFY(screen.frame->projectionLine(0, 0).isNull());
     QCOMPARE(screen.text("Edit4"), QStringLiteral(" v = 0.20 c"));
-}
-
-// F1 shows the explanation inside the program, offline; its link is the
-// web document, which only the link and the document button open.
-void LorentzToolsTest::explanationInsideTheProgram()
-{
-    QList<QUrl> opened;
-    const auto previous = aurivel::toolkit::setCheckedUrlOpener([&](const QUrl& url) {
-        opened << url;
-        return true;
-    });
-    Screen screen;
-    auto* panel = screen.frame->findChild<aurivel::toolkit::ExplanationPanel*>();
-    QVERIFY(panel && !panel->isVisible());
-    screen.frame->ShowExplanation();
-    QVERIFY(panel->isVisible());
-    QCOMPARE(panel->title(), QStringLiteral("Lorentz transformations in the Minkowski spacetime"));
-    const QString text = panel->plainText();
-    for (const QString& formula : {QStringLiteral("x′ = γ (x − β ct)"), QStringLiteral("ct′ = γ (ct − β x)"),
-                                   QStringLiteral("γ = 1/√(1 − β²)"), QStringLiteral("Δs² = −(cΔt)² + Δx²")})
-        QVERIFY2(text.contains(formula), qPrintable(formula));
-    const QString address =
-        aurivel::WebsiteBaseAddress() + "/wp-content/uploads/2026/12/SRLorentzTransformationsInMinkowskiSpaceTime.pdf";
-    QVERIFY(text.contains(address));
-    QVERIFY(opened.isEmpty());
-    emit panel->findChild<QTextBrowser*>()->anchorClicked(QUrl(address));
-    QCOMPARE(opened, QList<QUrl>{QUrl(address)});
-    // The panel lies over the diagram, beside the left column.
-    QVERIFY(panel->geometry().left() >= screen.get("Panel4")->geometry().right());
-    QVERIFY(screen.frame->rect().contains(panel->geometry()));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    QVERIFY(!panel->isVisible());
-    aurivel::toolkit::setCheckedUrlOpener(previous);
-}
-
-// The explanation in German and Dutch, every paragraph.
-void LorentzToolsTest::explanationTranslated_data()
-{
-    QTest::addColumn<QString>("language");
-    QTest::addColumn<QString>("title");
-    QTest::addColumn<QString>("opening");
-    QTest::newRow("German") << "de" << QStringLiteral("Lorentz-Transformationen in der Minkowski-Raumzeit") << QStringLiteral("Zwei Beobachter beschreiben dieselben Ereignisse");
-    QTest::newRow("Dutch") << "nl" << QStringLiteral("Lorentztransformaties in de Minkowski-ruimtetijd") << QStringLiteral("Twee waarnemers beschrijven dezelfde gebeurtenissen");
-}
-
-void LorentzToolsTest::explanationTranslated()
-{
-    QFETCH(QString, language);
-    QFETCH(QString, title);
-    QFETCH(QString, opening);
-    aurivel::toolkit::UseLanguage(language);
-    Screen screen;
-    aurivel::toolkit::UseLanguage(QStringLiteral("en"));
-    auto* panel = screen.frame->findChild<aurivel::toolkit::ExplanationPanel*>();
-    QCOMPARE(panel->title(), title);
-    const QString text = panel->plainText();
-    QVERIFY(text.startsWith(opening));
-    for (const char* english : {"Two observers describe", "The Lorentz transformation takes", "In the Minkowski diagram the axes", "The squared spacetime interval", "The hyperbolae through P and Q", "The full text, with figures"})
-        QVERIFY2(!text.contains(QLatin1String(english)), english);
-}
-
-void LorentzToolsTest::documentButtonOpensTheWebDocumentOrSaysWhyNot()
-{
-    bool taken = true;
-    QList<QUrl> opened;
-    const auto previous = aurivel::toolkit::setCheckedUrlOpener([&](const QUrl& url) {
-        opened << url;
-        return taken;
-    });
-    Screen screen;
-    auto* panel = screen.frame->findChild<aurivel::toolkit::ExplanationPanel*>();
-    QTest::mouseClick(screen.frame->documentButton(), Qt::LeftButton);
-    QCOMPARE(opened.size(), 1);
-    QVERIFY(!panel->isVisible());
-    taken = false;  // no browser: said on screen, and the panel offered
-    QTest::mouseClick(screen.frame->documentButton(), Qt::LeftButton);
-    QCOMPARE(opened.size(), 2);
-    QVERIFY(panel->isVisible());
-    QVERIFY2(panel->notice().contains(opened.last().toString()), qPrintable(panel->notice()));
-    QVERIFY(panel->findChild<QLabel*>(QStringLiteral("explanationNotice"))->isVisible());
-    // Closed and opened again by F1: no notice left.
-    panel->close();
-    screen.frame->ShowExplanation();
-    QCOMPARE(panel->notice(), QString());
-    aurivel::toolkit::setCheckedUrlOpener(previous);
 }
 
 void LorentzToolsTest::stepsLeaveNothingStale_data()

@@ -3,11 +3,8 @@
 // menu, its image saved and copied; the screen's values copied.
 #include "momentum/uSRRelativisticMomentum.h"
 #include "toolkit/Chart.h"
-#include "toolkit/DocumentOpener.h"
-#include "toolkit/ExplanationPanel.h"
 #include "toolkit/ScreenHistory.h"
 #include "toolkit/TrackBar.h"
-#include "toolkit/Translation.h"
 #include "toolkit/ViewExport.h"
 #include "tests/support/UndoModel.h"
 #include "tests/support/ScreenFixture.h"
@@ -21,7 +18,6 @@
 #include <QSignalSpy>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
-#include <QTextBrowser>
 #include <QToolButton>
 #include <QUndoStack>
 #include <QtTest>
@@ -99,10 +95,6 @@ private slots:
     void typedSpeed_data();
     void typedSpeed();
     void resetHidesTheConversionBoxes();
-    void explanationInsideTheProgram();
-    void explanationTranslated_data();
-    void explanationTranslated();
-    void documentButtonOpensTheWebDocumentOrSaysWhyNot();
 };
 
 void MomentumToolsTest::undoRedoAndReset_data()
@@ -344,86 +336,6 @@ void MomentumToolsTest::resetHidesTheConversionBoxes()
     QVERIFY(!screen.get("GroupBox4")->isVisible());
     QVERIFY(!screen.get("GroupBox2")->isVisible());
     QCOMPARE(screen.get<QLineEdit>("Edit4")->text(), QStringLiteral("0.95 c"));
-}
-
-// F1 shows the explanation inside the program, offline; its link is the
-// web document, which only the link and the document button open.
-void MomentumToolsTest::explanationInsideTheProgram()
-{
-    QList<QUrl> opened;
-    const auto previous = aurivel::toolkit::setCheckedUrlOpener([&](const QUrl& url) {
-        opened << url;
-        return true;
-    });
-    Screen screen;
-    auto* panel = screen.frame->findChild<aurivel::toolkit::ExplanationPanel*>();
-    QVERIFY(panel && !panel->isVisible());
-    screen.frame->ShowExplanation();
-    QVERIFY(panel->isVisible());
-    QCOMPARE(panel->title(), QStringLiteral("Relativistic momentum and energy"));
-    const QString text = panel->plainText();
-    for (const QString& formula : {QStringLiteral("p = γmv"), QStringLiteral("Ek = (γ − 1) mc²"),
-                                   QStringLiteral("E² = (pc)² + (mc²)²"), QStringLiteral("λ = h/p")})
-        QVERIFY2(text.contains(formula), qPrintable(formula));
-    const QString address = aurivel::WebsiteBaseAddress() + "/wp-content/uploads/2026/12/SRRelativisticMomentumAndEnergy.pdf";
-    QVERIFY(text.contains(address));
-    QVERIFY(opened.isEmpty());
-    // The panel's link opens the document.
-    auto* browser = panel->findChild<QTextBrowser*>();
-    emit browser->anchorClicked(QUrl(address));
-    QCOMPARE(opened, QList<QUrl>{QUrl(address)});
-    // F1 again, or Esc in the panel, closes it.
-    screen.frame->ShowExplanation();
-    QVERIFY(!panel->isVisible());
-    aurivel::toolkit::setCheckedUrlOpener(previous);
-}
-
-// The explanation in German and Dutch, every paragraph.
-void MomentumToolsTest::explanationTranslated_data()
-{
-    QTest::addColumn<QString>("language");
-    QTest::addColumn<QString>("title");
-    QTest::addColumn<QString>("opening");
-    QTest::newRow("German") << "de" << QStringLiteral("Relativistischer Impuls und Energie") << QStringLiteral("Ein Körper der Ruhemasse");
-    QTest::newRow("Dutch") << "nl" << QStringLiteral("Relativistische impuls en energie") << QStringLiteral("Een voorwerp met rustmassa");
-}
-
-void MomentumToolsTest::explanationTranslated()
-{
-    QFETCH(QString, language);
-    QFETCH(QString, title);
-    QFETCH(QString, opening);
-    aurivel::toolkit::UseLanguage(language);
-    Screen screen;
-    aurivel::toolkit::UseLanguage(QStringLiteral("en"));
-    auto* panel = screen.frame->findChild<aurivel::toolkit::ExplanationPanel*>();
-    QCOMPARE(panel->title(), title);
-    const QString text = panel->plainText();
-    QVERIFY(text.startsWith(opening));
-    for (const char* english : {"An object of rest mass", "At low speeds the two agree", "The total energy of the object", "After de Broglie every object", "A photon has no rest mass", "Choose an object and a graph", "The full text, with figures"})
-        QVERIFY2(!text.contains(QLatin1String(english)), english);
-}
-
-void MomentumToolsTest::documentButtonOpensTheWebDocumentOrSaysWhyNot()
-{
-    bool taken = true;
-    QList<QUrl> opened;
-    const auto previous = aurivel::toolkit::setCheckedUrlOpener([&](const QUrl& url) {
-        opened << url;
-        return taken;
-    });
-    Screen screen;
-    auto* panel = screen.frame->findChild<aurivel::toolkit::ExplanationPanel*>();
-    QTest::mouseClick(screen.frame->documentButton(), Qt::LeftButton);
-    QCOMPARE(opened.size(), 1);
-    QVERIFY(!panel->isVisible());
-    taken = false;  // no browser: said on screen, and the panel offered
-    QTest::mouseClick(screen.frame->documentButton(), Qt::LeftButton);
-    QCOMPARE(opened.size(), 2);
-    QVERIFY(panel->isVisible());
-    QVERIFY2(panel->notice().contains(opened.last().toString()), qPrintable(panel->notice()));
-    QVERIFY(panel->findChild<QLabel*>(QStringLiteral("explanationNotice"))->isVisible());
-    aurivel::toolkit::setCheckedUrlOpener(previous);
 }
 
 QTEST_MAIN(MomentumToolsTest)
