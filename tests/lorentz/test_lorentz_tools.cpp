@@ -500,43 +500,18 @@ void LorentzToolsTest::undoRedoAndReset()
 {
     QFETCH(QStringList, steps);
     Screen screen;
-    UndoModel model(screen.readouts());
-    for (const QString& step : steps) {
-        const QStringList word = step.split(' ');
-        const QString verb = word.at(0);
-        if (verb == "undo" || verb == "undoButton") {
-            if (verb == "undo")
-                screen.keys(QKeySequence(QStringLiteral("Ctrl+Z")));
-            else
-                screen.click("undoButton");
-            model.undo();
-        } else if (verb == "redo" || verb == "redoButton") {
-            if (verb == "redo")
-                screen.keys(QKeySequence(QStringLiteral("Ctrl+Shift+Z")));
-            else
-                screen.click("redoButton");
-            model.redo();
-        } else {
-            if (verb == "slide")
-                screen.slide(word.at(1).toInt());
-            else if (verb == "drag")
-                screen.drag(word.at(1).toLatin1().constData(), QPoint(word.at(2).toInt(), word.at(3).toInt()));
-            else if (verb == "type")
-                screen.type(word.at(1).toLatin1().constData(), word.at(2));
-            else if (verb == "key") {
-                screen.get(word.at(1).toLatin1().constData())->setFocus(Qt::TabFocusReason);
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up, Qt::ShiftModifier);
-            } else if (verb == "reset")
-                screen.keys(QKeySequence(QStringLiteral("Ctrl+R")));
-            else if (verb == "resetButton")
-                screen.click("resetButton");
-            model.changed(screen.readouts());
-            if (verb.startsWith("reset"))
-                QCOMPARE(screen.readouts(), model.start());
+    CheckHistory(screen, steps, [&](const QStringList& word) {
+        if (word.at(0) == "slide")
+            screen.slide(word.at(1).toInt());
+        else if (word.at(0) == "drag")
+            screen.drag(word.at(1).toLatin1().constData(), QPoint(word.at(2).toInt(), word.at(3).toInt()));
+        else if (word.at(0) == "type")
+            screen.type(word.at(1).toLatin1().constData(), word.at(2));
+        else if (word.at(0) == "key") {
+            screen.get(word.at(1).toLatin1().constData())->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up, Qt::ShiftModifier);
         }
-        QVERIFY2(screen.readouts() == model.expected(), qPrintable(step));
-        QCOMPARE(screen.frame->history()->stack()->index(), model.index());
-    }
+    });
 }
 
 void LorentzToolsTest::savedImage_data()

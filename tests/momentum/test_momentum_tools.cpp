@@ -124,34 +124,14 @@ void MomentumToolsTest::undoRedoAndReset()
 {
     QFETCH(QStringList, steps);
     Screen screen;
-    UndoModel model(screen.readouts());
-    for (const QString& step : steps) {
-        const QStringList word = step.split(' ');
-        const QString verb = word.at(0);
-        if (verb == "undo" || verb == "undoButton") {
-            verb == "undo" ? screen.keys("Ctrl+Z") : screen.click("undoButton");
-            model.undo();
-        } else if (verb == "redo" || verb == "redoButton") {
-            verb == "redo" ? screen.keys("Ctrl+Shift+Z") : screen.click("redoButton");
-            model.redo();
-        } else {
-            if (verb == "click")
-                screen.click(word.at(1).toLatin1().constData());
-            else if (verb == "slide")
-                screen.slide(word.at(1).toLatin1().constData(), word.at(2).toInt());
-            else if (verb == "type")
-                screen.typeSpeed(word.at(1));
-            else if (verb == "reset")
-                screen.keys("Ctrl+R");
-            else if (verb == "resetButton")
-                screen.click("resetButton");
-            model.changed(screen.readouts());
-            if (verb.startsWith("reset"))
-                QCOMPARE(screen.readouts(), model.start());
-        }
-        QCOMPARE(screen.readouts(), model.expected());
-        QCOMPARE(screen.frame->history()->stack()->index(), model.index());
-    }
+    CheckHistory(screen, steps, [&](const QStringList& word) {
+        if (word.at(0) == "click")
+            screen.click(word.at(1).toLatin1().constData());
+        else if (word.at(0) == "slide")
+            screen.slide(word.at(1).toLatin1().constData(), word.at(2).toInt());
+        else if (word.at(0) == "type")
+            screen.typeSpeed(word.at(1));
+    });
 }
 
 void MomentumToolsTest::rightClickOnAChartOpensTheMenuRightDragScrolls()
