@@ -12,6 +12,7 @@
 #include "toolkit/ViewExport.h"
 #include "tests/support/ShownPixels.h"
 #include "tests/support/UndoModel.h"
+#include "tests/support/SavedImage.h"
 #include "tests/support/ScreenFixture.h"
 
 #include <QApplication>
@@ -20,7 +21,6 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QUndoStack>
 #include <QToolButton>
@@ -514,14 +514,7 @@ void LorentzToolsTest::undoRedoAndReset()
     });
 }
 
-void LorentzToolsTest::savedImage_data()
-{
-    QTest::addColumn<QString>("file");
-    QTest::addColumn<int>("scale");
-    QTest::newRow("PNG") << "diagram.png" << 1;
-    QTest::newRow("PNG, twice the size") << "diagram.png" << 2;
-    QTest::newRow("SVG") << "diagram.svg" << 1;
-}
+void LorentzToolsTest::savedImage_data() { AddSavedImageRows(QStringLiteral("diagram")); }
 
 void LorentzToolsTest::savedImage()
 {
@@ -530,32 +523,17 @@ void LorentzToolsTest::savedImage()
     Screen screen;
     screen.click("hyperbolaeToggle");
     screen.click("projectionLinesToggle");
-    QTemporaryDir folder;
-    const QString path = folder.filePath(file);
-    QCOMPARE(screen.frame->viewExport()->saveImage(path, scale), QString());
-    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{file});
     // The plot and the labels beside and above it ("S", "S′", the regions).
     const QRect area = screen.frame->diagramPictureArea();
     QVERIFY(area.contains(QRect(QPoint(0, 0), screen.plot()->size())));
-    const QSize plot = area.size();
-    if (file.endsWith(".png")) {
-        const QImage image(path);
-        QCOMPARE(image.size(), plot * scale);
-        // The hyperbola through P crosses the x axis at x = -√3.
-        const QPoint crossing = ((screen.pixel(-std::sqrt(3.0), 0) - area.topLeft()) * scale).toPoint();
-        QVERIFY(image.pixelColor(crossing) != QColor(Qt::white));
+    QImage image;
+    CheckSavedImage(*screen.frame->viewExport(), file, scale, area.size(),
+                    {QStringLiteral("ct′"), QStringLiteral("x′=1"), QStringLiteral("P"), QStringLiteral("Q")}, image);
+    if (image.isNull())
         return;
-    }
-    QSvgRenderer renderer(path);
-    QVERIFY(renderer.isValid());
-    QCOMPARE(renderer.viewBoxF(), QRectF(QPointF(0, 0), plot));
-    QFile svg(path);
-    QVERIFY(svg.open(QIODevice::ReadOnly));
-    const QString content = QString::fromUtf8(svg.readAll());
-    QVERIFY(!content.contains("<image"));  // grid, lines and labels as vectors
-    QVERIFY(content.count("<polyline") + content.count("<path") >= 10);
-    for (const QString& label : {QStringLiteral("ct′"), QStringLiteral("x′=1"), QStringLiteral("P"), QStringLiteral("Q")})
-        QVERIFY2(content.contains(QStringLiteral(">%1<").arg(label)), qPrintable(label));
+    // The hyperbola through P crosses the x axis at x = -√3.
+    const QPoint crossing = ((screen.pixel(-std::sqrt(3.0), 0) - area.topLeft()) * scale).toPoint();
+    QVERIFY(image.pixelColor(crossing) != QColor(Qt::white));
 }
 
 void LorentzToolsTest::exportedLabelsWhole_data()

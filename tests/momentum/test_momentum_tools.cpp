@@ -7,17 +7,15 @@
 #include "toolkit/TrackBar.h"
 #include "toolkit/ViewExport.h"
 #include "tests/support/UndoModel.h"
+#include "tests/support/SavedImage.h"
 #include "tests/support/ScreenFixture.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
-#include <QSvgRenderer>
-#include <QTemporaryDir>
 #include <QToolButton>
 #include <QUndoStack>
 #include <QtTest>
@@ -182,36 +180,22 @@ void MomentumToolsTest::savedImage()
     Screen screen;
     screen.click(object.toLatin1().constData());
     Chart* chart = screen.shownChart();
-    QTemporaryDir folder;
-    const QString path = folder.filePath(file);
-    QCOMPARE(screen.frame->viewExport()->saveImage(path, scale), QString());
-    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{file});
-    if (file.endsWith(".png")) {
-        const QImage image(path);
-        QCOMPARE(image.size(), chart->size() * scale);
-        // The title's crimson shows in the top rows, as on the screen.
-        const auto crimsonRows = [](const QImage& picture, int rows) {
-            int found = 0;
-            for (int y = 0; y < rows; ++y)
-                for (int x = 0; x < picture.width(); ++x) {
-                    const QColor c = picture.pixelColor(x, y);
-                    found += c.red() > 150 && c.green() < 100 && c.blue() < 110;
-                }
-            return found;
-        };
-        QVERIFY(crimsonRows(image, 30 * scale) > 0);
-        QVERIFY(crimsonRows(chart->grab().toImage(), 30) > 0);
+    QImage image;
+    CheckSavedImage(*screen.frame->viewExport(), file, scale, chart->size(), {chart->title()}, image);
+    if (image.isNull())
         return;
-    }
-    QSvgRenderer renderer(path);
-    QVERIFY(renderer.isValid());
-    QCOMPARE(renderer.viewBoxF(), QRectF(QPointF(0, 0), chart->size()));
-    QFile svg(path);
-    QVERIFY(svg.open(QIODevice::ReadOnly));
-    const QString content = QString::fromUtf8(svg.readAll());
-    QVERIFY(!content.contains("<image"));
-    QVERIFY(content.contains(chart->title().toHtmlEscaped()));
-    QVERIFY(content.count("<polyline") + content.count("<path") >= 10);
+    // The title's crimson shows in the top rows, as on the screen.
+    const auto crimsonRows = [](const QImage& picture, int rows) {
+        int found = 0;
+        for (int y = 0; y < rows; ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                const QColor c = picture.pixelColor(x, y);
+                found += c.red() > 150 && c.green() < 100 && c.blue() < 110;
+            }
+        return found;
+    };
+    QVERIFY(crimsonRows(image, 30 * scale) > 0);
+    QVERIFY(crimsonRows(chart->grab().toImage(), 30) > 0);
 }
 
 void MomentumToolsTest::copiedImageAndValues()
