@@ -117,7 +117,8 @@ void ExplanationPanel::setDocumentPath(const QString& path)
 void ExplanationPanel::showBody()
 {
     QString body = m_html;
-    const QUrl address = WebDocumentAddress(m_documentPath);
+    // Without a document of its own the panel links none (not the website).
+    const QUrl address = m_documentPath.isEmpty() ? QUrl() : WebDocumentAddress(m_documentPath);
     if (!address.isEmpty()) {
         const QString shown = address.toString().toHtmlEscaped();
         body += QStringLiteral("<p>%1<br><a href=\"%2\">%2</a></p>")

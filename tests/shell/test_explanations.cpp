@@ -62,6 +62,8 @@ private slots:
     void shownInEveryLanguage();
     void missingTranslationFallsBackToEnglish_data();
     void missingTranslationFallsBackToEnglish();
+    void noLinkWithoutDocument_data();
+    void noLinkWithoutDocument();
     void webDocumentLinked_data();
     void webDocumentLinked();
     void documentButtonOpensTheWebDocumentOrSaysWhyNot_data();
@@ -221,6 +223,26 @@ void ExplanationTest::missingTranslationFallsBackToEnglish()
     ExplanationPanel panel;
     panel.setExplanation(folder);
     QCOMPARE(panel.html(), known ? expected : ExplanationHtml(folder, QStringLiteral("en")));
+}
+
+// The screens with no document on the website link none, not even the
+// website itself.
+void ExplanationTest::noLinkWithoutDocument_data()
+{
+    QTest::addColumn<QString>("simulation");
+    QTest::newRow("Doppler") << "doppler";
+    QTest::newRow("hyperbolic") << "hyperbolic";
+    QTest::newRow("lab") << "lab";
+}
+
+void ExplanationTest::noLinkWithoutDocument()
+{
+    QFETCH(QString, simulation);
+    OpenSimulation open(simulation);
+    QCOMPARE(open.panel->documentPath(), QString());
+    const QString text = open.panel->plainText();
+    QVERIFY2(!text.contains(aurivel::WebsiteBaseAddress()), qPrintable(text.right(200)));
+    QVERIFY(!text.contains(QStringLiteral("The full text, with figures")));
 }
 
 void ExplanationTest::webDocumentLinked_data()
