@@ -146,7 +146,7 @@ void ExplanationTest::shownInEveryLanguage_data()
                                        << hyperbolic;
 
     const QStringList lab{"The lab shows a", "A body's leg of constant proper acceleration",
-                          "Choose a scenario and read its note"};
+                          "Choose a scenario and read its note", "Play runs the now time"};
     const QStringList labFormulas{"ct′ = cosh ψ · ct − sinh ψ · x", "Δs² = −Δ(ct)² + Δx²"};
     QTest::newRow("lab, English") << "lab" << "spacetime" << "en"
                                   << "The spacetime lab: worldlines, light signals, clocks and frames"
