@@ -10,10 +10,12 @@
 
 #include <memory>
 
-// `form` becomes a new main window, shown and exposed.
+// `form` becomes a new main window, the program's (Form1), shown and
+// exposed.
 inline void ShowMainWindow(std::unique_ptr<TForm1>& form)
 {
     form = std::make_unique<TForm1>();
+    Form1 = form.get();
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
 }
