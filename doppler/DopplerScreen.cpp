@@ -261,38 +261,6 @@ QVector<double> curve(const QVector<double>& xs, Ratio ratio)
     return ys;
 }
 
-const char* const ExplanationHtml = R"(
-<p>A source moves along a straight line with velocity <i>v</i> = β<i>w</i>, where <i>w</i> is the speed of
-its waves: <i>c</i> for light, 343&nbsp;m/s for sound in still air at 20&nbsp;°C. It emits with frequency
-<i>f</i>₀ in its own rest frame. An observer at rest receives the waves from the direction θ, the angle between
-the line of motion and the line from the source, where it emitted, to the observer.</p>
-<p><b>Sound (classic).</b> Every front spreads as a circle from the place where it left, so the fronts crowd
-ahead of the source and spread out behind it:
-<i>f</i> = <i>f</i>₀ / (1 − β cos θ). Straight ahead <i>f</i>₀/(1 − β), straight behind <i>f</i>₀/(1 + β),
-across unchanged. From |β| = 1 on the source outruns its own waves. The waves it sends where
-1 − β cos θ ≤ 0 (straight ahead among them) still reach an observer off the line of motion, but in
-reverse order, the later ones first: the screen shows “—” for them. The fronts pile up on a Mach cone of half-angle
-arcsin(1/|β|), 30° at |β| = 2, which trails the source; ahead of the cone no wave has arrived yet (“—”).
-Inside it two waves arrive at once, and the readouts follow the one sent last.</p>
-<p><b>Light (relativistic).</b> Light needs no medium and every observer measures the same speed <i>c</i>.
-The source’s clock runs slow by the factor γ = 1/√(1 − β²), so its fronts leave every γ/<i>f</i>₀ of the
-observer’s time: <i>f</i> = <i>f</i>₀ / (γ (1 − β cos θ)). Straight ahead <i>f</i>₀ √((1 + β)/(1 − β)),
-straight behind <i>f</i>₀ √((1 − β)/(1 + β)), and across <i>f</i>₀/γ: the transverse red shift, which no
-classic theory has.</p>
-<p><b>Two classic predictions for light.</b> If light were a wave in a medium (an “ether”), a source moving
-through it would give <i>f</i>₀/(1 − β cos θ) and an observer moving through it with the source at rest
-<i>f</i>₀ (1 + β cos θ). Straight ahead the relativistic factor √((1 + β)/(1 − β)) is exactly the geometric
-mean of the two: on the logarithmic chart its curve lies midway between them.</p>
-<p><b>Wavelength and colour.</b> λ = <i>w</i>/<i>f</i>, and the red shift is <i>z</i> = λ/λ₀ − 1, negative
-for a blue shift. Between 380 and 780&nbsp;nm the swatch shows the colour of the wavelength; shorter waves
-are ultraviolet (UV), longer ones infrared (IR).</p>
-<p><b>Using the screen.</b> The observer stands still (at rest in the air, or for light in its own frame)
-wherever you drag it, and the readouts follow the wave that reaches it now: θ is the angle at which that wave
-left the source (the dashed line), so the frequency falls as the source passes. The θ slider puts the
-observer where the wave sent at θ arrives now. Each pass of the source starts at one edge. The table shows
-the three directions at once; Pause stops the animation.</p>
-)";
-
 }  // namespace
 
 // ============================================================ DopplerScreen
@@ -577,7 +545,7 @@ void DopplerScreen::buildExplanation()
 {
     m_explanation = new aurivel::toolkit::ExplanationPanel(this);
     m_explanation->setTitle(QStringLiteral("Classic and relativistic Doppler effects"));
-    m_explanation->setHtml(Tr(QString::fromUtf8(ExplanationHtml)));
+    m_explanation->setExplanation(QStringLiteral("doppler"));
 }
 
 void DopplerScreen::setTabOrderOfControls()

@@ -166,37 +166,6 @@ QPen Pen(const QColor& colour, double width, Qt::PenStyle style = Qt::SolidLine)
     return pen;
 }
 
-const QString ExplanationHtml = QStringLiteral(
-    "<p>A Lorentz boost is a <b>rotation of spacetime through a hyperbolic angle</b>, the rapidity "
-    "<i>φ</i>. A frame S′ moving with velocity <i>β</i>&nbsp;=&nbsp;<i>v</i>/<i>c</i> relative to S has</p>"
-    "<p align=center><i>β</i> = tanh <i>φ</i>,&nbsp;&nbsp; <i>γ</i> = cosh <i>φ</i>,&nbsp;&nbsp; "
-    "<i>βγ</i> = sinh <i>φ</i>,&nbsp;&nbsp; <i>φ</i> = artanh <i>β</i> = ½ ln((1 + <i>β</i>)/(1 − <i>β</i>)),</p>"
-    "<p>and the coordinates of an event in S′ are</p>"
-    "<p align=center><i>x</i>′ = <i>x</i> cosh <i>φ</i> − <i>ct</i> sinh <i>φ</i>,&nbsp;&nbsp; "
-    "<i>ct</i>′ = −<i>x</i> sinh <i>φ</i> + <i>ct</i> cosh <i>φ</i>.</p>"
-    "<p>Compare the rotation of the plane through <i>θ</i>: <i>x</i>′ = <i>x</i> cos <i>θ</i> − <i>y</i> sin "
-    "<i>θ</i>, <i>y</i>′ = <i>x</i> sin <i>θ</i> + <i>y</i> cos <i>θ</i>. The two matrices differ only in "
-    "cos/cosh, sin/sinh and one sign. A rotation keeps <i>x</i>² + <i>y</i>², so points move on circles; a "
-    "boost keeps the interval <i>s</i>² = <i>x</i>² − (<i>ct</i>)², so every event moves on its own "
-    "hyperbola <i>x</i>² − (<i>ct</i>)² = <i>s</i>². The grey hyperbolae <i>s</i>² = ±1, ±4, ±9 stay put "
-    "under every boost, as circles stay put under a rotation.</p>"
-    "<p>The axes of S′ cut the unit hyperbolae at (<i>γ</i>, <i>βγ</i>) on the <i>x</i>′ axis and at "
-    "(<i>βγ</i>, <i>γ</i>) on the <i>ct</i>′ axis: there S′ puts its unit marks. The shaded sector between "
-    "the <i>ct</i> axis, the <i>ct</i>′ axis and the hyperbola (<i>ct</i>)² − <i>x</i>² = 1 has area "
-    "<i>φ</i>/2, just as the circular sector of a rotation through <i>θ</i> has area <i>θ</i>/2.</p>"
-    "<p>Two boosts <i>φ</i>₁ then <i>φ</i>₂ make one boost through <i>φ</i>₁ + <i>φ</i>₂: rapidities add. "
-    "Velocities do not: <i>β</i> = tanh(<i>φ</i>₁ + <i>φ</i>₂) = (<i>β</i>₁ + <i>β</i>₂)/(1 + "
-    "<i>β</i>₁<i>β</i>₂) is always below 1, whereas the Galilean sum <i>β</i>₁ + <i>β</i>₂ may reach 1 or "
-    "more (shown in crimson).</p>"
-    "<p>An event E has its own hyperbolic angle, artanh(<i>x</i>/<i>ct</i>) when it is time-like and "
-    "artanh(<i>ct</i>/<i>x</i>) when it is space-like; a boost through <i>φ</i> lowers it by <i>φ</i>. On "
-    "the light lines (<i>s</i>² = 0) it has none. Drag E, or reach it with Tab and move it with the arrow keys "
-    "(Shift for larger steps). With <b>Move E with the boost</b> the view is active: instead of E staying "
-    "while its S′ coordinates change, E is drawn on the turning sheet of S′, as the point on the turning circle "
-    "beside it: from where it stood at <i>φ</i>₀ it goes to E = Λ(<i>φ</i> − <i>φ</i>₀)⁻¹·E₀ along its "
-    "hyperbola, so its S′ coordinates stay what they were. At the edge of the diagram it stops, within "
-    "reach.</p>");
-
 }  // namespace
 
 HyperbolicScreen::HyperbolicScreen(QObject* owner) : SimulationFrame(owner, QSize(1280, 752))
@@ -224,7 +193,7 @@ void HyperbolicScreen::buildDesign()
     m_explanation = new aurivel::toolkit::ExplanationPanel(this);
     m_explanation->setObjectName(QStringLiteral("explanationPanel"));
     m_explanation->setTitle(QStringLiteral("Lorentz boosts as hyperbolic rotations of spacetime"));
-    m_explanation->setHtml(aurivel::toolkit::Tr(ExplanationHtml));
+    m_explanation->setExplanation(QStringLiteral("hyperbolic"));
     m_explanation->hide();
     m_documentButton->raise();
 }

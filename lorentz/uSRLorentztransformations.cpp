@@ -59,36 +59,6 @@ using aurivel::toolkit::Place;
 const QString DocumentPath =
     QStringLiteral("/wp-content/uploads/2026/12/SRLorentzTransformationsInMinkowskiSpaceTime.pdf");
 
-// The explanation inside the program (F1), paragraph by paragraph, each
-// translated as a whole.
-const char* const ExplanationParagraphs[] = {
-    "<p>Two observers describe the same events. The rest frame S uses the coordinates (<i>ct</i>, <i>x</i>); "
-    "the frame S′ moves along <i>x</i> with the velocity <i>v</i> = <i>βc</i> and uses (<i>ct′</i>, <i>x′</i>). "
-    "Both origins coincide: O = O′. Time is measured as <i>ct</i>, so that time and place share one unit and "
-    "light runs along the diagonals <i>x</i> = ±<i>ct</i> of the diagram.</p>",
-    "<p>The Lorentz transformation takes the coordinates of an event from S to S′:</p>"
-    "<p align=center><i>x′</i> = <i>γ</i> (<i>x</i> − <i>β ct</i>),&nbsp;&nbsp; "
-    "<i>ct′</i> = <i>γ</i> (<i>ct</i> − <i>β x</i>),&nbsp;&nbsp; <i>γ</i> = 1/√(1 − <i>β</i>²).</p>"
-    "<p>The matrices Λ and Λ⁻¹ hold these factors; Λ⁻¹, from S′ back to S, is Λ with −<i>β</i> in place of "
-    "<i>β</i>.</p>",
-    "<p>In the Minkowski diagram the axes of S′ lean towards the light line. The <i>ct′</i> axis, where "
-    "<i>x′</i> = 0, is the line <i>x</i> = <i>β ct</i>: the path of the origin of S′. The <i>x′</i> axis, where "
-    "<i>ct′</i> = 0, is the line <i>ct</i> = <i>β x</i>: all events that happen at the same moment as O for an "
-    "observer in S′. The dotted lines are <i>ct′</i> = 1, 2 and <i>x′</i> = 1, 2 (for <i>β</i> &lt; 0, "
-    "<i>x′</i> = −1, −2). Drag P and Q or type their "
-    "coordinates, and read their coordinates in S′; the S′ projection lines, parallel to the S′ axes, show how "
-    "these are read off the diagram.</p>",
-    "<p>The squared spacetime interval Δ<i>s</i>² = −(<i>c</i>Δ<i>t</i>)² + Δ<i>x</i>² between two events is the "
-    "same in both frames. Negative, the interval is time-like: one event can cause the other, and every observer "
-    "sees them in the same order. Positive, it is space-like: no signal connects them, and observers moving "
-    "differently disagree on which came first or whether they happened at once. Zero, it is light-like: a light "
-    "signal connects them.</p>",
-    "<p>The hyperbolae through P and Q join all events with the same interval from O: as <i>β</i> changes, the "
-    "coordinates of P and Q in S′ change while the events stay on their hyperbolae. The unit marks of S′ lie "
-    "farther apart on the paper than those of S, on the hyperbolae through (<i>ct</i>, <i>x</i>) = (1, 0) and "
-    "(0, 1).</p>",
-};
-
 QGroupBox* MakeGroupBox(QWidget* parent, const char* name, const QString& caption, int x, int y, int w, int h)
 {
     auto* box = Place(new aurivel::toolkit::GroupBox(caption, parent), name, x, y, w, h);
@@ -927,10 +897,7 @@ void TFrameLorentztransformations::buildTools()
     // The explanation inside the program, over the diagram.
     m_explanation = new aurivel::toolkit::ExplanationPanel(this);
     m_explanation->setTitle(aurivel::toolkit::Tr(QStringLiteral("Lorentz transformations in the Minkowski spacetime")));
-    QString html;
-    for (const char* paragraph : ExplanationParagraphs)
-        html += aurivel::toolkit::Tr(QString::fromUtf8(paragraph));
-    m_explanation->setHtml(html);
+    m_explanation->setExplanation(QStringLiteral("lorentz"));
     m_explanation->setDocumentPath(DocumentPath);
     placeExplanation();
 }

@@ -59,30 +59,6 @@ const char* const ExplanationDocument = "/wp-content/uploads/2026/12/SRRelativis
 constexpr int TypedSpeedDecimals = 6;
 constexpr double TypedSpeedStep = 1e-6;
 
-// The explanation inside the program (F1), paragraph by paragraph, each
-// translated as a whole.
-const char* const ExplanationParagraphs[] = {
-    "<p>An object of rest mass <i>m</i> moving with the speed <i>v</i> = <i>βc</i> has the Lorentz factor "
-    "<i>γ</i> = 1/√(1 − <i>β</i>²). Its relativistic momentum and kinetic energy are</p>"
-    "<p align=center><i>p</i> = <i>γmv</i>,&nbsp;&nbsp; <i>E</i><sub>k</sub> = (<i>γ</i> − 1) <i>mc</i>²,</p>"
-    "<p>where classic mechanics has <i>p</i> = <i>mv</i> and <i>E</i><sub>k</sub> = ½ <i>mv</i>².</p>",
-    "<p>At low speeds the two agree: at <i>β</i> = 0.1, <i>γ</i> exceeds 1 by only half a percent. Towards the "
-    "speed of light <i>γ</i> grows without bound, and with it the relativistic momentum and energy: no object "
-    "with mass reaches <i>c</i>, however much energy it is given. The classic curves stay finite at "
-    "<i>β</i> = 1.</p>",
-    "<p>The total energy of the object is <i>E</i> = <i>γmc</i>², of which <i>mc</i>² is its rest energy (the "
-    "table gives the masses in MeV/<i>c</i>² too). Energy and momentum are joined by "
-    "<i>E</i>² = (<i>pc</i>)² + (<i>mc</i>²)², the same in every frame.</p>",
-    "<p>After de Broglie every object is also a wave, of wavelength λ = <i>h</i>/<i>p</i> and frequency "
-    "<i>f</i> = <i>E</i>/<i>h</i> = <i>γmc</i>²/<i>h</i>. The larger the momentum, the shorter the wave: for a "
-    "slow electron it is about the size of an atom, for a 1 kg object far too short ever to be seen.</p>",
-    "<p>A photon has no rest mass and always moves at <i>c</i>. Its energy and momentum follow from its "
-    "frequency: <i>E</i> = <i>hf</i> and <i>p</i> = <i>E</i>/<i>c</i> = <i>h</i>/λ, with λ = <i>c</i>/<i>f</i>. "
-    "It has no classic momentum or kinetic energy (N/A).</p>",
-    ("<p>Choose an object and a graph, move the speed slider or type a speed such as 0.999, and compare the "
-     "readouts.</p>"),
-};
-
 QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // A graph's title and left axis as its catalogue row gives them.
@@ -901,10 +877,7 @@ void TFrameRelativisticMomentum::buildTools()
     // The explanation inside the program, over the chart area.
     m_explanation = new aurivel::toolkit::ExplanationPanel(this);
     m_explanation->setTitle(Tr(QStringLiteral("Relativistic momentum and energy")));
-    QString html;
-    for (const char* paragraph : ExplanationParagraphs)
-        html += Tr(QString::fromUtf8(paragraph));
-    m_explanation->setHtml(html);
+    m_explanation->setExplanation(QStringLiteral("momentum"));
     m_explanation->setDocumentPath(QString::fromLatin1(ExplanationDocument));
     placeExplanation();
 

@@ -178,24 +178,6 @@ bool SameState(const LabState& a, const LabState& b)
     return a.Scene == b.Scene && a.View == b.View && a.Time == b.Time && a.Show == b.Show;
 }
 
-const QString ExplanationHtml = QStringLiteral(
-    "<p>The lab shows a <b>scene</b> of events, bodies, rods and light signals in one space dimension, in "
-    "units with <i>c</i> = 1: <i>ct</i> and <i>x</i> share one length unit. A frame moving at "
-    "<i>β</i> = tanh <i>ψ</i> gives an event the coordinates</p>"
-    "<p align=center><i>ct</i>′ = cosh <i>ψ</i> · <i>ct</i> − sinh <i>ψ</i> · <i>x</i>,&nbsp;&nbsp; "
-    "<i>x</i>′ = −sinh <i>ψ</i> · <i>ct</i> + cosh <i>ψ</i> · <i>x</i>.</p>"
-    "<p>A body's leg of constant proper acceleration <i>α</i> is exact in closed form: after proper time "
-    "<i>s</i> its rapidity is <i>φ</i>₀ + <i>αs</i>. Every clock reading, every meeting of a light signal with "
-    "a body and every crossing of a light cone is solved from these forms, never by stepping in time.</p>"
-    "<p>Choose a scenario and read its note. <b>View from</b> shows the same scene from S, from S′, from a "
-    "rod's rest frame or from a body's rest frame at its current proper time: the change is animated through "
-    "the rapidity, so every picture on the way is a real frame; the interval "
-    "Δ<i>s</i>² = −Δ(<i>ct</i>)² + Δ<i>x</i>² and every proper time stay the same. Drag an event, or reach it "
-    "with Tab and move it with the arrow keys (0.01, with Shift 0.1). Select rows of the objects table to see "
-    "a body's velocity, γ and clock, or the interval between two events; type a new ct, x or β into the "
-    "boxes below the table. The wheel or + and − zoom the diagram, a drag on empty space pans it, 0 fits "
-    "the scene again.</p>");
-
 }  // namespace
 
 QStringList ScenarioFiles()
@@ -230,7 +212,7 @@ SpacetimeLabScreen::SpacetimeLabScreen(QObject* owner) : SimulationFrame(owner, 
     m_explanation = new toolkit::ExplanationPanel(this);
     m_explanation->setObjectName(QStringLiteral("explanationPanel"));
     m_explanation->setTitle(QStringLiteral("The spacetime lab: worldlines, light signals, clocks and frames"));
-    m_explanation->setHtml(Tr(ExplanationHtml));
+    m_explanation->setExplanation(QStringLiteral("spacetime"));
     m_explanation->hide();
 
     // The first scenario, seen from S.

@@ -4,6 +4,7 @@
 #include "toolkit/SpeedButton.h"
 #include "toolkit/Translation.h"
 
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QTextBrowser>
@@ -17,6 +18,17 @@ namespace {
 constexpr int Margin = 12;
 constexpr int CloseSize = 48;
 }  // namespace
+
+QString ExplanationHtml(const QString& simulation, const QString& language)
+{
+    const QString folder = QStringLiteral(":/explanations/%1/").arg(simulation);
+    QFile file(folder + QStringLiteral("explanation_%1.html").arg(language));
+    if (language == QLatin1String("en") || !file.exists())
+        file.setFileName(folder + QStringLiteral("explanation.html"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.readAll());
+}
 
 ExplanationPanel::ExplanationPanel(QWidget* parent) : QFrame(parent)
 {
@@ -90,6 +102,12 @@ void ExplanationPanel::setHtml(const QString& html)
     showBody();
 }
 
+void ExplanationPanel::setExplanation(const QString& simulation)
+{
+    m_explanation = simulation;
+    setHtml(ExplanationHtml(simulation, CurrentLanguage()));
+}
+
 void ExplanationPanel::setDocumentPath(const QString& path)
 {
     m_documentPath = path;
@@ -99,7 +117,8 @@ void ExplanationPanel::setDocumentPath(const QString& path)
 void ExplanationPanel::showBody()
 {
     QString body = m_html;
-    const QUrl address = WebDocumentAddress(m_documentPath);
+    // Without a document of its own the panel links none (not the website).
+    const QUrl address = m_documentPath.isEmpty() ? QUrl() : WebDocumentAddress(m_documentPath);
     if (!address.isEmpty()) {
         const QString shown = address.toString().toHtmlEscaped();
         body += QStringLiteral("<p>%1<br><a href=\"%2\">%2</a></p>")

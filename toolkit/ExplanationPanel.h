@@ -8,6 +8,11 @@
 // on the website names it (setDocumentPath): the panel then ends with a
 // link to it, and openDocument() opens it, or, when the address cannot be
 // opened, says so at the panel's top and shows the panel instead.
+//
+// The text is an HTML file beside the screen's sources, compiled into the
+// program (cmake/AddSimulation.cmake): explanation.html in English, the
+// designed text, and explanation_de.html, explanation_nl.html translated
+// whole, formulas included.
 #pragma once
 
 #include <QFrame>
@@ -19,10 +24,17 @@ namespace aurivel::toolkit {
 
 class SpeedButton;
 
+// The explanation of the simulation in the folder `simulation` in
+// `language`: its explanation_<language>.html, or its English
+// explanation.html for "en" and for a language it has no file in. Empty
+// when the simulation has no explanation in the program.
+QString ExplanationHtml(const QString& simulation, const QString& language);
+
 class ExplanationPanel : public QFrame {
     Q_OBJECT
     Q_PROPERTY(QString title READ title WRITE setTitle)
     Q_PROPERTY(QString html READ html WRITE setHtml)
+    Q_PROPERTY(QString explanation READ explanation WRITE setExplanation)
     Q_PROPERTY(QString notice READ notice)
 
 public:
@@ -32,6 +44,11 @@ public:
     void setTitle(const QString& title);
     QString html() const { return m_html; }
     void setHtml(const QString& html);
+
+    // Shows the explanation of the simulation in the folder `simulation`,
+    // in the language in use (ExplanationHtml).
+    QString explanation() const { return m_explanation; }
+    void setExplanation(const QString& simulation);
 
     // The panel's plain text, as a reader would copy it.
     QString plainText() const;
@@ -67,6 +84,7 @@ private:
     QTextBrowser* m_text;
     SpeedButton* m_closeButton;
     QString m_html;
+    QString m_explanation;
     QString m_documentPath;
 };
 

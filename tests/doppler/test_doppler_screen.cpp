@@ -9,7 +9,6 @@
 #include "toolkit/Chart.h"
 #include "toolkit/ScreenHistory.h"
 #include "toolkit/TrackBar.h"
-#include "toolkit/Translation.h"
 #include "toolkit/ViewExport.h"
 #include "tests/support/ScreenFixture.h"
 
@@ -144,8 +143,6 @@ private slots:
     void resizeRule_data();
     void resizeRule();
     void explanationPanel();
-    void explanationTranslated_data();
-    void explanationTranslated();
     void handlersByName_data();
     void handlersByName();
     void undoRedoReset();
@@ -814,28 +811,6 @@ void DopplerScreenTest::explanationPanel()
     button->click();
     QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : panel, Qt::Key_Escape);
     QVERIFY(!panel->isVisible());
-}
-
-// The explanation's body in German and Dutch, with its formulas as they are.
-void DopplerScreenTest::explanationTranslated_data()
-{
-    QTest::addColumn<QString>("language");
-    QTest::addColumn<QString>("phrase");
-    QTest::newRow("German") << "de" << "umgekehrter Reihenfolge";
-    QTest::newRow("Dutch") << "nl" << "omgekeerde";
-}
-
-void DopplerScreenTest::explanationTranslated()
-{
-    QFETCH(QString, language);
-    QFETCH(QString, phrase);
-    QVERIFY(aurivel::toolkit::UseLanguage(language));
-    const auto english = qScopeGuard([] { aurivel::toolkit::UseLanguage(QStringLiteral("en")); });
-    Screen screen;
-    const QString text = screen.get("explanationPanel")->property("html").toString();
-    QVERIFY2(text.contains(phrase), qPrintable(text.left(300)));
-    QVERIFY(text.contains(QStringLiteral("arcsin(1/|β|)")));
-    QVERIFY(!text.contains(QStringLiteral("Using the screen")));
 }
 
 void DopplerScreenTest::handlersByName_data()

@@ -1,28 +1,23 @@
 // The hyperbolic screen's teaching tools through its controls: undo, redo
 // and reset (the active view's toggle included), typed values for both
 // rapidities and E with their messages under the field, the boost diagram
-// saved and copied, the readouts copied, the explanation in German and
-// Dutch.
+// saved and copied, the readouts copied.
 #include "hyperbolic/HyperbolicScreen.h"
-#include "toolkit/ExplanationPanel.h"
 #include "toolkit/PlotGrid.h"
 #include "toolkit/ScreenHistory.h"
 #include "toolkit/SelectionPoint.h"
 #include "toolkit/TrackBar.h"
-#include "toolkit/Translation.h"
 #include "toolkit/ViewExport.h"
+#include "tests/support/SavedImage.h"
 #include "tests/support/ScreenFixture.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QSvgRenderer>
-#include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
 
@@ -87,8 +82,6 @@ private slots:
     void savedImage_data();
     void savedImage();
     void copiedImageAndValues();
-    void explanationTranslated_data();
-    void explanationTranslated();
 };
 
 // Each change is one step, a drag of E one step, the toggle one step; undo
@@ -197,48 +190,27 @@ void HyperbolicToolsTest::typedValues()
     QCOMPARE(screen.frame->history()->undoAction()->isEnabled(), reason.isEmpty());
 }
 
-void HyperbolicToolsTest::savedImage_data()
-{
-    QTest::addColumn<QString>("file");
-    QTest::addColumn<int>("scale");
-    QTest::newRow("PNG") << "diagram.png" << 1;
-    QTest::newRow("PNG, twice the size") << "diagram.png" << 2;
-    QTest::newRow("SVG") << "diagram.svg" << 1;
-}
+void HyperbolicToolsTest::savedImage_data() { AddSavedImageRows(QStringLiteral("diagram")); }
 
 void HyperbolicToolsTest::savedImage()
 {
     QFETCH(QString, file);
     QFETCH(int, scale);
     Screen screen;
-    QTemporaryDir folder;
-    const QString path = folder.filePath(file);
-    QCOMPARE(screen.frame->viewExport()->saveImage(path, scale), QString());
-    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{file});
-    const QSize plot = screen.get<QWidget>("boostDiagram")->size();
-    if (file.endsWith(".png")) {
-        const QImage image(path);
-        QCOMPARE(image.size(), plot * scale);
-        // The unit hyperbola beside its vertex (0, 1): ct = sqrt(1.01) at x = -0.1.
-        const QPoint on = (screen.frame->toPlot(-0.1, std::sqrt(1.01)) * scale).toPoint();
-        bool grey = false;
-        for (int dy = -scale; dy <= scale; ++dy)
-            for (int dx = -scale; dx <= scale; ++dx) {
-                const QColor c = image.pixelColor(on + QPoint(dx, dy));
-                grey = grey || (c.red() < 0x70 && std::abs(c.red() - c.blue()) < 16);
-            }
-        QVERIFY(grey);
+    QImage image;
+    CheckSavedImage(*screen.frame->viewExport(), file, scale, screen.get<QWidget>("boostDiagram")->size(),
+                    {QStringLiteral("ct′"), QStringLiteral("S′"), QStringLiteral("s²=1"), QStringLiteral("E")}, image);
+    if (image.isNull())
         return;
-    }
-    QSvgRenderer renderer(path);
-    QVERIFY(renderer.isValid());
-    QCOMPARE(renderer.viewBoxF(), QRectF(QPointF(0, 0), plot));
-    QFile svg(path);
-    QVERIFY(svg.open(QIODevice::ReadOnly));
-    const QString content = QString::fromUtf8(svg.readAll());
-    QVERIFY(!content.contains("<image"));  // hyperbolae, axes and labels as vectors
-    for (const QString& label : {QStringLiteral("ct′"), QStringLiteral("S′"), QStringLiteral("s²=1"), QStringLiteral("E")})
-        QVERIFY2(content.contains(QStringLiteral(">%1<").arg(label)), qPrintable(label));
+    // The unit hyperbola beside its vertex (0, 1): ct = sqrt(1.01) at x = -0.1.
+    const QPoint on = (screen.frame->toPlot(-0.1, std::sqrt(1.01)) * scale).toPoint();
+    bool grey = false;
+    for (int dy = -scale; dy <= scale; ++dy)
+        for (int dx = -scale; dx <= scale; ++dx) {
+            const QColor c = image.pixelColor(on + QPoint(dx, dy));
+            grey = grey || (c.red() < 0x70 && std::abs(c.red() - c.blue()) < 16);
+        }
+    QVERIFY(grey);
 }
 
 // The shortcuts copy the diagram and every readout of the start state.
@@ -275,28 +247,6 @@ void HyperbolicToolsTest::copiedImageAndValues()
         "R(θ) row 1\t0.8776\t-0.4794\n"
         "R(θ) row 2\t0.4794\t0.8776\n");
     QCOMPARE(QApplication::clipboard()->text(), expected);
-}
-
-void HyperbolicToolsTest::explanationTranslated_data()
-{
-    QTest::addColumn<QString>("language");
-    QTest::addColumn<QString>("words");
-    QTest::newRow("German") << "de" << QStringLiteral("Drehung der Raumzeit um einen hyperbolischen Winkel");
-    QTest::newRow("Dutch") << "nl" << QStringLiteral("draaiing van de ruimtetijd over een hyperbolische hoek");
-}
-
-void HyperbolicToolsTest::explanationTranslated()
-{
-    QFETCH(QString, language);
-    QFETCH(QString, words);
-    QVERIFY(aurivel::toolkit::UseLanguage(language));
-    const auto back = qScopeGuard([] { aurivel::toolkit::UseLanguage(QStringLiteral("en")); });
-    Screen screen;
-    const QString text = screen.get<aurivel::toolkit::ExplanationPanel>("explanationPanel")->plainText();
-    QVERIFY2(text.contains(words), qPrintable(text.left(200)));
-    QVERIFY(!text.contains(QStringLiteral("rotation of spacetime")));
-    // The formulas stay as they are.
-    QVERIFY(text.contains(QStringLiteral("(β₁ + β₂)/(1 + β₁β₂)")));
 }
 
 QTEST_MAIN(HyperbolicToolsTest)

@@ -4,6 +4,7 @@
 // on screen changes, and a lesson dropped on the window opens.
 #include "app/LessonHost.h"
 #include "app/Unit1.h"
+#include "tests/support/MainWindowWalk.h"
 #include "toolkit/LessonBar.h"
 #include "toolkit/TrackBar.h"
 
@@ -98,13 +99,7 @@ class LessonsInWindowTest : public QObject {
 private slots:
     // The recent lessons are remembered in a settings file of the test's own.
     void initTestCase() { qputenv("XDG_CONFIG_HOME", dir.filePath(QStringLiteral("config")).toUtf8()); }
-    void init()
-    {
-        form = std::make_unique<TForm1>();
-        Form1 = form.get();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    }
+    void init() { ShowMainWindow(form); }
     void cleanup() { form.reset(); }
 
     void roundTrip_data()

@@ -4,17 +4,15 @@
 // copied, and the screen's values copied.
 #include "lorentz/uSRLorentztransformations.h"
 #include "text/NumberText.h"
-#include "toolkit/DocumentOpener.h"
-#include "toolkit/ExplanationPanel.h"
 #include "toolkit/PlotGrid.h"
 #include "toolkit/PlotLabel.h"
 #include "toolkit/ScreenHistory.h"
 #include "toolkit/SelectionPoint.h"
 #include "toolkit/TrackBar.h"
-#include "toolkit/Translation.h"
 #include "toolkit/ViewExport.h"
 #include "tests/support/ShownPixels.h"
 #include "tests/support/UndoModel.h"
+#include "tests/support/SavedImage.h"
 #include "tests/support/ScreenFixture.h"
 
 #include <QApplication>
@@ -23,9 +21,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSvgRenderer>
 #include <QTemporaryDir>
-#include <QTextBrowser>
 #include <QUndoStack>
 #include <QToolButton>
 #include <QtTest>
@@ -169,10 +165,6 @@ private slots:
     void diagramContextMenu();
     void closedWhileTyping();
     void resetTurnsTheGuidesOff();
-    void explanationInsideTheProgram();
-    void explanationTranslated_data();
-    void explanationTranslated();
-    void documentButtonOpensTheWebDocumentOrSaysWhyNot();
     void stepsLeaveNothingStale_data();
     void stepsLeaveNothingStale();
 };
@@ -508,53 +500,21 @@ void LorentzToolsTest::undoRedoAndReset()
 {
     QFETCH(QStringList, steps);
     Screen screen;
-    UndoModel model(screen.readouts());
-    for (const QString& step : steps) {
-        const QStringList word = step.split(' ');
-        const QString verb = word.at(0);
-        if (verb == "undo" || verb == "undoButton") {
-            if (verb == "undo")
-                screen.keys(QKeySequence(QStringLiteral("Ctrl+Z")));
-            else
-                screen.click("undoButton");
-            model.undo();
-        } else if (verb == "redo" || verb == "redoButton") {
-            if (verb == "redo")
-                screen.keys(QKeySequence(QStringLiteral("Ctrl+Shift+Z")));
-            else
-                screen.click("redoButton");
-            model.redo();
-        } else {
-            if (verb == "slide")
-                screen.slide(word.at(1).toInt());
-            else if (verb == "drag")
-                screen.drag(word.at(1).toLatin1().constData(), QPoint(word.at(2).toInt(), word.at(3).toInt()));
-            else if (verb == "type")
-                screen.type(word.at(1).toLatin1().constData(), word.at(2));
-            else if (verb == "key") {
-                screen.get(word.at(1).toLatin1().constData())->setFocus(Qt::TabFocusReason);
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up, Qt::ShiftModifier);
-            } else if (verb == "reset")
-                screen.keys(QKeySequence(QStringLiteral("Ctrl+R")));
-            else if (verb == "resetButton")
-                screen.click("resetButton");
-            model.changed(screen.readouts());
-            if (verb.startsWith("reset"))
-                QCOMPARE(screen.readouts(), model.start());
+    CheckHistory(screen, steps, [&](const QStringList& word) {
+        if (word.at(0) == "slide")
+            screen.slide(word.at(1).toInt());
+        else if (word.at(0) == "drag")
+            screen.drag(word.at(1).toLatin1().constData(), QPoint(word.at(2).toInt(), word.at(3).toInt()));
+        else if (word.at(0) == "type")
+            screen.type(word.at(1).toLatin1().constData(), word.at(2));
+        else if (word.at(0) == "key") {
+            screen.get(word.at(1).toLatin1().constData())->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up, Qt::ShiftModifier);
         }
-        QVERIFY2(screen.readouts() == model.expected(), qPrintable(step));
-        QCOMPARE(screen.frame->history()->stack()->index(), model.index());
-    }
+    });
 }
 
-void LorentzToolsTest::savedImage_data()
-{
-    QTest::addColumn<QString>("file");
-    QTest::addColumn<int>("scale");
-    QTest::newRow("PNG") << "diagram.png" << 1;
-    QTest::newRow("PNG, twice the size") << "diagram.png" << 2;
-    QTest::newRow("SVG") << "diagram.svg" << 1;
-}
+void LorentzToolsTest::savedImage_data() { AddSavedImageRows(QStringLiteral("diagram")); }
 
 void LorentzToolsTest::savedImage()
 {
@@ -563,32 +523,17 @@ void LorentzToolsTest::savedImage()
     Screen screen;
     screen.click("hyperbolaeToggle");
     screen.click("projectionLinesToggle");
-    QTemporaryDir folder;
-    const QString path = folder.filePath(file);
-    QCOMPARE(screen.frame->viewExport()->saveImage(path, scale), QString());
-    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{file});
     // The plot and the labels beside and above it ("S", "S′", the regions).
     const QRect area = screen.frame->diagramPictureArea();
     QVERIFY(area.contains(QRect(QPoint(0, 0), screen.plot()->size())));
-    const QSize plot = area.size();
-    if (file.endsWith(".png")) {
-        const QImage image(path);
-        QCOMPARE(image.size(), plot * scale);
-        // The hyperbola through P crosses the x axis at x = -√3.
-        const QPoint crossing = ((screen.pixel(-std::sqrt(3.0), 0) - area.topLeft()) * scale).toPoint();
-        QVERIFY(image.pixelColor(crossing) != QColor(Qt::white));
+    QImage image;
+    CheckSavedImage(*screen.frame->viewExport(), file, scale, area.size(),
+                    {QStringLiteral("ct′"), QStringLiteral("x′=1"), QStringLiteral("P"), QStringLiteral("Q")}, image);
+    if (image.isNull())
         return;
-    }
-    QSvgRenderer renderer(path);
-    QVERIFY(renderer.isValid());
-    QCOMPARE(renderer.viewBoxF(), QRectF(QPointF(0, 0), plot));
-    QFile svg(path);
-    QVERIFY(svg.open(QIODevice::ReadOnly));
-    const QString content = QString::fromUtf8(svg.readAll());
-    QVERIFY(!content.contains("<image"));  // grid, lines and labels as vectors
-    QVERIFY(content.count("<polyline") + content.count("<path") >= 10);
-    for (const QString& label : {QStringLiteral("ct′"), QStringLiteral("x′=1"), QStringLiteral("P"), QStringLiteral("Q")})
-        QVERIFY2(content.contains(QStringLiteral(">%1<").arg(label)), qPrintable(label));
+    // The hyperbola through P crosses the x axis at x = -√3.
+    const QPoint crossing = ((screen.pixel(-std::sqrt(3.0), 0) - area.topLeft()) * scale).toPoint();
+    QVERIFY(image.pixelColor(crossing) != QColor(Qt::white));
 }
 
 void LorentzToolsTest::exportedLabelsWhole_data()
@@ -734,91 +679,6 @@ void LorentzToolsTest::resetTurnsTheGuidesOff()
     QVERIFY(screen.frame->hyperbola(0).isEmpty() && screen.frame->hyperbola(1).isEmpty());
     QVERIFY(screen.frame->projectionLine(0, 0).isNull());
     QCOMPARE(screen.text("Edit4"), QStringLiteral(" v = 0.20 c"));
-}
-
-// F1 shows the explanation inside the program, offline; its link is the
-// web document, which only the link and the document button open.
-void LorentzToolsTest::explanationInsideTheProgram()
-{
-    QList<QUrl> opened;
-    const auto previous = aurivel::toolkit::setCheckedUrlOpener([&](const QUrl& url) {
-        opened << url;
-        return true;
-    });
-    Screen screen;
-    auto* panel = screen.frame->findChild<aurivel::toolkit::ExplanationPanel*>();
-    QVERIFY(panel && !panel->isVisible());
-    screen.frame->ShowExplanation();
-    QVERIFY(panel->isVisible());
-    QCOMPARE(panel->title(), QStringLiteral("Lorentz transformations in the Minkowski spacetime"));
-    const QString text = panel->plainText();
-    for (const QString& formula : {QStringLiteral("x′ = γ (x − β ct)"), QStringLiteral("ct′ = γ (ct − β x)"),
-                                   QStringLiteral("γ = 1/√(1 − β²)"), QStringLiteral("Δs² = −(cΔt)² + Δx²")})
-        QVERIFY2(text.contains(formula), qPrintable(formula));
-    const QString address =
-        aurivel::WebsiteBaseAddress() + "/wp-content/uploads/2026/12/SRLorentzTransformationsInMinkowskiSpaceTime.pdf";
-    QVERIFY(text.contains(address));
-    QVERIFY(opened.isEmpty());
-    emit panel->findChild<QTextBrowser*>()->anchorClicked(QUrl(address));
-    QCOMPARE(opened, QList<QUrl>{QUrl(address)});
-    // The panel lies over the diagram, beside the left column.
-    QVERIFY(panel->geometry().left() >= screen.get("Panel4")->geometry().right());
-    QVERIFY(screen.frame->rect().contains(panel->geometry()));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    QVERIFY(!panel->isVisible());
-    aurivel::toolkit::setCheckedUrlOpener(previous);
-}
-
-// The explanation in German and Dutch, every paragraph.
-void LorentzToolsTest::explanationTranslated_data()
-{
-    QTest::addColumn<QString>("language");
-    QTest::addColumn<QString>("title");
-    QTest::addColumn<QString>("opening");
-    QTest::newRow("German") << "de" << QStringLiteral("Lorentz-Transformationen in der Minkowski-Raumzeit") << QStringLiteral("Zwei Beobachter beschreiben dieselben Ereignisse");
-    QTest::newRow("Dutch") << "nl" << QStringLiteral("Lorentztransformaties in de Minkowski-ruimtetijd") << QStringLiteral("Twee waarnemers beschrijven dezelfde gebeurtenissen");
-}
-
-void LorentzToolsTest::explanationTranslated()
-{
-    QFETCH(QString, language);
-    QFETCH(QString, title);
-    QFETCH(QString, opening);
-    aurivel::toolkit::UseLanguage(language);
-    Screen screen;
-    aurivel::toolkit::UseLanguage(QStringLiteral("en"));
-    auto* panel = screen.frame->findChild<aurivel::toolkit::ExplanationPanel*>();
-    QCOMPARE(panel->title(), title);
-    const QString text = panel->plainText();
-    QVERIFY(text.startsWith(opening));
-    for (const char* english : {"Two observers describe", "The Lorentz transformation takes", "In the Minkowski diagram the axes", "The squared spacetime interval", "The hyperbolae through P and Q", "The full text, with figures"})
-        QVERIFY2(!text.contains(QLatin1String(english)), english);
-}
-
-void LorentzToolsTest::documentButtonOpensTheWebDocumentOrSaysWhyNot()
-{
-    bool taken = true;
-    QList<QUrl> opened;
-    const auto previous = aurivel::toolkit::setCheckedUrlOpener([&](const QUrl& url) {
-        opened << url;
-        return taken;
-    });
-    Screen screen;
-    auto* panel = screen.frame->findChild<aurivel::toolkit::ExplanationPanel*>();
-    QTest::mouseClick(screen.frame->documentButton(), Qt::LeftButton);
-    QCOMPARE(opened.size(), 1);
-    QVERIFY(!panel->isVisible());
-    taken = false;  // no browser: said on screen, and the panel offered
-    QTest::mouseClick(screen.frame->documentButton(), Qt::LeftButton);
-    QCOMPARE(opened.size(), 2);
-    QVERIFY(panel->isVisible());
-    QVERIFY2(panel->notice().contains(opened.last().toString()), qPrintable(panel->notice()));
-    QVERIFY(panel->findChild<QLabel*>(QStringLiteral("explanationNotice"))->isVisible());
-    // Closed and opened again by F1: no notice left.
-    panel->close();
-    screen.frame->ShowExplanation();
-    QCOMPARE(panel->notice(), QString());
-    aurivel::toolkit::setCheckedUrlOpener(previous);
 }
 
 void LorentzToolsTest::stepsLeaveNothingStale_data()

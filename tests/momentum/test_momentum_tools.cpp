@@ -3,25 +3,19 @@
 // menu, its image saved and copied; the screen's values copied.
 #include "momentum/uSRRelativisticMomentum.h"
 #include "toolkit/Chart.h"
-#include "toolkit/DocumentOpener.h"
-#include "toolkit/ExplanationPanel.h"
 #include "toolkit/ScreenHistory.h"
 #include "toolkit/TrackBar.h"
-#include "toolkit/Translation.h"
 #include "toolkit/ViewExport.h"
 #include "tests/support/UndoModel.h"
+#include "tests/support/SavedImage.h"
 #include "tests/support/ScreenFixture.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
-#include <QSvgRenderer>
-#include <QTemporaryDir>
-#include <QTextBrowser>
 #include <QToolButton>
 #include <QUndoStack>
 #include <QtTest>
@@ -99,10 +93,6 @@ private slots:
     void typedSpeed_data();
     void typedSpeed();
     void resetHidesTheConversionBoxes();
-    void explanationInsideTheProgram();
-    void explanationTranslated_data();
-    void explanationTranslated();
-    void documentButtonOpensTheWebDocumentOrSaysWhyNot();
 };
 
 void MomentumToolsTest::undoRedoAndReset_data()
@@ -132,34 +122,14 @@ void MomentumToolsTest::undoRedoAndReset()
 {
     QFETCH(QStringList, steps);
     Screen screen;
-    UndoModel model(screen.readouts());
-    for (const QString& step : steps) {
-        const QStringList word = step.split(' ');
-        const QString verb = word.at(0);
-        if (verb == "undo" || verb == "undoButton") {
-            verb == "undo" ? screen.keys("Ctrl+Z") : screen.click("undoButton");
-            model.undo();
-        } else if (verb == "redo" || verb == "redoButton") {
-            verb == "redo" ? screen.keys("Ctrl+Shift+Z") : screen.click("redoButton");
-            model.redo();
-        } else {
-            if (verb == "click")
-                screen.click(word.at(1).toLatin1().constData());
-            else if (verb == "slide")
-                screen.slide(word.at(1).toLatin1().constData(), word.at(2).toInt());
-            else if (verb == "type")
-                screen.typeSpeed(word.at(1));
-            else if (verb == "reset")
-                screen.keys("Ctrl+R");
-            else if (verb == "resetButton")
-                screen.click("resetButton");
-            model.changed(screen.readouts());
-            if (verb.startsWith("reset"))
-                QCOMPARE(screen.readouts(), model.start());
-        }
-        QCOMPARE(screen.readouts(), model.expected());
-        QCOMPARE(screen.frame->history()->stack()->index(), model.index());
-    }
+    CheckHistory(screen, steps, [&](const QStringList& word) {
+        if (word.at(0) == "click")
+            screen.click(word.at(1).toLatin1().constData());
+        else if (word.at(0) == "slide")
+            screen.slide(word.at(1).toLatin1().constData(), word.at(2).toInt());
+        else if (word.at(0) == "type")
+            screen.typeSpeed(word.at(1));
+    });
 }
 
 void MomentumToolsTest::rightClickOnAChartOpensTheMenuRightDragScrolls()
@@ -210,36 +180,22 @@ void MomentumToolsTest::savedImage()
     Screen screen;
     screen.click(object.toLatin1().constData());
     Chart* chart = screen.shownChart();
-    QTemporaryDir folder;
-    const QString path = folder.filePath(file);
-    QCOMPARE(screen.frame->viewExport()->saveImage(path, scale), QString());
-    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{file});
-    if (file.endsWith(".png")) {
-        const QImage image(path);
-        QCOMPARE(image.size(), chart->size() * scale);
-        // The title's crimson shows in the top rows, as on the screen.
-        const auto crimsonRows = [](const QImage& picture, int rows) {
-            int found = 0;
-            for (int y = 0; y < rows; ++y)
-                for (int x = 0; x < picture.width(); ++x) {
-                    const QColor c = picture.pixelColor(x, y);
-                    found += c.red() > 150 && c.green() < 100 && c.blue() < 110;
-                }
-            return found;
-        };
-        QVERIFY(crimsonRows(image, 30 * scale) > 0);
-        QVERIFY(crimsonRows(chart->grab().toImage(), 30) > 0);
+    QImage image;
+    CheckSavedImage(*screen.frame->viewExport(), file, scale, chart->size(), {chart->title()}, image);
+    if (image.isNull())
         return;
-    }
-    QSvgRenderer renderer(path);
-    QVERIFY(renderer.isValid());
-    QCOMPARE(renderer.viewBoxF(), QRectF(QPointF(0, 0), chart->size()));
-    QFile svg(path);
-    QVERIFY(svg.open(QIODevice::ReadOnly));
-    const QString content = QString::fromUtf8(svg.readAll());
-    QVERIFY(!content.contains("<image"));
-    QVERIFY(content.contains(chart->title().toHtmlEscaped()));
-    QVERIFY(content.count("<polyline") + content.count("<path") >= 10);
+    // The title's crimson shows in the top rows, as on the screen.
+    const auto crimsonRows = [](const QImage& picture, int rows) {
+        int found = 0;
+        for (int y = 0; y < rows; ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                const QColor c = picture.pixelColor(x, y);
+                found += c.red() > 150 && c.green() < 100 && c.blue() < 110;
+            }
+        return found;
+    };
+    QVERIFY(crimsonRows(image, 30 * scale) > 0);
+    QVERIFY(crimsonRows(chart->grab().toImage(), 30) > 0);
 }
 
 void MomentumToolsTest::copiedImageAndValues()
@@ -344,86 +300,6 @@ void MomentumToolsTest::resetHidesTheConversionBoxes()
     QVERIFY(!screen.get("GroupBox4")->isVisible());
     QVERIFY(!screen.get("GroupBox2")->isVisible());
     QCOMPARE(screen.get<QLineEdit>("Edit4")->text(), QStringLiteral("0.95 c"));
-}
-
-// F1 shows the explanation inside the program, offline; its link is the
-// web document, which only the link and the document button open.
-void MomentumToolsTest::explanationInsideTheProgram()
-{
-    QList<QUrl> opened;
-    const auto previous = aurivel::toolkit::setCheckedUrlOpener([&](const QUrl& url) {
-        opened << url;
-        return true;
-    });
-    Screen screen;
-    auto* panel = screen.frame->findChild<aurivel::toolkit::ExplanationPanel*>();
-    QVERIFY(panel && !panel->isVisible());
-    screen.frame->ShowExplanation();
-    QVERIFY(panel->isVisible());
-    QCOMPARE(panel->title(), QStringLiteral("Relativistic momentum and energy"));
-    const QString text = panel->plainText();
-    for (const QString& formula : {QStringLiteral("p = γmv"), QStringLiteral("Ek = (γ − 1) mc²"),
-                                   QStringLiteral("E² = (pc)² + (mc²)²"), QStringLiteral("λ = h/p")})
-        QVERIFY2(text.contains(formula), qPrintable(formula));
-    const QString address = aurivel::WebsiteBaseAddress() + "/wp-content/uploads/2026/12/SRRelativisticMomentumAndEnergy.pdf";
-    QVERIFY(text.contains(address));
-    QVERIFY(opened.isEmpty());
-    // The panel's link opens the document.
-    auto* browser = panel->findChild<QTextBrowser*>();
-    emit browser->anchorClicked(QUrl(address));
-    QCOMPARE(opened, QList<QUrl>{QUrl(address)});
-    // F1 again, or Esc in the panel, closes it.
-    screen.frame->ShowExplanation();
-    QVERIFY(!panel->isVisible());
-    aurivel::toolkit::setCheckedUrlOpener(previous);
-}
-
-// The explanation in German and Dutch, every paragraph.
-void MomentumToolsTest::explanationTranslated_data()
-{
-    QTest::addColumn<QString>("language");
-    QTest::addColumn<QString>("title");
-    QTest::addColumn<QString>("opening");
-    QTest::newRow("German") << "de" << QStringLiteral("Relativistischer Impuls und Energie") << QStringLiteral("Ein Körper der Ruhemasse");
-    QTest::newRow("Dutch") << "nl" << QStringLiteral("Relativistische impuls en energie") << QStringLiteral("Een voorwerp met rustmassa");
-}
-
-void MomentumToolsTest::explanationTranslated()
-{
-    QFETCH(QString, language);
-    QFETCH(QString, title);
-    QFETCH(QString, opening);
-    aurivel::toolkit::UseLanguage(language);
-    Screen screen;
-    aurivel::toolkit::UseLanguage(QStringLiteral("en"));
-    auto* panel = screen.frame->findChild<aurivel::toolkit::ExplanationPanel*>();
-    QCOMPARE(panel->title(), title);
-    const QString text = panel->plainText();
-    QVERIFY(text.startsWith(opening));
-    for (const char* english : {"An object of rest mass", "At low speeds the two agree", "The total energy of the object", "After de Broglie every object", "A photon has no rest mass", "Choose an object and a graph", "The full text, with figures"})
-        QVERIFY2(!text.contains(QLatin1String(english)), english);
-}
-
-void MomentumToolsTest::documentButtonOpensTheWebDocumentOrSaysWhyNot()
-{
-    bool taken = true;
-    QList<QUrl> opened;
-    const auto previous = aurivel::toolkit::setCheckedUrlOpener([&](const QUrl& url) {
-        opened << url;
-        return taken;
-    });
-    Screen screen;
-    auto* panel = screen.frame->findChild<aurivel::toolkit::ExplanationPanel*>();
-    QTest::mouseClick(screen.frame->documentButton(), Qt::LeftButton);
-    QCOMPARE(opened.size(), 1);
-    QVERIFY(!panel->isVisible());
-    taken = false;  // no browser: said on screen, and the panel offered
-    QTest::mouseClick(screen.frame->documentButton(), Qt::LeftButton);
-    QCOMPARE(opened.size(), 2);
-    QVERIFY(panel->isVisible());
-    QVERIFY2(panel->notice().contains(opened.last().toString()), qPrintable(panel->notice()));
-    QVERIFY(panel->findChild<QLabel*>(QStringLiteral("explanationNotice"))->isVisible());
-    aurivel::toolkit::setCheckedUrlOpener(previous);
 }
 
 QTEST_MAIN(MomentumToolsTest)

@@ -3,6 +3,7 @@
 // the menu rows). Each control a student can reach with the keyboard or read
 // a value from has a name, unique on its screen; sliders tell their value.
 #include "app/Unit1.h"
+#include "tests/support/MainWindowWalk.h"
 #include "toolkit/TrackBar.h"
 
 #include <QAccessible>
@@ -49,20 +50,10 @@ class AccessibilityTest : public QObject {
         return found;
     }
 
-    static void report(const QStringList& found)
-    {
-        for (const QString& line : found)
-            qWarning().noquote() << line;
-        QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1 problems (listed above)").arg(found.size())));
-    }
+    static void report(const QStringList& found) { ReportProblems(found, QStringLiteral("problems")); }
 
 private slots:
-    void init()
-    {
-        form = std::make_unique<TForm1>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    }
+    void init() { ShowMainWindow(form); }
     void cleanup() { form.reset(); }
 
     void homeScreenAndInformationPanel()
@@ -75,20 +66,15 @@ private slots:
 
     void everySimulationTheMenuOpens()
     {
-        QStringList found;
-        int opened = 0;
+        // Every row reads its text, those of simulations still to come too.
         for (aurivel::ListBoxItem* row : form->ListBox2->findChildren<aurivel::ListBoxItem*>()) {
-            if (row->isGroupHeader())
-                continue;
-            QCOMPARE(QAccessible::queryAccessibleInterface(row)->text(QAccessible::Name), row->text().trimmed());
-            QTest::mouseClick(row, Qt::LeftButton, {}, row->rect().center());
-            auto* screen = qobject_cast<QWidget*>(form->activeSimulation());
-            if (!screen)
-                continue;
-            ++opened;
-            found << problems(form.get(), screen->objectName());
-            form->SpeedButton2Click();
+            if (!row->isGroupHeader())
+                QCOMPARE(QAccessible::queryAccessibleInterface(row)->text(QAccessible::Name), row->text().trimmed());
         }
+        QStringList found;
+        const int opened = ForEachSimulation(*form, [&](QWidget* screen) {
+            found << problems(form.get(), screen->objectName());
+        });
         QVERIFY(opened >= 2);
         report(found);
     }

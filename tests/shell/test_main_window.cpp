@@ -3,6 +3,7 @@
 #include "Settings.h"
 #include "app/DisplayScale.h"
 #include "app/Unit1.h"
+#include "tests/support/MainWindowWalk.h"
 #include "toolkit/DocumentOpener.h"
 
 #include "tests/support/SoakScale.h"
@@ -79,13 +80,7 @@ class MainWindowTest : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        form = std::make_unique<TForm1>();
-        Form1 = form.get();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    }
+    void init() { ShowMainWindow(form); }
     void cleanup() { form.reset(); }
 
     void windowAtStart()

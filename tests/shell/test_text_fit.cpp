@@ -6,6 +6,7 @@
 // room its control gives it, and no text-bearing control is cut by the edge
 // of the control that holds it. Run at scale factor 1 and 2.
 #include "app/Unit1.h"
+#include "tests/support/MainWindowWalk.h"
 #include "toolkit/TextFit.h"
 #include "toolkit/TrackBar.h"
 
@@ -49,21 +50,10 @@ class TextFitTest : public QObject {
         return clipped;
     }
 
-    static void report(QStringList clipped)
-    {
-        clipped.removeDuplicates();
-        for (const QString& line : clipped)
-            qWarning().noquote() << line;
-        QVERIFY2(clipped.isEmpty(), qPrintable(QStringLiteral("%1 texts are cut (listed above)").arg(clipped.size())));
-    }
+    static void report(const QStringList& clipped) { ReportProblems(clipped, QStringLiteral("texts are cut")); }
 
 private slots:
-    void init()
-    {
-        form = std::make_unique<TForm1>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    }
+    void init() { ShowMainWindow(form); }
     void cleanup() { form.reset(); }
 
     void homeScreenAndInformationPanel()
@@ -78,16 +68,7 @@ private slots:
     void everySimulationTheMenuOpens()
     {
         QStringList clipped;
-        int opened = 0;
-        const auto rows = form->ListBox2->findChildren<aurivel::ListBoxItem*>();
-        for (aurivel::ListBoxItem* row : rows) {
-            if (row->isGroupHeader())
-                continue;
-            QTest::mouseClick(row, Qt::LeftButton, {}, row->rect().center());
-            QWidget* screen = qobject_cast<QWidget*>(form->activeSimulation());
-            if (!screen)
-                continue;  // a row without a simulation yet
-            ++opened;
+        const int opened = ForEachSimulation(*form, [&](QWidget* screen) {
             const QString name = screen->objectName();
             clipped << clippedTexts(form.get(), name);
             for (auto* slider : screen->findChildren<aurivel::toolkit::TrackBar*>()) {
@@ -113,8 +94,7 @@ private slots:
                     button->click();
                 }
             }
-            form->SpeedButton2->click();
-        }
+        });
         QVERIFY(opened >= 2);
         report(clipped);
     }

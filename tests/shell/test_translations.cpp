@@ -7,6 +7,7 @@
 // found, one a line, for keeping the Linguist files complete.
 #include "app/AboutDialog.h"
 #include "app/Unit1.h"
+#include "tests/support/MainWindowWalk.h"
 #include "toolkit/ExplanationPanel.h"
 #include "toolkit/TextFit.h"
 #include "toolkit/TrackBar.h"
@@ -58,13 +59,7 @@ Walk WalkProgram(const QString& language)
     form.SpeedButton1Click();
     Read(&form, QStringLiteral("information panel"), walk);
     form.SpeedButton3Click();
-    for (aurivel::ListBoxItem* row : form.ListBox2->findChildren<aurivel::ListBoxItem*>()) {
-        if (row->isGroupHeader())
-            continue;
-        QTest::mouseClick(row, Qt::LeftButton, {}, row->rect().center());
-        auto* screen = qobject_cast<QWidget*>(form.activeSimulation());
-        if (!screen)
-            continue;
+    ForEachSimulation(form, [&](QWidget* screen) {
         const QString name = screen->objectName();
         Read(&form, name, walk);
         for (QRadioButton* radio : screen->findChildren<QRadioButton*>()) {
@@ -86,8 +81,7 @@ Walk WalkProgram(const QString& language)
             form.ShowDocument();
             Read(&form, name + QStringLiteral(", explanation"), walk);
         }
-        form.SpeedButton2Click();
-    }
+    });
     aurivel::toolkit::UseLanguage(QStringLiteral("en"));
     return walk;
 }

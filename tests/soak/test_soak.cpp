@@ -34,6 +34,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -117,6 +118,7 @@ private:
     void checkHyperbolicReadouts();
     void checkLabReadouts();
     void sweep(const char* sliderName, void (SoakTest::*check)());
+    void takeSteps(int count, void (SoakTest::*check)(), const std::function<void()>& step);
     void dragAlongRaster(const char* plotName, const char* handle, bool rowsDownwards, void (SoakTest::*check)());
 
     std::unique_ptr<TForm1> m_window;
@@ -370,6 +372,25 @@ void SoakTest::sweep(const char* sliderName, void (SoakTest::*check)())
     (this->*check)();
 }
 
+// `count` steps (fewer at a smaller scale), each followed by `check`, then
+// back to the home screen; the first failure ends them.
+void SoakTest::takeSteps(int count, void (SoakTest::*check)(), const std::function<void()>& step)
+{
+    const int steps = scaled(count);
+    for (int i = 0; i < steps; ++i) {
+        step();
+        if (QTest::currentTestFailed())
+            return;
+        (this->*check)();
+        if (QTest::currentTestFailed())
+            return;
+        if (i % 100 == 0)
+            QCoreApplication::processEvents();
+    }
+    back();
+    checkNoErrorBox();
+}
+
 void SoakTest::lorentzSliderSweep()
 {
     if (!open("ListBoxItem23Click"))
@@ -444,8 +465,7 @@ void SoakTest::lorentzRandomToolSteps()
     const char* typed[] = {"0.5", "-1.25", "3", "abc", "", "INF", "NAN", "1e400", "-0.99", "9", "0.03", "2.5e-1"};
     const char* buttons[] = {"undoButton", "redoButton", "resetButton", "hyperbolaeToggle", "projectionLinesToggle"};
     const Qt::Key arrows[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down};
-    const int steps = scaled(3000);
-    for (int i = 0; i < steps; ++i) {
+    takeSteps(3000, &SoakTest::checkLorentzReadouts, [&] {
         const int action = m_historyRandom.bounded(10);
         if (action < 2) {
             auto* slider = qobject_cast<QWidget*>(control("TrackBar3"));
@@ -468,14 +488,7 @@ void SoakTest::lorentzRandomToolSteps()
             QTest::mouseClick(qobject_cast<QWidget*>(control(buttons[m_historyRandom.bounded(5)])), Qt::LeftButton);
         }
         QVERIFY(frame->isVisible());
-        checkLorentzReadouts();
-        if (QTest::currentTestFailed())
-            return;
-        if (i % 100 == 0)
-            QCoreApplication::processEvents();
-    }
-    back();
-    checkNoErrorBox();
+    });
 }
 
 void SoakTest::momentumSliderSweeps()
@@ -498,8 +511,7 @@ void SoakTest::momentumRandomSelections()
         return;
     const char* objects[] = {"RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4",
                              "RadioButton5", "RadioButton6", "RadioButton7"};
-    const int steps = scaled(10000);
-    for (int i = 0; i < steps; ++i) {
+    takeSteps(10000, &SoakTest::checkMomentumReadouts, [&] {
         const int action = m_random.bounded(12);
         if (action == 11) {  // a typed speed, good or bad
             const char* typed[] = {"0.999", "0.5", "1", "abc", "0.123456", "-1", "1e400", "", "0.9999999"};
@@ -530,15 +542,8 @@ void SoakTest::momentumRandomSelections()
         if (history < 3) {
             const char* buttons[] = {"undoButton", "redoButton", "resetButton"};
             QTest::mouseClick(qobject_cast<QWidget*>(control(buttons[history])), Qt::LeftButton);
-            checkMomentumReadouts();
         }
-        if (QTest::currentTestFailed())
-            return;
-        if (i % 100 == 0)
-            QCoreApplication::processEvents();
-    }
-    back();
-    checkNoErrorBox();
+    });
 }
 
 void SoakTest::dopplerSliderSweeps()
@@ -629,8 +634,7 @@ void SoakTest::dopplerRandomSteps()
     auto* view = qobject_cast<QWidget*>(control("wavesView"));
     const char* buttons[] = {"waveLightRadio", "waveSoundRadio", "wavesViewRadio", "chartsViewRadio", "playPauseButton"};
     const char* sliders[] = {"dopplerSpeedSlider", "emissionSlider", "observerAngleSlider", "animationSpeedSlider"};
-    const int steps = scaled(5000);
-    for (int i = 0; i < steps; ++i) {
+    takeSteps(5000, &SoakTest::checkDopplerReadouts, [&] {
         const int action = m_random.bounded(14);
         if (action >= 12) {
             // Undo, redo or reset through the toolbar's actions.
@@ -656,14 +660,7 @@ void SoakTest::dopplerRandomSteps()
         } else {
             QTest::qWait(20);  // the timer's own ticks, when it runs
         }
-        checkDopplerReadouts();
-        if (QTest::currentTestFailed())
-            return;
-        if (i % 100 == 0)
-            QCoreApplication::processEvents();
-    }
-    back();
-    checkNoErrorBox();
+    });
 }
 
 void SoakTest::hyperbolicDragE()
@@ -739,8 +736,7 @@ void SoakTest::labRandomSteps()
                              "deleteObjectButton", "undoButton", "redoButton", "resetButton", "playButton"};
     const char* fields[] = {"objectCtValue", "objectXValue", "objectBetaValue", "viewBetaValue"};
     const QString typed[] = {"0.5", "-3", "0.99", "1", "abc", "", "INF", "1e300", "-0.999999999999", "NAN"};
-    const int steps = scaled(3000);
-    for (int i = 0; i < steps; ++i) {
+    takeSteps(3000, &SoakTest::checkLabReadouts, [&] {
         const int action = m_random.bounded(16);
         if (action == 0) {
             auto* combo = qobject_cast<QComboBox*>(control("scenarioChoice"));
@@ -790,14 +786,7 @@ void SoakTest::labRandomSteps()
         } else {
             QTest::qWait(30);  // a change of frame runs its course
         }
-        checkLabReadouts();
-        if (QTest::currentTestFailed())
-            return;
-        if (i % 100 == 0)
-            QCoreApplication::processEvents();
-    }
-    back();
-    checkNoErrorBox();
+    });
 }
 
 void SoakTest::cleanupTestCase()

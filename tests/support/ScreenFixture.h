@@ -72,6 +72,7 @@ struct ScreenFixture {
         QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : frame.get();
         QTest::keySequence(target, sequence);
     }
+    void keys(const char* sequence) const { keys(QKeySequence(QLatin1String(sequence))); }
 
     std::unique_ptr<Frame> frame;
 };

@@ -3,6 +3,7 @@
 // Every expected text below was worked out from the algorithm and the exact
 // value of the double concerned (written in the comments where it matters),
 // not taken from the implementation.
+#include "tests/support/FullStopTexts.h"
 #include "text/NumberText.h"
 
 #include <gtest/gtest.h>
@@ -778,18 +779,7 @@ TEST_P(CommaLocale, TextsKeepTheFullStop)
     // The locale really has a decimal comma.
     EXPECT_STREQ(std::localeconv()->decimal_point, ",");
 
-    EXPECT_EQ(FormatFixed(0.95, 5, 2), "0.95");
-    EXPECT_EQ(FormatFixed(-12.34, 3, 2), "-12.30");
-    EXPECT_EQ(FormatFixed(12345.0, 5, 2), "12345.00");
-    EXPECT_EQ(FormatFixed(123456.0, 5, 2), "1.2346E05");
-    EXPECT_EQ(FormatExponent(1234.5, 5, 2), "1.2345E+03");
-    EXPECT_EQ(FormatGeneral(1234567.5), "1234567.5");
-    EXPECT_EQ(FormatPattern(1234.5, "0.00"), "1234.50");
-    EXPECT_EQ(FormatPattern(1234.5, "#.###E-0"), "1.235E3");
-    EXPECT_EQ(RoundToDecimals(1.125, 2), 1.12);
-    EXPECT_EQ(ParseNumber("0.95"), 0.95);
-    EXPECT_EQ(ParseNumber("-1.2346E05"), -123460.0);
-    EXPECT_FALSE(ParseNumber("0,95").has_value());
+    ExpectTextsKeepTheFullStop();
 
     std::locale::global(savedGlobal);
     std::setlocale(LC_ALL, savedC.c_str());
