@@ -5,6 +5,8 @@
 #include "toolkit/Accessibility.h"
 #include "toolkit/Colours.h"
 #include "toolkit/DesignFont.h"
+#include "toolkit/DisplayProfile.h"
+#include "app/WindowSettings.h"
 
 #include "Settings.h"
 #include "toolkit/DocumentOpener.h"
@@ -19,9 +21,12 @@
 #include <QMenu>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QSettings>
 
 #include <algorithm>
 #include <clocale>
+#include <cstdio>
+#include <memory>
 
 TForm1* Form1 = nullptr;
 
@@ -342,6 +347,33 @@ void TForm1::installLessons()
     SpeedButton1->addAction(Lessons->openAction());
     SpeedButton1->addAction(Lessons->shippedMenu()->menuAction());
     SpeedButton1->addAction(Lessons->recentMenu()->menuAction());
+
+    // Beside the lessons, the profile a teacher presents with. The key is
+    // the window's: it works on every screen, where the button is hidden.
+    auto& profile = aurivel::toolkit::DisplayProfile::instance();
+    ProjectorAction = new QAction(aurivel::toolkit::Tr(QStringLiteral("Projector profile")), this);
+    ProjectorAction->setObjectName(QStringLiteral("projectorProfileAction"));
+    ProjectorAction->setCheckable(true);
+    ProjectorAction->setChecked(profile.projector());
+    ProjectorAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    ProjectorAction->setShortcutContext(Qt::WindowShortcut);
+    ProjectorAction->setToolTip(aurivel::toolkit::Tr(
+        QStringLiteral("Thicker lines, larger handles and labels, bold values for a projector (Ctrl+Shift+P)")));
+    connect(ProjectorAction, &QAction::toggled, this, &TForm1::SetProjectorProfile);
+    connect(&profile, &aurivel::toolkit::DisplayProfile::changed, ProjectorAction, &QAction::setChecked);
+    addAction(ProjectorAction);
+    SpeedButton1->insertAction(Lessons->recentMenu()->menuAction(), ProjectorAction);
+}
+
+void TForm1::SetProjectorProfile(bool on)
+{
+    aurivel::toolkit::DisplayProfile::instance().setProjector(on);
+    QString refusal;
+    const std::unique_ptr<QSettings> settings = aurivel::OpenSettings(&refusal);
+    if (settings)
+        refusal = aurivel::RememberProjector(*settings, on);
+    if (!refusal.isEmpty())
+        std::fprintf(stderr, "aurivel: the projector profile was not saved: %s\n", qUtf8Printable(refusal));
 }
 
 QWidget* TForm1::shownWindow() const { return aurivel::ShownWindow(this); }

@@ -6,6 +6,7 @@
 #include "app/LogoViewport.h"
 #include "app/ShellControls.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -61,6 +62,8 @@ public:
     QPointer<aurivel::toolkit::SimulationFrame> ActiveSimulation;
     // Lessons: saving, opening, and the lesson bar.
     aurivel::LessonHost* Lessons = nullptr;
+    // "Projector profile" (Ctrl+Shift+P) under the information button.
+    QAction* ProjectorAction = nullptr;
 
 public slots:
     void FormCreate();
@@ -84,6 +87,8 @@ public slots:
     void BackUnlessTyping();
     void ToggleFullScreen();
     void Quit();
+    // Switches the projector profile and remembers it.
+    void SetProjectorProfile(bool on);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -3,6 +3,7 @@
 #include "text/NumberText.h"
 #include "toolkit/GroupBox.h"
 #include "toolkit/Colours.h"
+#include "toolkit/DisplayProfile.h"
 #include "toolkit/ExplanationPanel.h"
 #include "toolkit/PlotGrid.h"
 #include "toolkit/PlotLabel.h"
@@ -161,7 +162,7 @@ private:
 
 QPen Pen(const QColor& colour, double width, Qt::PenStyle style = Qt::SolidLine)
 {
-    QPen pen(colour, width, style, Qt::FlatCap);
+    QPen pen(colour, aurivel::toolkit::Stroke(width), style, Qt::FlatCap);
     pen.setCosmetic(false);
     return pen;
 }
@@ -372,7 +373,8 @@ void HyperbolicScreen::FrameResized()
     if (m_toolBar)
         m_toolBar->setGeometry(0, height() - ToolBarHeight, width(), ToolBarHeight);
 
-    m_hyperbolae = QPixmap();  // drawn again for the new size
+    m_hyperbolae = QPixmap();  // drawn again for the new size (or profile)
+    m_plane = QPixmap();
     m_labelAdvances.clear();   // measured again in the fonts of now
     updateHyperbolicFrame();
 }
@@ -626,16 +628,16 @@ QList<HyperbolicScreen::DiagramLabel> HyperbolicScreen::boostLabels() const
     const double reach = diagramBounds().XMax;
     const double end = reach * 0.9;
 
-    QFont axisFont = font();
+    QFont axisFont = aurivel::toolkit::LabelFont(font());
     axisFont.setItalic(true);
     axisFont.setBold(true);
-    QFont nameFont = font();
+    QFont nameFont = aurivel::toolkit::LabelFont(font());
     nameFont.setBold(true);
     if (nameFont.pixelSize() > 0)
         nameFont.setPixelSize(nameFont.pixelSize() + 4);
     else
         nameFont.setPointSizeF(nameFont.pointSizeF() + 3.0);
-    QFont smallFont = font();
+    QFont smallFont = aurivel::toolkit::LabelFont(font());
     if (smallFont.pixelSize() > 0)
         smallFont.setPixelSize(std::max(9, smallFont.pixelSize() - 2));
     else
@@ -819,7 +821,7 @@ void HyperbolicScreen::drawBoostDiagram(QPainter& canvas)
         m_labels.draw(canvas, label.baseline, label.text);
     }
 
-    QFont letterFont = font();
+    QFont letterFont = aurivel::toolkit::LabelFont(font());
     letterFont.setBold(true);
     canvas.setPen(Pen(EventColour, 1.0));
     canvas.setFont(letterFont);
@@ -1052,7 +1054,7 @@ void HyperbolicScreen::paintRotationDiagram(QPainter& canvas)
         plane.drawLine(at(0.0, -1.5), at(0.0, 1.5));
         plane.setPen(Pen(QColor(0x50, 0x50, 0x50), 2.0));
         plane.drawEllipse(circle);
-        QFont axisFont = font();
+        QFont axisFont = aurivel::toolkit::LabelFont(font());
         axisFont.setItalic(true);
         axisFont.setBold(true);
         plane.setFont(axisFont);
@@ -1079,21 +1081,22 @@ void HyperbolicScreen::paintRotationDiagram(QPainter& canvas)
     canvas.drawLine(at(-1.4 * c, -1.4 * s), at(1.4 * c, 1.4 * s));
     canvas.drawLine(at(1.4 * s, -1.4 * c), at(-1.4 * s, 1.4 * c));
 
-    QFont labelFont = font();
+    QFont labelFont = aurivel::toolkit::LabelFont(font());
     labelFont.setItalic(true);
     labelFont.setBold(true);
     canvas.setFont(labelFont);
     m_labels.draw(canvas, at(1.25 * c, 1.25 * s) + QPointF(4.0, -4.0), QStringLiteral("x′"));
     m_labels.draw(canvas, at(-1.25 * s, 1.25 * c) + QPointF(4.0, -4.0), QStringLiteral("y′"));
     canvas.setPen(Pen(Navy, 1.0));
-    canvas.setFont(font());
+    canvas.setFont(aurivel::toolkit::LabelFont(font()));
     if (theta != 0.0)
         m_labels.draw(canvas, at(0.5 * std::cos(theta / 2.0), 0.5 * std::sin(theta / 2.0)) + QPointF(-10.0, 4.0),
                         QStringLiteral("θ/2"));
 
     canvas.setPen(Pen(EventColour, 1.0));
     canvas.setBrush(Qt::white);
-    canvas.drawEllipse(at(c, s), 5.0, 5.0);
+    const double dot = 5.0 * aurivel::toolkit::HandleScale();
+    canvas.drawEllipse(at(c, s), dot, dot);
 }
 
 }  // namespace aurivel::hyperbolic
