@@ -6,6 +6,7 @@
 #include "toolkit/Colours.h"
 #include "toolkit/DesignFont.h"
 #include "toolkit/DisplayProfile.h"
+#include "toolkit/LessonBar.h"
 #include "app/WindowSettings.h"
 
 #include "Settings.h"
@@ -20,10 +21,12 @@
 #include <QLocale>
 #include <QMenu>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
 
 #include <algorithm>
+#include <cmath>
 #include <clocale>
 #include <cstdio>
 #include <memory>
@@ -223,6 +226,14 @@ void TForm1::buildDesign()
     Panel3->setObjectName(QStringLiteral("Panel3"));
     Panel3->hide();
 
+    // Only shown where a lesson's bar leaves the simulation less than its
+    // designed height and the window cannot grow (full screen).
+    SimulationScroll = new QScrollBar(Qt::Vertical, this);
+    SimulationScroll->setObjectName(QStringLiteral("SimulationScroll"));
+    SimulationScroll->setAccessibleName(QStringLiteral("scrolls the simulation"));
+    SimulationScroll->hide();
+    connect(SimulationScroll, &QScrollBar::valueChanged, this, [this] { layoutDesign(); });
+
     Panel2 = new aurivel::Panel(this);
     Panel2->setObjectName(QStringLiteral("Panel2"));
     Panel2->setGeometry(144, 229, 430, 469);
@@ -340,6 +351,7 @@ void TForm1::installLessons()
 {
     Lessons = new aurivel::LessonHost(this);
     connect(Lessons, &aurivel::LessonHost::barChanged, this, [this] {
+        makeRoomForLessonBar();
         layoutDesign();
         FormResize();
     });
@@ -465,10 +477,64 @@ void TForm1::layoutDesign()
     Label1->move((w - Label1->width()) / 2, (ToolBarHeight - Label1->height()) / 2);
     Panel1->setGeometry(0, ToolBarHeight, w, h - ToolBarHeight);
     Rectangle1->setGeometry(Panel1->rect());
-    // An open lesson's bar runs along the simulation area's bottom.
-    Panel3->setGeometry(Lessons ? Lessons->placeBar(QRect(0, ToolBarHeight, w, h - ToolBarHeight))
-                                : QRect(0, ToolBarHeight, w, h - ToolBarHeight));
+    // An open lesson's bar runs along the simulation area's bottom. The
+    // simulation keeps its designed height: where the window could not grow
+    // enough for the bar, its area scrolls, under the toolbar and the bar.
+    const QRect area(0, ToolBarHeight, w, h - ToolBarHeight);
+    const QRect left = Lessons ? Lessons->placeBar(area) : area;
+    const int least = aurivel::DesignedClientSize.height() - ToolBarHeight;
+    const int shortBy = least - left.height();
+    if (shortBy > 0) {
+        const int across = SimulationScroll->sizeHint().width();
+        SimulationScroll->setRange(0, shortBy);
+        SimulationScroll->setPageStep(left.height());
+        SimulationScroll->setSingleStep(20);
+        SimulationScroll->setGeometry(w - across, left.top(), across, left.height());
+        SimulationScroll->show();
+        Panel3->setGeometry(0, left.top() - SimulationScroll->value(), w - across, least);
+        ToolBar1->raise();
+        SimulationScroll->raise();
+        if (Lessons)
+            Lessons->bar()->raise();
+    } else {
+        SimulationScroll->hide();
+        SimulationScroll->setValue(0);
+        Panel3->setGeometry(left);
+    }
     m_laidOutFor = size();
+}
+
+void TForm1::makeRoomForLessonBar()
+{
+    QWidget* shown = shownWindow();
+    const bool free = !(shown->windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized));
+    const int bar = Lessons ? Lessons->barHeight(width()) : 0;
+    if (bar == 0) {
+        // The lesson closed: the window goes back to its height before, if
+        // the user has not resized it meanwhile.
+        if (m_grownBy > 0 && free && shown->height() == m_grownTo)
+            shown->resize(shown->width(), shown->height() - m_grownBy);
+        m_grownBy = 0;
+        return;
+    }
+    const int wanted = aurivel::DesignedClientSize.height() + bar;
+    if (!free || height() >= wanted)
+        return;
+    // The shown window may be a scaled view of this one.
+    const double factor = double(shown->height()) / double(std::max(1, height()));
+    int grow = int(std::ceil((wanted - height()) * factor));
+    // No further than the screen's free area, where the window lies within it.
+    if (const QScreen* screen = shown->screen()) {
+        const QRect room = screen->availableGeometry();
+        const QRect frame = shown->frameGeometry();
+        if (room.contains(frame))
+            grow = std::min(grow, room.bottom() - frame.bottom());
+    }
+    if (grow <= 0)
+        return;
+    m_grownBy += grow;
+    m_grownTo = shown->height() + grow;
+    shown->resize(shown->width(), m_grownTo);
 }
 
 void TForm1::resizeEvent(QResizeEvent* event)

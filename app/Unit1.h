@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScrollBar>
 #include <QWidget>
 
 #include "toolkit/SimulationFrame.h"
@@ -51,6 +52,7 @@ public:
     aurivel::ListBoxItem* ListBoxItem29;
     QLabel* Label11;                      // hint line
     aurivel::Panel* Panel3;               // simulation host
+    QScrollBar* SimulationScroll;         // scrolls the host when a lesson's bar leaves it short
     aurivel::Panel* Panel2;               // information panel
     QPlainTextEdit* Memo1;
     aurivel::SpeedButton* SpeedButton3;   // close the information panel
@@ -101,10 +103,18 @@ private:
     // The window the user sees: this one, or the scaled view showing it.
     QWidget* shownWindow() const;
     void layoutDesign();
+    // Makes room for a lesson's bar under the open simulation: the window
+    // grows by what the simulation would lose (as far as the screen allows),
+    // and gives it back when the lesson closes.
+    void makeRoomForLessonBar();
     void openSimulation(const aurivel::Simulation& simulation);
     void closeSimulation();
 
     QSize m_laidOutFor;
+    // What the window grew by for a lesson's bar, in its own pixels on the
+    // screen, and the height it then had.
+    int m_grownBy = 0;
+    int m_grownTo = 0;
 };
 
 // The application's main window.

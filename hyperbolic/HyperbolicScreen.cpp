@@ -628,20 +628,24 @@ QList<HyperbolicScreen::DiagramLabel> HyperbolicScreen::boostLabels() const
     const double reach = diagramBounds().XMax;
     const double end = reach * 0.9;
 
-    QFont axisFont = aurivel::toolkit::LabelFont(font());
+    QFont axisFont = font();
     axisFont.setItalic(true);
     axisFont.setBold(true);
-    QFont nameFont = aurivel::toolkit::LabelFont(font());
+    QFont nameFont = font();
     nameFont.setBold(true);
     if (nameFont.pixelSize() > 0)
         nameFont.setPixelSize(nameFont.pixelSize() + 4);
     else
         nameFont.setPointSizeF(nameFont.pointSizeF() + 3.0);
-    QFont smallFont = aurivel::toolkit::LabelFont(font());
+    QFont smallFont = font();
     if (smallFont.pixelSize() > 0)
         smallFont.setPixelSize(std::max(9, smallFont.pixelSize() - 2));
     else
         smallFont.setPointSizeF(std::max(7.0, smallFont.pointSizeF() - 1.5));
+    // Half as large again in the projector profile.
+    axisFont = aurivel::toolkit::LabelFont(axisFont);
+    nameFont = aurivel::toolkit::LabelFont(nameFont);
+    smallFont = aurivel::toolkit::LabelFont(smallFont);
 
     struct Wanted {
         QString text;

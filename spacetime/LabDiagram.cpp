@@ -331,7 +331,7 @@ void LabDiagram::paintEvent(QPaintEvent*)
     if (m_scene)
         paintScene(painter);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QColor(0xB4, 0xB4, 0xB4));
+    painter.setPen(QPen(QColor(0xB4, 0xB4, 0xB4), Stroke(1.0)));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
@@ -572,7 +572,7 @@ void LabSpaceStrip::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
-    painter.setPen(QColor(0xB4, 0xB4, 0xB4));
+    painter.setPen(QPen(QColor(0xB4, 0xB4, 0xB4), Stroke(1.0)));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
     m_marks.clear();
     const Scene* scene = m_diagram->scene();

@@ -420,6 +420,10 @@ void Chart::applyProfile()
         axis->setBasePen(QPen(Qt::black, width, Qt::SolidLine, Qt::SquareCap));
         axis->setTickPen(QPen(Qt::black, width));
         axis->setSubTickPen(QPen(Qt::black, width));
+        // The zero line keeps the library's hairline as designed.
+        QPen zero = axis->grid()->zeroLinePen();
+        zero.setWidthF(ProjectorProfile() ? width : 0.0);
+        axis->grid()->setZeroLinePen(zero);
         QVariant designedBold = axis->property("aurivelDesignedBold");
         if (!designedBold.isValid()) {
             designedBold = axis->tickLabelFont().bold();
@@ -429,6 +433,7 @@ void Chart::applyProfile()
         font.setBold(ProjectorProfile() || designedBold.toBool());
         axis->setTickLabelFont(font);
     }
+    m_plot->legend->setBorderPen(QPen(Qt::black, width));
 }
 
 bool Chart::eventFilter(QObject* watched, QEvent* event)
