@@ -21,6 +21,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QResizeEvent>
+#include <QWheelEvent>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
@@ -226,14 +227,6 @@ void TForm1::buildDesign()
     Panel3->setObjectName(QStringLiteral("Panel3"));
     Panel3->hide();
 
-    // Only shown where a lesson's bar leaves the simulation less than its
-    // designed height and the window cannot grow (full screen).
-    SimulationScroll = new QScrollBar(Qt::Vertical, this);
-    SimulationScroll->setObjectName(QStringLiteral("SimulationScroll"));
-    SimulationScroll->setAccessibleName(QStringLiteral("scrolls the simulation"));
-    SimulationScroll->hide();
-    connect(SimulationScroll, &QScrollBar::valueChanged, this, [this] { layoutDesign(); });
-
     Panel2 = new aurivel::Panel(this);
     Panel2->setObjectName(QStringLiteral("Panel2"));
     Panel2->setGeometry(144, 229, 430, 469);
@@ -350,6 +343,14 @@ void TForm1::installKeys()
 void TForm1::installLessons()
 {
     Lessons = new aurivel::LessonHost(this);
+
+    // Only shown where a lesson's bar leaves the simulation less than its
+    // designed height and the window cannot grow (full screen).
+    SimulationScroll = new QScrollBar(Qt::Vertical, this);
+    SimulationScroll->setObjectName(QStringLiteral("SimulationScroll"));
+    SimulationScroll->setAccessibleName(QStringLiteral("scrolls the simulation"));
+    SimulationScroll->hide();
+    connect(SimulationScroll, &QScrollBar::valueChanged, this, [this] { layoutDesign(); });
     connect(Lessons, &aurivel::LessonHost::barChanged, this, [this] {
         makeRoomForLessonBar();
         layoutDesign();
@@ -484,7 +485,7 @@ void TForm1::layoutDesign()
     const QRect left = Lessons ? Lessons->placeBar(area) : area;
     const int least = aurivel::DesignedClientSize.height() - ToolBarHeight;
     const int shortBy = least - left.height();
-    if (shortBy > 0) {
+    if (shortBy > 0 && SimulationScroll) {
         const int across = SimulationScroll->sizeHint().width();
         SimulationScroll->setRange(0, shortBy);
         SimulationScroll->setPageStep(left.height());
@@ -497,8 +498,11 @@ void TForm1::layoutDesign()
         if (Lessons)
             Lessons->bar()->raise();
     } else {
-        SimulationScroll->hide();
-        SimulationScroll->setValue(0);
+        if (SimulationScroll && !SimulationScroll->isHidden()) {
+            SimulationScroll->hide();
+            SimulationScroll->setValue(0);
+            ToolBar1->stackUnder(Panel1);  // the designed order again
+        }
         Panel3->setGeometry(left);
     }
     m_laidOutFor = size();
@@ -535,6 +539,17 @@ void TForm1::makeRoomForLessonBar()
     m_grownBy += grow;
     m_grownTo = shown->height() + grow;
     shown->resize(shown->width(), m_grownTo);
+}
+
+void TForm1::wheelEvent(QWheelEvent* event)
+{
+    // A wheel turned over the simulation that nothing in it takes scrolls
+    // its area while that scrolls.
+    if (SimulationScroll && SimulationScroll->isVisible()) {
+        QCoreApplication::sendEvent(SimulationScroll, event);
+        return;
+    }
+    QWidget::wheelEvent(event);
 }
 
 void TForm1::resizeEvent(QResizeEvent* event)

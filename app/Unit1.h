@@ -52,7 +52,7 @@ public:
     aurivel::ListBoxItem* ListBoxItem29;
     QLabel* Label11;                      // hint line
     aurivel::Panel* Panel3;               // simulation host
-    QScrollBar* SimulationScroll;         // scrolls the host when a lesson's bar leaves it short
+    QScrollBar* SimulationScroll = nullptr;  // scrolls the host when a lesson's bar leaves it short
     aurivel::Panel* Panel2;               // information panel
     QPlainTextEdit* Memo1;
     aurivel::SpeedButton* SpeedButton3;   // close the information panel
@@ -94,6 +94,7 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void buildDesign();

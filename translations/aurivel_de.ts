@@ -1745,5 +1745,17 @@ einem Rand. Die Tabelle zeigt die drei Richtungen zugleich; Pause hält die Anim
         <source>Adding velocities by adding rapidities</source>
         <translation>Geschwindigkeiten addieren durch Addieren der Rapiditäten</translation>
     </message>
+    <message>
+        <source>Projector profile</source>
+        <translation>Projektorprofil</translation>
+    </message>
+    <message>
+        <source>Thicker lines, larger handles and labels, bold values for a projector (Ctrl+Shift+P)</source>
+        <translation>Dickere Linien, größere Griffe und Beschriftungen, fette Werte für einen Projektor (Strg+Umschalt+P)</translation>
+    </message>
+    <message>
+        <source>scrolls the simulation</source>
+        <translation>rollt die Simulation</translation>
+    </message>
 </context>
 </TS>

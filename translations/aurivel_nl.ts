@@ -1743,5 +1743,17 @@ tabel toont de drie richtingen tegelijk; Pauze stopt de animatie.&lt;/p&gt;
         <source>Adding velocities by adding rapidities</source>
         <translation>Snelheden optellen door rapiditeiten op te tellen</translation>
     </message>
+    <message>
+        <source>Projector profile</source>
+        <translation>Projectorprofiel</translation>
+    </message>
+    <message>
+        <source>Thicker lines, larger handles and labels, bold values for a projector (Ctrl+Shift+P)</source>
+        <translation>Dikkere lijnen, grotere grepen en labels, vette waarden voor een projector (Ctrl+Shift+P)</translation>
+    </message>
+    <message>
+        <source>scrolls the simulation</source>
+        <translation>schuift de simulatie</translation>
+    </message>
 </context>
 </TS>
