@@ -725,7 +725,7 @@ QList<HyperbolicScreen::DiagramLabel> HyperbolicScreen::boostLabels() const
 
     if (phi != 0.0) {
         const SpacetimeEvent middle = hyp::HyperbolicSectorArc(phi / 2.0, 1).back();
-        want(QStringLiteral("φ/2"), font(), Navy,
+        want(QStringLiteral("φ/2"), aurivel::toolkit::LabelFont(font()), Navy,
              {toPlot(middle.X * 0.55, middle.Ct * 0.55) + QPointF(phi > 0.0 ? 2.0 : -32.0, 0.0)});
     }
 
