@@ -372,7 +372,9 @@ void TForm1::installLessons()
     ProjectorAction->setShortcutContext(Qt::WindowShortcut);
     ProjectorAction->setToolTip(aurivel::toolkit::Tr(
         QStringLiteral("Thicker lines, larger handles and labels, bold values for a projector (Ctrl+Shift+P)")));
-    connect(ProjectorAction, &QAction::toggled, this, &TForm1::SetProjectorProfile);
+    // Only the user's own toggle is saved; the check mark follows the
+    // profile whoever switches it.
+    connect(ProjectorAction, &QAction::triggered, this, &TForm1::SetProjectorProfile);
     connect(&profile, &aurivel::toolkit::DisplayProfile::changed, ProjectorAction, &QAction::setChecked);
     addAction(ProjectorAction);
     SpeedButton1->insertAction(Lessons->recentMenu()->menuAction(), ProjectorAction);

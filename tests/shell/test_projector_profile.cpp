@@ -174,6 +174,14 @@ private slots:
         QVERIFY(form->actions().contains(toggle));
         QCOMPARE(toggle->shortcutContext(), Qt::WindowShortcut);
 
+        // Switched by the program (a test, a start from the settings) the
+        // check mark follows, and nothing is written.
+        DisplayProfile::instance().setProjector(true);
+        QVERIFY(toggle->isChecked());
+        QVERIFY(!QFile::exists(settingsFile()));
+        DisplayProfile::instance().setProjector(false);
+        QVERIFY(!toggle->isChecked());
+
         QVERIFY(open(QStringLiteral("momentum")));
         QVERIFY(form->SpeedButton1->isHidden());
         QApplication::setActiveWindow(form.get());
