@@ -2,7 +2,7 @@
 // rooms and far rows. The projector profile draws every diagram and chart
 // line at least 2 pixels wide, grids at full opacity, handles and diagram
 // labels half as large again, and the value boxes' text bold. The designed
-// look is the profile's off state: every helper below then returns what it
+// look is the profile's off state: every function below then returns what it
 // is given.
 //
 // Views read the profile when they paint; what they keep between paints
