@@ -184,11 +184,18 @@ QStringList LessonHost::ShippedLessons()
 
 bool LessonHost::lessonOpen() const { return m_bar->isVisible() || !m_bar->isHidden(); }
 
+int LessonHost::barHeight(int width) const
+{
+    if (m_bar->isHidden())
+        return 0;
+    return m_bar->hasHeightForWidth() ? m_bar->heightForWidth(width) : m_bar->sizeHint().height();
+}
+
 QRect LessonHost::placeBar(const QRect& area)
 {
     if (m_bar->isHidden())
         return area;
-    const int height = m_bar->hasHeightForWidth() ? m_bar->heightForWidth(area.width()) : m_bar->sizeHint().height();
+    const int height = barHeight(area.width());
     m_bar->setGeometry(area.left(), area.bottom() + 1 - height, area.width(), height);
     m_bar->raise();
     return QRect(area.left(), area.top(), area.width(), area.height() - height);

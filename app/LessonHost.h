@@ -57,6 +57,8 @@ public:
     // Lays the bar along the bottom of `area` (the simulation area) while a
     // lesson is open; returns what is left for the simulation.
     QRect placeBar(const QRect& area);
+    // The height the bar takes across `width` pixels; 0 while no lesson is open.
+    int barHeight(int width) const;
 
     // The actions the window offers: "Save lesson…" (Ctrl+S), "Open
     // lesson…" (Ctrl+O), and the menus of shipped and recent lessons.

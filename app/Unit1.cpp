@@ -5,6 +5,9 @@
 #include "toolkit/Accessibility.h"
 #include "toolkit/Colours.h"
 #include "toolkit/DesignFont.h"
+#include "toolkit/DisplayProfile.h"
+#include "toolkit/LessonBar.h"
+#include "app/WindowSettings.h"
 
 #include "Settings.h"
 #include "toolkit/DocumentOpener.h"
@@ -18,10 +21,16 @@
 #include <QLocale>
 #include <QMenu>
 #include <QResizeEvent>
+#include <QWheelEvent>
+#include <QScreen>
 #include <QScrollBar>
+#include <QSettings>
 
 #include <algorithm>
+#include <cmath>
 #include <clocale>
+#include <cstdio>
+#include <memory>
 
 TForm1* Form1 = nullptr;
 
@@ -334,7 +343,16 @@ void TForm1::installKeys()
 void TForm1::installLessons()
 {
     Lessons = new aurivel::LessonHost(this);
+
+    // Only shown where a lesson's bar leaves the simulation less than its
+    // designed height and the window cannot grow (full screen).
+    SimulationScroll = new QScrollBar(Qt::Vertical, this);
+    SimulationScroll->setObjectName(QStringLiteral("SimulationScroll"));
+    SimulationScroll->setAccessibleName(QStringLiteral("scrolls the simulation"));
+    SimulationScroll->hide();
+    connect(SimulationScroll, &QScrollBar::valueChanged, this, [this] { layoutDesign(); });
     connect(Lessons, &aurivel::LessonHost::barChanged, this, [this] {
+        makeRoomForLessonBar();
         layoutDesign();
         FormResize();
     });
@@ -342,6 +360,35 @@ void TForm1::installLessons()
     SpeedButton1->addAction(Lessons->openAction());
     SpeedButton1->addAction(Lessons->shippedMenu()->menuAction());
     SpeedButton1->addAction(Lessons->recentMenu()->menuAction());
+
+    // Beside the lessons, the profile a teacher presents with. The key is
+    // the window's: it works on every screen, where the button is hidden.
+    auto& profile = aurivel::toolkit::DisplayProfile::instance();
+    ProjectorAction = new QAction(aurivel::toolkit::Tr(QStringLiteral("Projector profile")), this);
+    ProjectorAction->setObjectName(QStringLiteral("projectorProfileAction"));
+    ProjectorAction->setCheckable(true);
+    ProjectorAction->setChecked(profile.projector());
+    ProjectorAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    ProjectorAction->setShortcutContext(Qt::WindowShortcut);
+    ProjectorAction->setToolTip(aurivel::toolkit::Tr(
+        QStringLiteral("Thicker lines, larger handles and labels, bold values for a projector (Ctrl+Shift+P)")));
+    // Only the user's own toggle is saved; the check mark follows the
+    // profile whoever switches it.
+    connect(ProjectorAction, &QAction::triggered, this, &TForm1::SetProjectorProfile);
+    connect(&profile, &aurivel::toolkit::DisplayProfile::changed, ProjectorAction, &QAction::setChecked);
+    addAction(ProjectorAction);
+    SpeedButton1->insertAction(Lessons->recentMenu()->menuAction(), ProjectorAction);
+}
+
+void TForm1::SetProjectorProfile(bool on)
+{
+    aurivel::toolkit::DisplayProfile::instance().setProjector(on);
+    QString refusal;
+    const std::unique_ptr<QSettings> settings = aurivel::OpenSettings(&refusal);
+    if (settings)
+        refusal = aurivel::RememberProjector(*settings, on);
+    if (!refusal.isEmpty())
+        std::fprintf(stderr, "aurivel: the projector profile was not saved: %s\n", qUtf8Printable(refusal));
 }
 
 QWidget* TForm1::shownWindow() const { return aurivel::ShownWindow(this); }
@@ -433,10 +480,78 @@ void TForm1::layoutDesign()
     Label1->move((w - Label1->width()) / 2, (ToolBarHeight - Label1->height()) / 2);
     Panel1->setGeometry(0, ToolBarHeight, w, h - ToolBarHeight);
     Rectangle1->setGeometry(Panel1->rect());
-    // An open lesson's bar runs along the simulation area's bottom.
-    Panel3->setGeometry(Lessons ? Lessons->placeBar(QRect(0, ToolBarHeight, w, h - ToolBarHeight))
-                                : QRect(0, ToolBarHeight, w, h - ToolBarHeight));
+    // An open lesson's bar runs along the simulation area's bottom. The
+    // simulation keeps its designed height: where the window could not grow
+    // enough for the bar, its area scrolls, under the toolbar and the bar.
+    const QRect area(0, ToolBarHeight, w, h - ToolBarHeight);
+    const QRect left = Lessons ? Lessons->placeBar(area) : area;
+    const int least = aurivel::DesignedClientSize.height() - ToolBarHeight;
+    const int shortBy = least - left.height();
+    if (shortBy > 0 && SimulationScroll) {
+        const int across = SimulationScroll->sizeHint().width();
+        SimulationScroll->setRange(0, shortBy);
+        SimulationScroll->setPageStep(left.height());
+        SimulationScroll->setSingleStep(20);
+        SimulationScroll->setGeometry(w - across, left.top(), across, left.height());
+        SimulationScroll->show();
+        Panel3->setGeometry(0, left.top() - SimulationScroll->value(), w - across, least);
+        ToolBar1->raise();
+        SimulationScroll->raise();
+        if (Lessons)
+            Lessons->bar()->raise();
+    } else {
+        if (SimulationScroll && !SimulationScroll->isHidden()) {
+            SimulationScroll->hide();
+            SimulationScroll->setValue(0);
+            ToolBar1->stackUnder(Panel1);  // the designed order again
+        }
+        Panel3->setGeometry(left);
+    }
     m_laidOutFor = size();
+}
+
+void TForm1::makeRoomForLessonBar()
+{
+    QWidget* shown = shownWindow();
+    const bool free = !(shown->windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized));
+    const int bar = Lessons ? Lessons->barHeight(width()) : 0;
+    if (bar == 0) {
+        // The lesson closed: the window goes back to its height before, if
+        // the user has not resized it meanwhile.
+        if (m_grownBy > 0 && free && shown->height() == m_grownTo)
+            shown->resize(shown->width(), shown->height() - m_grownBy);
+        m_grownBy = 0;
+        return;
+    }
+    const int wanted = aurivel::DesignedClientSize.height() + bar;
+    if (!free || height() >= wanted)
+        return;
+    // The shown window may be a scaled view of this one.
+    const double factor = double(shown->height()) / double(std::max(1, height()));
+    int grow = int(std::ceil((wanted - height()) * factor));
+    // No further than the screen's free area, where the window lies within it.
+    if (const QScreen* screen = shown->screen()) {
+        const QRect room = screen->availableGeometry();
+        const QRect frame = shown->frameGeometry();
+        if (room.contains(frame))
+            grow = std::min(grow, room.bottom() - frame.bottom());
+    }
+    if (grow <= 0)
+        return;
+    m_grownBy += grow;
+    m_grownTo = shown->height() + grow;
+    shown->resize(shown->width(), m_grownTo);
+}
+
+void TForm1::wheelEvent(QWheelEvent* event)
+{
+    // A wheel turned over the simulation that nothing in it takes scrolls
+    // its area while that scrolls.
+    if (SimulationScroll && SimulationScroll->isVisible()) {
+        QCoreApplication::sendEvent(SimulationScroll, event);
+        return;
+    }
+    QWidget::wheelEvent(event);
 }
 
 void TForm1::resizeEvent(QResizeEvent* event)

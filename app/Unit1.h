@@ -6,9 +6,11 @@
 #include "app/LogoViewport.h"
 #include "app/ShellControls.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScrollBar>
 #include <QWidget>
 
 #include "toolkit/SimulationFrame.h"
@@ -50,6 +52,7 @@ public:
     aurivel::ListBoxItem* ListBoxItem29;
     QLabel* Label11;                      // hint line
     aurivel::Panel* Panel3;               // simulation host
+    QScrollBar* SimulationScroll = nullptr;  // scrolls the host when a lesson's bar leaves it short
     aurivel::Panel* Panel2;               // information panel
     QPlainTextEdit* Memo1;
     aurivel::SpeedButton* SpeedButton3;   // close the information panel
@@ -61,6 +64,8 @@ public:
     QPointer<aurivel::toolkit::SimulationFrame> ActiveSimulation;
     // Lessons: saving, opening, and the lesson bar.
     aurivel::LessonHost* Lessons = nullptr;
+    // "Projector profile" (Ctrl+Shift+P) under the information button.
+    QAction* ProjectorAction = nullptr;
 
 public slots:
     void FormCreate();
@@ -84,9 +89,12 @@ public slots:
     void BackUnlessTyping();
     void ToggleFullScreen();
     void Quit();
+    // Switches the projector profile and remembers it.
+    void SetProjectorProfile(bool on);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void buildDesign();
@@ -96,10 +104,18 @@ private:
     // The window the user sees: this one, or the scaled view showing it.
     QWidget* shownWindow() const;
     void layoutDesign();
+    // Makes room for a lesson's bar under the open simulation: the window
+    // grows by what the simulation would lose (as far as the screen allows),
+    // and gives it back when the lesson closes.
+    void makeRoomForLessonBar();
     void openSimulation(const aurivel::Simulation& simulation);
     void closeSimulation();
 
     QSize m_laidOutFor;
+    // What the window grew by for a lesson's bar, in its own pixels on the
+    // screen, and the height it then had.
+    int m_grownBy = 0;
+    int m_grownTo = 0;
 };
 
 // The application's main window.

@@ -27,6 +27,7 @@ const QString OldGeometryKey = QStringLiteral("window/geometry");
 const QString FullScreenKey = QStringLiteral("window/fullScreen");
 const QString ScaleKey = QStringLiteral("window/scale");
 const QString LanguageKey = QStringLiteral("language");
+const QString ProjectorKey = QStringLiteral("display/projector");
 
 // How long saving waits for the settings file's lock: long enough for
 // another copy of the program to finish writing, short enough that a lock
@@ -214,6 +215,7 @@ RememberedWindow ReadRememberedWindow(QSettings& settings)
     const QString language = settings.value(LanguageKey).toString();
     if (language == QLatin1String("en") || language == QLatin1String("de") || language == QLatin1String("nl"))
         remembered.language = language;
+    remembered.projector = settings.value(ProjectorKey).toString() == QLatin1String("true");
     return remembered;
 }
 
@@ -237,6 +239,11 @@ QString RememberWindow(QSettings& settings, const QWidget* window, std::optional
 QString RememberLanguage(QSettings& settings, const QString& language)
 {
     return Save(settings, [&](QSettings& written) { written.setValue(LanguageKey, language); });
+}
+
+QString RememberProjector(QSettings& settings, bool on)
+{
+    return Save(settings, [&](QSettings& written) { written.setValue(ProjectorKey, on); });
 }
 
 namespace {

@@ -29,6 +29,7 @@ struct RememberedWindow {
     bool fullScreen = false;
     std::optional<double> scale;  // only a scale the user chose
     QString language;             // "en", "de", "nl", or empty
+    bool projector = false;       // the projector profile; a damaged value is off
 };
 
 // The program's settings file (INI) under the XDG base-directory rules:
@@ -67,6 +68,10 @@ QString RememberWindow(QSettings& settings, const QWidget* window, std::optional
 // Writes the language the program starts in from now on ("en", "de",
 // "nl"); returns an empty text or the reason it could not be written.
 QString RememberLanguage(QSettings& settings, const QString& language);
+
+// Writes whether the projector profile is on; an empty text or the reason
+// it could not be written.
+QString RememberProjector(QSettings& settings, bool on);
 
 // The lesson files opened last, newest first (texts only; at most 8).
 QStringList ReadRecentLessons(QSettings& settings);

@@ -9,6 +9,7 @@
 #include "app/DisplayScale.h"
 #include "app/Unit1.h"
 #include "app/WindowSettings.h"
+#include "toolkit/DisplayProfile.h"
 #include "toolkit/Translation.h"
 
 #include <QSettings>
@@ -104,6 +105,7 @@ int main(int argc, char** argv)
             }
         }
 
+        aurivel::toolkit::DisplayProfile::instance().setProjector(remembered.projector);
         TForm1 window;
         Form1 = &window;
         const std::unique_ptr<aurivel::ScaledWindow> view(

@@ -1,6 +1,7 @@
 #include "doppler/WavesView.h"
 
 #include "toolkit/Colours.h"
+#include "toolkit/DisplayProfile.h"
 #include "toolkit/Translation.h"
 
 #include <QElapsedTimer>
@@ -18,6 +19,9 @@
 
 namespace aurivel::doppler {
 
+using aurivel::toolkit::HandleScale;
+using aurivel::toolkit::LabelFont;
+using aurivel::toolkit::Stroke;
 using aurivel::toolkit::Tr;
 using namespace aurivel::colours;
 
@@ -141,14 +145,14 @@ void WavesView::paintPicture(QPainter& p, const QRect& area) const
 
     // The line of motion.
     p.setRenderHint(QPainter::Antialiasing, false);
-    p.setPen(QPen(CircleGrey, 1.0, Qt::DashLine));
+    p.setPen(QPen(CircleGrey, Stroke(1.0), Qt::DashLine));
     p.drawLine(QPointF(0.0, cy), QPointF(width(), cy));
 
     if (m_pattern) {
         // The fronts are the bulk of every frame: drawn without
         // antialiasing, which costs the animation tick about six times as
         // much at this size (benchmark).
-        p.setPen(QPen(m_frontColour, 1.0));
+        p.setPen(QPen(m_frontColour, Stroke(1.0)));
         p.setBrush(Qt::NoBrush);
         const QRectF bounds = QRectF(area).adjusted(-2.0, -2.0, 2.0, 2.0);
         for (const WaveFront& front : m_pattern->Fronts) {
@@ -159,37 +163,39 @@ void WavesView::paintPicture(QPainter& p, const QRect& area) const
     }
     p.setRenderHint(QPainter::Antialiasing, true);
     if (m_machHalfAngle && m_pattern) {
-        p.setPen(QPen(DarkMagenta, 2.0));
+        p.setPen(QPen(DarkMagenta, Stroke(2.0)));
         for (const QLineF& line : coneLines(source, *m_machHalfAngle, m_pattern->Beta, size()))
             p.drawLine(line);
     }
 
     // The line along which the wave the observer receives now left the source.
     if (m_emission) {
-        p.setPen(QPen(DarkViolet, 1.0, Qt::DashLine));
+        p.setPen(QPen(DarkViolet, Stroke(1.0), Qt::DashLine));
         p.drawLine(*m_emission, m_observer);
-        p.setPen(QPen(DarkViolet, 1.5));
+        p.setPen(QPen(DarkViolet, Stroke(1.5)));
         p.setBrush(Qt::NoBrush);
         p.drawEllipse(*m_emission, 3.0, 3.0);
     }
 
-    const QFontMetricsF metrics(font());
-    p.setFont(font());
+    const QFont labelFont = LabelFont(font());
+    const QFontMetricsF metrics(labelFont);
+    p.setFont(labelFont);
     // The source, its label and, when it moves, the arrow of its motion.
-    p.setPen(QPen(Qt::black, 1.0));
+    p.setPen(QPen(Qt::black, Stroke(1.0)));
     p.setBrush(Crimson);
-    p.drawEllipse(source, SourceDot, SourceDot);
+    const double sourceDot = SourceDot * HandleScale();
+    p.drawEllipse(source, sourceDot, sourceDot);
     // The labels and the arrow in the screen's text colour: the source and
     // the observer keep colours of their own.
     const QString sourceText = Tr(QStringLiteral("source"));
     p.setPen(DarkOliveGreen);
-    p.drawText(QPointF(source.x() - metrics.horizontalAdvance(sourceText) / 2.0, source.y() - SourceDot - 4.0 - metrics.descent()),
+    p.drawText(QPointF(source.x() - metrics.horizontalAdvance(sourceText) / 2.0, source.y() - sourceDot - 4.0 - metrics.descent()),
                sourceText);
     if (m_pattern && m_pattern->Beta != 0.0) {
         const double direction = m_pattern->Beta > 0.0 ? 1.0 : -1.0;
-        const QPointF tail = source + QPointF(direction * (SourceDot + 3.0), 0.0);
+        const QPointF tail = source + QPointF(direction * (sourceDot + 3.0), 0.0);
         const QPointF tip = tail + QPointF(direction * ArrowLength, 0.0);
-        p.setPen(QPen(DarkOliveGreen, 2.0));
+        p.setPen(QPen(DarkOliveGreen, Stroke(2.0)));
         p.drawLine(tail, tip);
         p.drawLine(tip, tip + QPointF(-direction * 7.0, -4.0));
         p.drawLine(tip, tip + QPointF(-direction * 7.0, 4.0));
@@ -199,20 +205,21 @@ void WavesView::paintPicture(QPainter& p, const QRect& area) const
     }
 
     // The observer, standing where it was put.
-    p.setPen(QPen(Navy, 2.0));
+    p.setPen(QPen(Navy, Stroke(2.0)));
     p.setBrush(m_observerColour);
-    p.drawEllipse(m_observer, ObserverDot, ObserverDot);
+    const double observerDot = ObserverDot * HandleScale();
+    p.drawEllipse(m_observer, observerDot, observerDot);
     const QString observerText = Tr(QStringLiteral("observer"));
     p.setPen(DarkOliveGreen);
     p.drawText(QPointF(m_observer.x() - metrics.horizontalAdvance(observerText) / 2.0,
-                       m_observer.y() + ObserverDot + 3.0 + metrics.ascent()),
+                       m_observer.y() + observerDot + 3.0 + metrics.ascent()),
                observerText);
 }
 
 void WavesView::mousePressEvent(QMouseEvent* event)
 {
     const QPointF d = event->position() - m_observer;
-    if (event->button() == Qt::LeftButton && std::hypot(d.x(), d.y()) <= ObserverGrab) {
+    if (event->button() == Qt::LeftButton && std::hypot(d.x(), d.y()) <= ObserverGrab * HandleScale()) {
         m_dragging = true;
         event->accept();
         return;

@@ -3,6 +3,7 @@
 #include "text/NumberText.h"
 #include "toolkit/GroupBox.h"
 #include "toolkit/Colours.h"
+#include "toolkit/DisplayProfile.h"
 #include "toolkit/ExplanationPanel.h"
 #include "toolkit/PlotGrid.h"
 #include "toolkit/PlotLabel.h"
@@ -161,7 +162,7 @@ private:
 
 QPen Pen(const QColor& colour, double width, Qt::PenStyle style = Qt::SolidLine)
 {
-    QPen pen(colour, width, style, Qt::FlatCap);
+    QPen pen(colour, aurivel::toolkit::Stroke(width), style, Qt::FlatCap);
     pen.setCosmetic(false);
     return pen;
 }
@@ -341,7 +342,8 @@ void HyperbolicScreen::FrameResized()
     if (m_toolBar)
         m_toolBar->setGeometry(0, height() - ToolBarHeight, width(), ToolBarHeight);
 
-    m_hyperbolae = QPixmap();  // drawn again for the new size
+    m_hyperbolae = QPixmap();  // drawn again for the new size (or profile)
+    m_plane = QPixmap();
     m_labelAdvances.clear();   // measured again in the fonts of now
     updateHyperbolicFrame();
 }
@@ -609,6 +611,10 @@ QList<HyperbolicScreen::DiagramLabel> HyperbolicScreen::boostLabels() const
         smallFont.setPixelSize(std::max(9, smallFont.pixelSize() - 2));
     else
         smallFont.setPointSizeF(std::max(7.0, smallFont.pointSizeF() - 1.5));
+    // Half as large again in the projector profile.
+    axisFont = aurivel::toolkit::LabelFont(axisFont);
+    nameFont = aurivel::toolkit::LabelFont(nameFont);
+    smallFont = aurivel::toolkit::LabelFont(smallFont);
 
     struct Wanted {
         QString text;
@@ -688,7 +694,7 @@ QList<HyperbolicScreen::DiagramLabel> HyperbolicScreen::boostLabels() const
 
     if (phi != 0.0) {
         const SpacetimeEvent middle = hyp::HyperbolicSectorArc(phi / 2.0, 1).back();
-        want(QStringLiteral("φ/2"), font(), Navy,
+        want(QStringLiteral("φ/2"), aurivel::toolkit::LabelFont(font()), Navy,
              {toPlot(middle.X * 0.55, middle.Ct * 0.55) + QPointF(phi > 0.0 ? 2.0 : -32.0, 0.0)});
     }
 
@@ -788,7 +794,7 @@ void HyperbolicScreen::drawBoostDiagram(QPainter& canvas)
         m_labels.draw(canvas, label.baseline, label.text);
     }
 
-    QFont letterFont = font();
+    QFont letterFont = aurivel::toolkit::LabelFont(font());
     letterFont.setBold(true);
     canvas.setPen(Pen(EventColour, 1.0));
     canvas.setFont(letterFont);
@@ -1021,7 +1027,7 @@ void HyperbolicScreen::paintRotationDiagram(QPainter& canvas)
         plane.drawLine(at(0.0, -1.5), at(0.0, 1.5));
         plane.setPen(Pen(QColor(0x50, 0x50, 0x50), 2.0));
         plane.drawEllipse(circle);
-        QFont axisFont = font();
+        QFont axisFont = aurivel::toolkit::LabelFont(font());
         axisFont.setItalic(true);
         axisFont.setBold(true);
         plane.setFont(axisFont);
@@ -1048,21 +1054,22 @@ void HyperbolicScreen::paintRotationDiagram(QPainter& canvas)
     canvas.drawLine(at(-1.4 * c, -1.4 * s), at(1.4 * c, 1.4 * s));
     canvas.drawLine(at(1.4 * s, -1.4 * c), at(-1.4 * s, 1.4 * c));
 
-    QFont labelFont = font();
+    QFont labelFont = aurivel::toolkit::LabelFont(font());
     labelFont.setItalic(true);
     labelFont.setBold(true);
     canvas.setFont(labelFont);
     m_labels.draw(canvas, at(1.25 * c, 1.25 * s) + QPointF(4.0, -4.0), QStringLiteral("x′"));
     m_labels.draw(canvas, at(-1.25 * s, 1.25 * c) + QPointF(4.0, -4.0), QStringLiteral("y′"));
     canvas.setPen(Pen(Navy, 1.0));
-    canvas.setFont(font());
+    canvas.setFont(aurivel::toolkit::LabelFont(font()));
     if (theta != 0.0)
         m_labels.draw(canvas, at(0.5 * std::cos(theta / 2.0), 0.5 * std::sin(theta / 2.0)) + QPointF(-10.0, 4.0),
                         QStringLiteral("θ/2"));
 
     canvas.setPen(Pen(EventColour, 1.0));
     canvas.setBrush(Qt::white);
-    canvas.drawEllipse(at(c, s), 5.0, 5.0);
+    const double dot = 5.0 * aurivel::toolkit::HandleScale();
+    canvas.drawEllipse(at(c, s), dot, dot);
 }
 
 }  // namespace aurivel::hyperbolic

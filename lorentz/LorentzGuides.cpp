@@ -1,6 +1,7 @@
 #include "lorentz/LorentzGuides.h"
 
 #include "toolkit/Colours.h"
+#include "toolkit/DisplayProfile.h"
 #include "toolkit/StrokeRegion.h"
 
 #include <QPainter>
@@ -68,7 +69,7 @@ void LorentzGuides::draw(QPainter* canvas) const
     canvas->save();
     for (int i = 0; i < 2; ++i) {
         QPen pen(colours[i]);
-        pen.setWidthF(1.5);
+        pen.setWidthF(aurivel::toolkit::Stroke(1.5));
         pen.setCapStyle(Qt::FlatCap);
         canvas->setPen(pen);
         canvas->setBrush(Qt::NoBrush);
@@ -76,7 +77,7 @@ void LorentzGuides::draw(QPainter* canvas) const
         for (const QPolygonF& curve : m_hyperbolae[i])
             canvas->drawPolyline(curve);
         canvas->setOpacity(1.0);
-        pen.setWidthF(1.0);
+        pen.setWidthF(aurivel::toolkit::Stroke(1.0));
         pen.setDashPattern({4.0, 3.0});
         canvas->setPen(pen);
         for (const QLineF& line : m_projections[i])

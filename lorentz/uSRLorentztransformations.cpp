@@ -4,6 +4,7 @@
 
 #include "text/NumberText.h"
 #include "toolkit/DesignFont.h"
+#include "toolkit/DisplayProfile.h"
 #include "toolkit/DocumentOpener.h"
 #include "toolkit/ExplanationPanel.h"
 #include "toolkit/PlotGrid.h"
@@ -786,7 +787,7 @@ void TFrameLorentztransformations::PlotGrid1Paint(QObject*, QPainter* canvas, co
     const QPointF origin = SelectionPointOx->position();
 
     QPen pen(Crimson);
-    pen.setWidthF(1.0);
+    pen.setWidthF(aurivel::toolkit::Stroke(1.0));
     pen.setCapStyle(Qt::FlatCap);
     canvas->setOpacity(1.0);
 

@@ -1,6 +1,7 @@
 #include "spacetime/LabDiagram.h"
 
 #include "toolkit/Colours.h"
+#include "toolkit/DisplayProfile.h"
 #include "toolkit/ScreenLook.h"
 #include "toolkit/SelectionPoint.h"
 
@@ -18,6 +19,8 @@
 namespace aurivel::spacetime {
 
 using toolkit::Fixed;
+using toolkit::LabelFont;
+using toolkit::Stroke;
 using toolkit::SelectionPoint;
 
 namespace {
@@ -52,6 +55,11 @@ LabDiagram::LabDiagram(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(false);
+    // The kept picture of the scene is drawn anew in the other profile.
+    connect(&toolkit::DisplayProfile::instance(), &toolkit::DisplayProfile::changed, this, [this] {
+        m_layer = QPixmap();
+        update();
+    });
 }
 
 void LabDiagram::setScene(const Scene* scene, bool eventsOnly)
@@ -323,7 +331,7 @@ void LabDiagram::paintEvent(QPaintEvent*)
     if (m_scene)
         paintScene(painter);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QColor(0xB4, 0xB4, 0xB4));
+    painter.setPen(QPen(QColor(0xB4, 0xB4, 0xB4), Stroke(1.0)));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
@@ -348,15 +356,15 @@ void LabDiagram::paintLayer(QPainter& painter)
 
     // The viewing frame's grid and axes.
     const double step = NiceStep(60.0 / m_scale);
-    painter.setPen(QPen(GridColour, 1.0));
+    painter.setPen(QPen(GridColour, Stroke(1.0)));
     for (double x = std::ceil(low.X / step) * step; x <= high.X; x += step)
         painter.drawLine(toPixel({low.Ct, x}), toPixel({high.Ct, x}));
     for (double t = std::ceil(low.Ct / step) * step; t <= high.Ct; t += step)
         painter.drawLine(toPixel({t, low.X}), toPixel({t, high.X}));
-    painter.setPen(QPen(colours::Navy, 1.5));
+    painter.setPen(QPen(colours::Navy, Stroke(1.5)));
     painter.drawLine(toPixel({low.Ct, 0.0}), toPixel({high.Ct, 0.0}));
     painter.drawLine(toPixel({0.0, low.X}), toPixel({0.0, high.X}));
-    QFont axisFont = font();
+    QFont axisFont = LabelFont(font());
     axisFont.setBold(true);
     axisFont.setItalic(true);
     painter.setFont(axisFont);
@@ -372,13 +380,13 @@ void LabDiagram::paintLayer(QPainter& painter)
             painter.drawText(toPixel({t, 0.0}) + QPointF(4.0, -2.0), Fixed(t, 6, step < 1.0 ? 1 : 0));
 
     // Light lines through the origin.
-    painter.setPen(QPen(LightColour, 1.0, Qt::DashLine));
+    painter.setPen(QPen(LightColour, Stroke(1.0), Qt::DashLine));
     painter.drawLine(toPixel({-reach, -reach}), toPixel({reach, reach}));
     painter.drawLine(toPixel({-reach, reach}), toPixel({reach, -reach}));
 
     // S's axes, tilted, when viewing from another frame.
     if (m_frame.Rapidity != 0.0 || m_frame.Origin.Ct != 0.0 || m_frame.Origin.X != 0.0) {
-        painter.setPen(QPen(SAxisColour, 1.5, Qt::DashDotLine));
+        painter.setPen(QPen(SAxisColour, Stroke(1.5), Qt::DashDotLine));
         const QPointF t0 = toPixel(ToFrame(m_frame, {-reach, 0.0}));
         const QPointF t1 = toPixel(ToFrame(m_frame, {reach, 0.0}));
         const QPointF x0 = toPixel(ToFrame(m_frame, {0.0, -reach}));
@@ -407,18 +415,18 @@ void LabDiagram::paintLayer(QPainter& painter)
         QPolygonF strip;
         strip << toPixel(at(rod.Start, low.Ct - reach)) << toPixel(at(far, low.Ct - reach))
               << toPixel(at(far, high.Ct + reach)) << toPixel(at(rod.Start, high.Ct + reach));
-        painter.setPen(QPen(QColor(0x8B, 0x5A, 0x2B), 1.0));
+        painter.setPen(QPen(QColor(0x8B, 0x5A, 0x2B), Stroke(1.0)));
         painter.setBrush(RodColour);
         painter.drawPolygon(strip);
     }
 
     // Light signals and where bodies receive them.
-    painter.setPen(QPen(SignalColour, 1.2));
+    painter.setPen(QPen(SignalColour, Stroke(1.2)));
     for (const Signal& signal : m_inView.Signals)
         for (const SignalPiece& piece : signal.Pieces)
             painter.drawLine(toPixel(piece.From), toPixel(piece.To));
     painter.setBrush(SignalColour);
-    painter.setPen(QPen(Qt::white, 1.0));
+    painter.setPen(QPen(Qt::white, Stroke(1.0)));
     for (const Reception& r : m_inView.Receptions)
         painter.drawEllipse(toPixel(r.At), 3.0, 3.0);
 
@@ -475,7 +483,7 @@ void LabDiagram::paintScene(QPainter& painter)
 
     // Light cones of the selected events.
     if (m_toggles.LightCones) {
-        painter.setPen(QPen(LightColour, 1.5, Qt::DashLine));
+        painter.setPen(QPen(LightColour, Stroke(1.5), Qt::DashLine));
         for (int i : m_selectedEvents) {
             if (i < 0 || i >= int(m_inView.Events.size()))
                 continue;
@@ -492,12 +500,12 @@ void LabDiagram::paintScene(QPainter& painter)
             const SpacetimeEvent inS = FromFrame(m_frame, now->At);
             if (m_toggles.Simultaneity) {
                 const double slope = std::tanh(now->Rapidity);
-                painter.setPen(QPen(BodyColour(body), 1.2, Qt::DashLine));
+                painter.setPen(QPen(BodyColour(body), Stroke(1.2), Qt::DashLine));
                 painter.drawLine(toPixel({now->At.Ct - slope * reach, now->At.X - reach}),
                                  toPixel({now->At.Ct + slope * reach, now->At.X + reach}));
             }
             if (m_toggles.Sees) {
-                painter.setPen(QPen(colours::DarkMagenta, 1.2, Qt::DotLine));
+                painter.setPen(QPen(colours::DarkMagenta, Stroke(1.2), Qt::DotLine));
                 for (const SeenClock& seen : WhatBodySees(*m_scene, m_selectedBody, now->ProperTime)) {
                     const QPointF p = toPixel(ToFrame(m_frame, seen.At));
                     painter.drawLine(toPixel(now->At), p);
@@ -510,10 +518,10 @@ void LabDiagram::paintScene(QPainter& painter)
     }
 
     // The now line, each body's place on it and its clock reading.
-    painter.setPen(QPen(colours::DarkOliveGreen, 1.0));
+    painter.setPen(QPen(colours::DarkOliveGreen, Stroke(1.0)));
     painter.drawLine(toPixel({m_now, low.X}), toPixel({m_now, high.X}));
     if (m_toggles.Lattice) {
-        painter.setPen(QPen(SAxisColour, 1.0));
+        painter.setPen(QPen(SAxisColour, Stroke(1.0)));
         const double pitch = m_scale / std::cosh(m_frame.Rapidity);
         if (pitch >= 36.0)
             for (const LatticeClock& clock : ClockLattice(Frame{}, m_frame, m_now, low.X, high.X)) {
@@ -528,7 +536,7 @@ void LabDiagram::paintScene(QPainter& painter)
         if (!now)
             continue;
         const QPointF p = toPixel(now->At);
-        painter.setPen(QPen(Qt::white, 1.0));
+        painter.setPen(QPen(Qt::white, Stroke(1.0)));
         painter.setBrush(BodyColour(body));
         painter.drawEllipse(p, 4.5, 4.5);
         painter.setPen(BodyColour(body));
@@ -538,7 +546,7 @@ void LabDiagram::paintScene(QPainter& painter)
     }
 
     // Event labels beside their handles.
-    QFont labelFont = font();
+    QFont labelFont = LabelFont(font());
     labelFont.setBold(true);
     painter.setFont(labelFont);
     painter.setPen(colours::DarkMagenta);
@@ -564,7 +572,7 @@ void LabSpaceStrip::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
-    painter.setPen(QColor(0xB4, 0xB4, 0xB4));
+    painter.setPen(QPen(QColor(0xB4, 0xB4, 0xB4), Stroke(1.0)));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
     m_marks.clear();
     const Scene* scene = m_diagram->scene();
@@ -581,14 +589,14 @@ void LabSpaceStrip::paintEvent(QPaintEvent*)
     const double T = m_diagram->now();
     const double axisY = height() - 16.0;
     const auto xAt = [this](double x) { return m_diagram->toPixel(SpacetimeEvent{0.0, x}).x(); };
-    painter.setPen(QPen(colours::Navy, 1.0));
+    painter.setPen(QPen(colours::Navy, Stroke(1.0)));
     painter.drawLine(QPointF(0.0, axisY), QPointF(width(), axisY));
 
     // Rods: bars of their length in this frame.
     for (const Rod& rod : scene->Rods) {
         const RodNow now = RodAt(rod, view, T);
         const QRectF bar(QPointF(xAt(now.XMinus), axisY - 10.0), QPointF(xAt(now.XPlus), axisY - 2.0));
-        painter.setPen(QPen(QColor(0x8B, 0x5A, 0x2B), 1.0));
+        painter.setPen(QPen(QColor(0x8B, 0x5A, 0x2B), Stroke(1.0)));
         painter.setBrush(RodColour);
         painter.drawRect(bar);
         m_marks.append(Mark{QString::fromStdString(rod.Label), bar.left(), bar.width(),
@@ -598,7 +606,7 @@ void LabSpaceStrip::paintEvent(QPaintEvent*)
     if (m_diagram->toggles().Lattice && m_diagram->pixelsPerUnit() / std::cosh(view.Rapidity) >= 36.0) {
         const SpacetimeEvent left = m_diagram->fromPixel(QPointF(0.0, 0.0));
         const SpacetimeEvent right = m_diagram->fromPixel(QPointF(width(), 0.0));
-        painter.setPen(QPen(SAxisColour, 1.0));
+        painter.setPen(QPen(SAxisColour, Stroke(1.0)));
         painter.setBrush(Qt::NoBrush);
         for (const LatticeClock& clock : ClockLattice(Frame{}, view, T, left.X, right.X)) {
             const double x = xAt(clock.X);
@@ -619,7 +627,7 @@ void LabSpaceStrip::paintEvent(QPaintEvent*)
         if (!now)
             continue;
         const double x = xAt(now->At.X);
-        painter.setPen(QPen(Qt::white, 1.0));
+        painter.setPen(QPen(Qt::white, Stroke(1.0)));
         painter.setBrush(BodyColour(body));
         painter.drawEllipse(QPointF(x, axisY - 6.0), 5.0, 5.0);
         const QString reading = Fixed(now->ProperTime, 6, 2);

@@ -1,6 +1,7 @@
 #include "toolkit/Chart.h"
 
 #include "text/NumberText.h"
+#include "toolkit/DisplayProfile.h"
 
 #include <QContextMenuEvent>
 #include <QVBoxLayout>
@@ -75,7 +76,7 @@ protected:
 namespace {
 QPen linePen(const QColor& color, bool dashed)
 {
-    QPen pen(color, 1.0);
+    QPen pen(color, Stroke(1.0));
     pen.setStyle(dashed ? Qt::DashLine : Qt::SolidLine);
     return pen;
 }
@@ -159,7 +160,10 @@ void ChartAxis::setTitle(const QString& title)
 
 void ChartAxis::setLabelFont(const QFont& font)
 {
-    m_axis->setTickLabelFont(font);
+    m_axis->setProperty("aurivelDesignedBold", font.bold());
+    QFont shown = font;
+    shown.setBold(font.bold() || ProjectorProfile());
+    m_axis->setTickLabelFont(shown);
     m_chart->requestReplot();
 }
 
@@ -395,6 +399,41 @@ Chart::Chart(QWidget* parent) : QWidget(parent), m_plot(new QCustomPlot(this))
     connect(m_plot, &QCustomPlot::mouseDoubleClick, this, [this](QMouseEvent*) { resetZoom(); });
     connect(m_plot, &QCustomPlot::beforeReplot, this, [this] { beforeDraw(); });
     m_plot->installEventFilter(this);
+    applyProfile();
+    connect(&DisplayProfile::instance(), &DisplayProfile::changed, this, [this] {
+        applyProfile();
+        requestReplot();
+    });
+}
+
+void Chart::applyProfile()
+{
+    // Lines and axes at least 2 pixels wide and the axes' numbers bold in
+    // the projector profile; the grid is opaque already.
+    const double width = Stroke(1.0);
+    for (int i = 0; i < m_plot->graphCount(); ++i) {
+        QPen pen = m_plot->graph(i)->pen();
+        pen.setWidthF(width);
+        m_plot->graph(i)->setPen(pen);
+    }
+    for (QCPAxis* axis : {m_plot->xAxis, m_plot->yAxis}) {
+        axis->setBasePen(QPen(Qt::black, width, Qt::SolidLine, Qt::SquareCap));
+        axis->setTickPen(QPen(Qt::black, width));
+        axis->setSubTickPen(QPen(Qt::black, width));
+        // The zero line keeps the library's hairline as designed.
+        QPen zero = axis->grid()->zeroLinePen();
+        zero.setWidthF(ProjectorProfile() ? width : 0.0);
+        axis->grid()->setZeroLinePen(zero);
+        QVariant designedBold = axis->property("aurivelDesignedBold");
+        if (!designedBold.isValid()) {
+            designedBold = axis->tickLabelFont().bold();
+            axis->setProperty("aurivelDesignedBold", designedBold);
+        }
+        QFont font = axis->tickLabelFont();
+        font.setBold(ProjectorProfile() || designedBold.toBool());
+        axis->setTickLabelFont(font);
+    }
+    m_plot->legend->setBorderPen(QPen(Qt::black, width));
 }
 
 bool Chart::eventFilter(QObject* watched, QEvent* event)

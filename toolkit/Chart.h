@@ -196,6 +196,8 @@ protected:
 
 private:
     void onSelectionAccepted(const QRect& rect);
+    // Pens and fonts as the display profile asks.
+    void applyProfile();
     void beforeDraw();
     void flush();
 

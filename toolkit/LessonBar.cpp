@@ -100,7 +100,9 @@ LessonBar::LessonBar(QWidget* parent) : QFrame(parent)
 void LessonBar::setLesson(const lessons::Lesson& lesson)
 {
     m_lesson = lesson;
-    m_title->setText(lesson.title);
+    // The shipped lessons' texts are the program's own, translated; any
+    // other lesson's texts show as written.
+    m_title->setText(Tr(lesson.title));
     m_step = -1;
     show();
     showStep(0);
@@ -121,7 +123,7 @@ void LessonBar::showStep(int index)
     m_holds = false;
     const lessons::Step& step = m_lesson.steps[size_t(index)];
     m_stepText->setText(Tr(QStringLiteral("step %1 of %2")).arg(index + 1).arg(stepCount()));
-    m_note->setText(step.note);
+    m_note->setText(Tr(step.note));
     m_note->setVisible(!step.note.isEmpty());
     m_verdict->clear();
     m_verdict->hide();
@@ -129,7 +131,7 @@ void LessonBar::showStep(int index)
     m_next->setEnabled(index + 1 < stepCount());
     rebuildQuestion();
     setAccessibleDescription(
-        QStringLiteral("%1, step %2 of %3. %4").arg(m_lesson.title).arg(index + 1).arg(stepCount()).arg(step.note));
+        QStringLiteral("%1, step %2 of %3. %4").arg(Tr(m_lesson.title)).arg(index + 1).arg(stepCount()).arg(Tr(step.note)));
     emit stepShown(index);
 }
 
@@ -151,11 +153,11 @@ void LessonBar::rebuildQuestion()
         return;
     }
     const lessons::Question& q = *step.question;
-    m_ask->setText(q.ask);
+    m_ask->setText(Tr(q.ask));
     if (q.kind == lessons::Question::Kind::Choice) {
         m_choices = new QButtonGroup(m_question);
         for (int i = 0; i < q.choices.size(); ++i) {
-            auto* choice = new QRadioButton(q.choices[i], m_question);
+            auto* choice = new QRadioButton(Tr(q.choices[i]), m_question);
             choice->setObjectName(QStringLiteral("lessonChoice%1").arg(i));
             m_choices->addButton(choice, i);
             m_questionRow->addWidget(choice);
@@ -193,7 +195,7 @@ void LessonBar::checkAnswer()
             return;
         }
         m_holds = chosen == q.answerIndex;
-        right = q.choices[q.answerIndex];
+        right = Tr(q.choices[q.answerIndex]);
     } else {
         const QByteArray typed = m_answerField->text().toUtf8();
         const std::optional<double> value = ParseNumber(std::string_view(typed.constData(), size_t(typed.size())));

@@ -1,5 +1,6 @@
 #include "toolkit/PlotGrid.h"
 
+#include "toolkit/DisplayProfile.h"
 #include "toolkit/PlotLine.h"
 #include "toolkit/SelectionPoint.h"
 
@@ -17,6 +18,10 @@ PlotGrid::PlotGrid(QWidget* parent) : QWidget(parent)
 {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    connect(&DisplayProfile::instance(), &DisplayProfile::changed, this, [this] {
+        m_gridValid = false;
+        update();
+    });
 }
 
 void PlotGrid::setFrequency(double frequency)
@@ -91,7 +96,7 @@ void PlotGrid::drawGrid(QPainter& painter) const
     const auto draw = [&](const GridLine& line, bool vertical) {
         pen.setWidthF(line.thickness);
         painter.setPen(pen);
-        painter.setOpacity(line.opacity);
+        painter.setOpacity(GridOpacity(line.opacity));
         if (vertical)
             painter.drawLine(QPointF(line.position, 0.0), QPointF(line.position, h));
         else

@@ -1,4 +1,5 @@
 #include "toolkit/PlotLabel.h"
+#include "toolkit/DisplayProfile.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -15,6 +16,11 @@ PlotLabel::PlotLabel(const QString& text, QWidget* parent) : QWidget(parent), m_
     setAttribute(Qt::WA_NoSystemBackground);
     measure();
     relayout();
+    connect(&DisplayProfile::instance(), &DisplayProfile::changed, this, [this] {
+        measure();
+        relayout();
+        update();
+    });
 }
 
 void PlotLabel::setText(const QString& text)
@@ -110,12 +116,13 @@ void PlotLabel::setLabelFont(const QFont& font)
 
 void PlotLabel::measure()
 {
-    const QFontMetricsF metrics(font());
+    const QFont shown = LabelFont(font());
+    const QFontMetricsF metrics(shown);
     m_textWidth = metrics.horizontalAdvance(m_text);
     m_textHeight = metrics.height();
     m_laidOut = QStaticText(m_text);
     m_laidOut.setTextFormat(Qt::PlainText);
-    m_laidOut.prepare(QTransform(), font());
+    m_laidOut.prepare(QTransform(), shown);
 }
 
 void PlotLabel::relayout()
@@ -136,6 +143,11 @@ void PlotLabel::relayout()
         else
             area.adjust(-over / 2.0, 0.0, over / 2.0, 0.0);
     }
+    // A text taller than its box (labels drawn larger in the projector
+    // profile) is not cut either, whatever its alignment.
+    const double tallerBy = m_textHeight - h;
+    if (tallerBy > 0.0)
+        area.adjust(0.0, -tallerBy, 0.0, tallerBy);
 
     const QPointF centre(double(m_x) + w / 2.0, double(m_y) + h / 2.0);
     QTransform turn;
@@ -202,7 +214,7 @@ void PlotLabel::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setOpacity(m_opacity);
     painter.setPen(m_color);
-    painter.setFont(font());
+    painter.setFont(LabelFont(font()));
     painter.translate(m_paintBox.topLeft());
     painter.rotate(m_rotation);
     // Placed in the box as drawText would place a single line, by the

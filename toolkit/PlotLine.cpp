@@ -1,4 +1,5 @@
 #include "toolkit/PlotLine.h"
+#include "toolkit/DisplayProfile.h"
 
 #include <QPainter>
 
@@ -52,7 +53,7 @@ void PlotLine::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(m_color, m_thickness, Qt::SolidLine, Qt::FlatCap));
+    painter.setPen(QPen(m_color, Stroke(m_thickness), Qt::SolidLine, Qt::FlatCap));
     painter.drawLine(startPoint(), endPoint());
 }
 

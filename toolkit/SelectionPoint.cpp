@@ -1,5 +1,6 @@
 #include "toolkit/SelectionPoint.h"
 
+#include "toolkit/DisplayProfile.h"
 #include "toolkit/PlotLabel.h"
 
 #include <QKeyEvent>
@@ -21,6 +22,10 @@ SelectionPoint::SelectionPoint(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
     relayout();
+    connect(&DisplayProfile::instance(), &DisplayProfile::changed, this, [this] {
+        relayout();
+        update();
+    });
 }
 
 void SelectionPoint::setPosition(float x, float y)
@@ -41,11 +46,14 @@ void SelectionPoint::setGripSize(double radius)
     update();
 }
 
+double SelectionPoint::shownGripSize() const { return m_gripSize * HandleScale(); }
+
 bool SelectionPoint::grabs(QPointF pointer) const
 {
     const double dx = pointer.x() - double(m_x);
     const double dy = pointer.y() - double(m_y);
-    if (std::fabs(dx) <= m_gripSize && std::fabs(dy) <= m_gripSize)
+    const double reach = shownGripSize();
+    if (std::fabs(dx) <= reach && std::fabs(dy) <= reach)
         return true;
     return dx >= 0.0 && dy >= 0.0 && dx < m_grabBox.width() && dy < m_grabBox.height();
 }
@@ -126,7 +134,7 @@ QPointF SelectionPoint::offerTrack(float x, float y)
 
 void SelectionPoint::relayout()
 {
-    const int reach = int(std::ceil(m_gripSize)) + RingGap + 2;
+    const int reach = int(std::ceil(shownGripSize())) + RingGap + 2;
     const int left = int(std::floor(m_x)) - reach;
     const int top = int(std::floor(m_y)) - reach;
     setGeometry(left, top, 2 * reach + 2, 2 * reach + 2);
@@ -136,15 +144,16 @@ void SelectionPoint::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(OutlineColour, 1.0));
+    painter.setPen(QPen(OutlineColour, Stroke(1.0)));
     painter.setBrush(m_hot ? QColor(0xFF, 0x00, 0x00) : QColor(Qt::white));
     const QPointF centre(double(m_x) - x(), double(m_y) - y());
-    painter.drawEllipse(centre, m_gripSize, m_gripSize);
+    const double radius = shownGripSize();
+    painter.drawEllipse(centre, radius, radius);
     if (hasFocus()) {
-        QPen ring(OutlineColour, 1.0, Qt::DotLine);
+        QPen ring(OutlineColour, Stroke(1.0), Qt::DotLine);
         painter.setPen(ring);
         painter.setBrush(Qt::NoBrush);
-        painter.drawEllipse(centre, m_gripSize + RingGap, m_gripSize + RingGap);
+        painter.drawEllipse(centre, radius + RingGap, radius + RingGap);
     }
 }
 

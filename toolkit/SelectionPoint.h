@@ -30,6 +30,7 @@ class SelectionPoint : public QWidget {
     Q_PROPERTY(double positionX READ positionXValue)
     Q_PROPERTY(double positionY READ positionYValue)
     Q_PROPERTY(double gripSize READ gripSize WRITE setGripSize)
+    Q_PROPERTY(double shownGripSize READ shownGripSize)
     Q_PROPERTY(QSize grabBox READ grabBox WRITE setGrabBox)
     Q_PROPERTY(bool hot READ isHot WRITE setHot)
     Q_PROPERTY(double keyStep READ keyStep WRITE setKeyStep)
@@ -49,6 +50,9 @@ public:
     // Radius of the drawn circle (5 by default).
     double gripSize() const { return m_gripSize; }
     void setGripSize(double radius);
+    // The radius drawn and grabbed: the grip size, larger in the projector
+    // profile.
+    double shownGripSize() const;
 
     // The point's own box, extending right and down from its centre; the
     // pointer takes the point inside it or within gripSize of the centre.

@@ -1,5 +1,6 @@
 #include "toolkit/SimulationFrame.h"
 
+#include "toolkit/DisplayProfile.h"
 #include "toolkit/PanelCache.h"
 #include "toolkit/SpeedButton.h"
 #include "toolkit/TextFit.h"
@@ -18,6 +19,8 @@ SimulationFrame::SimulationFrame(QObject* owner, QSize designedSize) : QWidget(n
         connect(owner, &QObject::destroyed, this, [this] { delete this; });
     setAttribute(Qt::WA_DontShowOnScreen, false);
     resize(designedSize);
+    // Labels drawn larger in the projector profile are placed anew.
+    connect(&DisplayProfile::instance(), &DisplayProfile::changed, this, [this] { FrameResized(); });
 }
 
 SimulationFrame::~SimulationFrame()
@@ -51,6 +54,8 @@ void SimulationFrame::finishTexts()
     TranslateTexts(this);
     CachePanels(this);
     FitAllTexts(this);
+    // The value boxes bold where the projector profile is on.
+    ApplyValueFonts(this);
 }
 
 void SimulationFrame::alignToClient(QWidget* host)

@@ -1,4 +1,5 @@
 #include "toolkit/StrokeRegion.h"
+#include "toolkit/DisplayProfile.h"
 
 #include <QVector>
 
@@ -72,7 +73,8 @@ void StrokeRegion::addSegment(QPointF a, QPointF b, double reach)
 
 void StrokeRegion::add(const QPolygonF& polyline, double width)
 {
-    const double reach = width / 2.0 + 1.0;
+    // As wide as the profile draws the stroke.
+    const double reach = Stroke(width) / 2.0 + 1.0;
     if (polyline.size() == 1)
         addSegment(polyline.first(), polyline.first(), reach);
     for (qsizetype i = 1; i < polyline.size(); ++i)
@@ -81,7 +83,7 @@ void StrokeRegion::add(const QPolygonF& polyline, double width)
 
 void StrokeRegion::add(const QLineF& line, double width)
 {
-    addSegment(line.p1(), line.p2(), width / 2.0 + 1.0);
+    addSegment(line.p1(), line.p2(), Stroke(width) / 2.0 + 1.0);
 }
 
 QRegion StrokeRegion::region() const

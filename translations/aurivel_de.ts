@@ -1627,5 +1627,81 @@
         <source>Adding velocities by adding rapidities</source>
         <translation>Geschwindigkeiten addieren durch Addieren der Rapiditäten</translation>
     </message>
+    <message>
+        <source>Projector profile</source>
+        <translation>Projektorprofil</translation>
+    </message>
+    <message>
+        <source>Thicker lines, larger handles and labels, bold values for a projector (Ctrl+Shift+P)</source>
+        <translation>Dickere Linien, größere Griffe und Beschriftungen, fette Werte für einen Projektor (Strg+Umschalt+P)</translation>
+    </message>
+    <message>
+        <source>scrolls the simulation</source>
+        <translation>rollt die Simulation</translation>
+    </message>
+    <message>
+        <source>A particle with mass: its momentum γmv grows without bound as v approaches c.</source>
+        <translation>Ein Teilchen mit Masse: sein Impuls γmv wächst ohne Grenze, wenn v sich c nähert.</translation>
+    </message>
+    <message>
+        <source>A photon has no mass and still carries momentum p = E/c = hf/c: twice the frequency, twice the momentum.</source>
+        <translation>Ein Photon hat keine Masse und trägt doch den Impuls p = E/c = hf/c: doppelte Frequenz, doppelter Impuls.</translation>
+    </message>
+    <message>
+        <source>By what factor does the momentum grow when the frequency goes from 1000 to 3000?</source>
+        <translation>Um welchen Faktor wächst der Impuls, wenn die Frequenz von 1000 auf 3000 steigt?</translation>
+    </message>
+    <message>
+        <source>P and Q happen at the same time in S: both at ct = 1, four units apart.</source>
+        <translation>P und Q geschehen in S gleichzeitig: beide bei ct = 1, vier Einheiten voneinander entfernt.</translation>
+    </message>
+    <message>
+        <source>S′ moves at β = 0.6 along x. Read ct′ of P and Q in S′.</source>
+        <translation>S′ bewegt sich mit β = 0.6 entlang x. Lies ct′ von P und Q in S′ ab.</translation>
+    </message>
+    <message>
+        <source>Which event happens first in S′?</source>
+        <translation>Welches Ereignis geschieht in S′ zuerst?</translation>
+    </message>
+    <message>
+        <source>both at once</source>
+        <translation>beide gleichzeitig</translation>
+    </message>
+    <message>
+        <source>Moving the other way, P comes first. Events apart in space have no order all frames agree on.</source>
+        <translation>In die andere Richtung bewegt, kommt P zuerst. Räumlich getrennte Ereignisse haben keine Reihenfolge, auf die sich alle Bezugssysteme einigen.</translation>
+    </message>
+    <message>
+        <source>Sound: a wave that left the source straight across its motion (θ = 90°) arrives unshifted, f = f₀.</source>
+        <translation>Schall: Eine Welle, die die Quelle quer zu ihrer Bewegung verlassen hat (θ = 90°), kommt unverschoben an, f = f₀.</translation>
+    </message>
+    <message>
+        <source>Light from a source at β = 0.6, sent out straight across its motion as the observer sees it (paused: once the source moves on, θ of the wave that arrives changes).</source>
+        <translation>Licht einer Quelle bei β = 0.6, vom Beobachter aus gesehen quer zu ihrer Bewegung ausgesandt (angehalten: sobald die Quelle weiterzieht, ändert sich θ der ankommenden Welle).</translation>
+    </message>
+    <message>
+        <source>What is f/f₀ at θ = 90°?</source>
+        <translation>Wie groß ist f/f₀ bei θ = 90°?</translation>
+    </message>
+    <message>
+        <source>f/f₀ = 1/γ = 0.8 across the motion: the moving source&apos;s clock runs slow. No classic effect gives this.</source>
+        <translation>f/f₀ = 1/γ = 0.8 quer zur Bewegung: Die Uhr der bewegten Quelle geht langsamer. Kein klassischer Effekt ergibt das.</translation>
+    </message>
+    <message>
+        <source>A boost of rapidity φ = 0.69 is a speed of β = tanh 0.69 ≈ 0.6.</source>
+        <translation>Ein Boost der Rapidität φ = 0.69 ist eine Geschwindigkeit von β = tanh 0.69 ≈ 0.6.</translation>
+    </message>
+    <message>
+        <source>A second boost of φ₂ = 0.69 on top: rapidities add, φ + φ₂ = 1.38.</source>
+        <translation>Ein zweiter Boost von φ₂ = 0.69 obendrauf: Rapiditäten addieren sich, φ + φ₂ = 1.38.</translation>
+    </message>
+    <message>
+        <source>What is the speed β of the two boosts together?</source>
+        <translation>Wie groß ist die Geschwindigkeit β der beiden Boosts zusammen?</translation>
+    </message>
+    <message>
+        <source>tanh 1.38 ≈ 0.88 = (0.6 + 0.6)/(1 + 0.6 · 0.6): never above 1, however many boosts.</source>
+        <translation>tanh 1.38 ≈ 0.88 = (0.6 + 0.6)/(1 + 0.6 · 0.6): nie über 1, wie viele Boosts es auch sind.</translation>
+    </message>
 </context>
 </TS>

@@ -1627,5 +1627,81 @@
         <source>Adding velocities by adding rapidities</source>
         <translation>Snelheden optellen door rapiditeiten op te tellen</translation>
     </message>
+    <message>
+        <source>Projector profile</source>
+        <translation>Projectorprofiel</translation>
+    </message>
+    <message>
+        <source>Thicker lines, larger handles and labels, bold values for a projector (Ctrl+Shift+P)</source>
+        <translation>Dikkere lijnen, grotere grepen en labels, vette waarden voor een projector (Ctrl+Shift+P)</translation>
+    </message>
+    <message>
+        <source>scrolls the simulation</source>
+        <translation>schuift de simulatie</translation>
+    </message>
+    <message>
+        <source>A particle with mass: its momentum γmv grows without bound as v approaches c.</source>
+        <translation>Een deeltje met massa: zijn impuls γmv groeit onbegrensd naarmate v de waarde c nadert.</translation>
+    </message>
+    <message>
+        <source>A photon has no mass and still carries momentum p = E/c = hf/c: twice the frequency, twice the momentum.</source>
+        <translation>Een foton heeft geen massa en draagt toch impuls p = E/c = hf/c: dubbele frequentie, dubbele impuls.</translation>
+    </message>
+    <message>
+        <source>By what factor does the momentum grow when the frequency goes from 1000 to 3000?</source>
+        <translation>Met welke factor groeit de impuls als de frequentie van 1000 naar 3000 gaat?</translation>
+    </message>
+    <message>
+        <source>P and Q happen at the same time in S: both at ct = 1, four units apart.</source>
+        <translation>P en Q gebeuren in S tegelijk: beide bij ct = 1, vier eenheden uit elkaar.</translation>
+    </message>
+    <message>
+        <source>S′ moves at β = 0.6 along x. Read ct′ of P and Q in S′.</source>
+        <translation>S′ beweegt met β = 0.6 langs x. Lees ct′ van P en Q af in S′.</translation>
+    </message>
+    <message>
+        <source>Which event happens first in S′?</source>
+        <translation>Welke gebeurtenis vindt in S′ het eerst plaats?</translation>
+    </message>
+    <message>
+        <source>both at once</source>
+        <translation>beide tegelijk</translation>
+    </message>
+    <message>
+        <source>Moving the other way, P comes first. Events apart in space have no order all frames agree on.</source>
+        <translation>Bij beweging de andere kant op komt P eerst. Ruimtelijk gescheiden gebeurtenissen hebben geen volgorde waarover alle systemen het eens zijn.</translation>
+    </message>
+    <message>
+        <source>Sound: a wave that left the source straight across its motion (θ = 90°) arrives unshifted, f = f₀.</source>
+        <translation>Geluid: een golf die de bron loodrecht op haar beweging verliet (θ = 90°), komt onverschoven aan, f = f₀.</translation>
+    </message>
+    <message>
+        <source>Light from a source at β = 0.6, sent out straight across its motion as the observer sees it (paused: once the source moves on, θ of the wave that arrives changes).</source>
+        <translation>Licht van een bron bij β = 0.6, voor de waarnemer loodrecht op haar beweging uitgezonden (gepauzeerd: zodra de bron verder beweegt, verandert θ van de golf die aankomt).</translation>
+    </message>
+    <message>
+        <source>What is f/f₀ at θ = 90°?</source>
+        <translation>Hoe groot is f/f₀ bij θ = 90°?</translation>
+    </message>
+    <message>
+        <source>f/f₀ = 1/γ = 0.8 across the motion: the moving source&apos;s clock runs slow. No classic effect gives this.</source>
+        <translation>f/f₀ = 1/γ = 0.8 loodrecht op de beweging: de klok van de bewegende bron loopt langzamer. Geen klassiek effect geeft dit.</translation>
+    </message>
+    <message>
+        <source>A boost of rapidity φ = 0.69 is a speed of β = tanh 0.69 ≈ 0.6.</source>
+        <translation>Een boost met rapiditeit φ = 0.69 is een snelheid van β = tanh 0.69 ≈ 0.6.</translation>
+    </message>
+    <message>
+        <source>A second boost of φ₂ = 0.69 on top: rapidities add, φ + φ₂ = 1.38.</source>
+        <translation>Een tweede boost van φ₂ = 0.69 erbovenop: rapiditeiten tellen op, φ + φ₂ = 1.38.</translation>
+    </message>
+    <message>
+        <source>What is the speed β of the two boosts together?</source>
+        <translation>Hoe groot is de snelheid β van de twee boosts samen?</translation>
+    </message>
+    <message>
+        <source>tanh 1.38 ≈ 0.88 = (0.6 + 0.6)/(1 + 0.6 · 0.6): never above 1, however many boosts.</source>
+        <translation>tanh 1.38 ≈ 0.88 = (0.6 + 0.6)/(1 + 0.6 · 0.6): nooit boven 1, hoeveel boosts het ook zijn.</translation>
+    </message>
 </context>
 </TS>

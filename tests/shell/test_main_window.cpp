@@ -122,7 +122,7 @@ private slots:
         for (QObject* child : form->children())
             if (child->isWidgetType())
                 top.append(child->objectName());
-        QCOMPARE(top, (QStringList{"ToolBar1", "Panel1", "Panel3", "Panel2", "lessonBar"}));
+        QCOMPARE(top, (QStringList{"ToolBar1", "Panel1", "Panel3", "Panel2", "lessonBar", "SimulationScroll"}));
         QStringList onRectangle;
         for (QObject* child : form->Rectangle1->children())
             if (child->isWidgetType())

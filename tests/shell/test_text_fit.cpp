@@ -4,9 +4,11 @@
 // each slider has been swept to both of its ends, for every label, button,
 // group-box title, line edit and grid cell: the text is no wider than the
 // room its control gives it, and no text-bearing control is cut by the edge
-// of the control that holds it. Run at scale factor 1 and 2.
+// of the control that holds it. Run at scale factor 1 and 2, as designed and
+// in the projector profile (bold values, larger labels).
 #include "app/Unit1.h"
 #include "tests/support/MainWindowWalk.h"
+#include "toolkit/DisplayProfile.h"
 #include "toolkit/TextFit.h"
 #include "toolkit/TrackBar.h"
 
@@ -54,10 +56,24 @@ class TextFitTest : public QObject {
 
 private slots:
     void init() { ShowMainWindow(form); }
-    void cleanup() { form.reset(); }
+    void cleanup()
+    {
+        form.reset();
+        aurivel::toolkit::DisplayProfile::instance().setProjector(false);
+    }
 
+    static void profiles()
+    {
+        QTest::addColumn<bool>("projector");
+        QTest::newRow("designed") << false;
+        QTest::newRow("projector") << true;
+    }
+
+    void homeScreenAndInformationPanel_data() { profiles(); }
     void homeScreenAndInformationPanel()
     {
+        QFETCH(bool, projector);
+        aurivel::toolkit::DisplayProfile::instance().setProjector(projector);
         QStringList clipped = clippedTexts(form.get(), QStringLiteral("home"));
         form->SpeedButton1->click();
         QVERIFY(form->Panel2->isVisible());
@@ -65,8 +81,11 @@ private slots:
         report(clipped);
     }
 
+    void everySimulationTheMenuOpens_data() { profiles(); }
     void everySimulationTheMenuOpens()
     {
+        QFETCH(bool, projector);
+        aurivel::toolkit::DisplayProfile::instance().setProjector(projector);
         QStringList clipped;
         const int opened = ForEachSimulation(*form, [&](QWidget* screen) {
             const QString name = screen->objectName();
