@@ -647,9 +647,28 @@ void LabDiagram::paintScene(QPainter& painter)
         }
     }
 
-    // The now line, each body's place on it and its clock reading.
+    // The now line, each body's place on it and its clock reading. Every
+    // other body's reading goes below the line: bodies that meet keep both
+    // readings legible.
     painter.setPen(QPen(colours::DarkOliveGreen, 1.0));
     painter.drawLine(toPixel({m_now, low.X}), toPixel({m_now, high.X}));
+    const QFontMetricsF metrics(painter.font());
+    struct Placed {
+        std::size_t Index;
+        QPointF At;
+        QString Reading;
+        QRectF Box;  // of the reading
+    };
+    std::vector<Placed> placed;
+    for (std::size_t b = 0; b < m_scene->Bodies.size(); ++b)
+        if (const std::optional<BodyNow> now = BodyAt(m_scene->Bodies[b], m_frame, m_now)) {
+            const QPointF p = toPixel(now->At);
+            const QString reading = Fixed(now->ProperTime, 6, 2);
+            const QPointF baseline = p + QPointF(6.0, b % 2 == 0 ? -6.0 : 16.0);
+            placed.push_back({b, p, reading,
+                              QRectF(baseline.x(), baseline.y() - metrics.ascent(), metrics.horizontalAdvance(reading),
+                                     metrics.height())});
+        }
     if (m_toggles.Lattice) {
         const Frame lattice = latticeFrame();
         const double pitch = m_scale / std::cosh(lattice.Rapidity - m_frame.Rapidity);
@@ -660,26 +679,28 @@ void LabDiagram::paintScene(QPainter& painter)
             for (const LatticeClock& clock : ClockLattice(lattice, m_frame, m_now, low.X, high.X)) {
                 const QPointF p = toPixel({m_now, clock.X});
                 painter.drawRect(QRectF(p.x() - 3.0, p.y() - 3.0, 6.0, 6.0));
-                if (clock.Index % every == 0) {
-                    const QString reading = Fixed(clock.Reading, 6, 2);
-                    painter.drawText(p + QPointF(-painter.fontMetrics().horizontalAdvance(reading) / 2.0, 16.0), reading);
-                }
+                if (clock.Index % every != 0)
+                    continue;
+                // A body's own reading goes before a lattice clock's.
+                const QString reading = Fixed(clock.Reading, 6, 2);
+                const double w = metrics.horizontalAdvance(reading);
+                const QRectF box(p.x() - w / 2.0, p.y() + 16.0 - metrics.ascent(), w, metrics.height());
+                if (std::none_of(placed.begin(), placed.end(),
+                                 [&](const Placed& body) { return body.Box.adjusted(-3.0, 0.0, 3.0, 0.0).intersects(box); }))
+                    painter.drawText(QPointF(box.left(), p.y() + 16.0), reading);
             }
         }
     }
-    for (std::size_t b = 0; b < m_scene->Bodies.size(); ++b) {
-        const Body& body = m_scene->Bodies[b];
-        const std::optional<BodyNow> now = BodyAt(body, m_frame, m_now);
-        if (!now)
-            continue;
-        const QPointF p = toPixel(now->At);
+    for (const Placed& body : placed) {
+        const QColor colour = BodyColour(m_scene->Bodies[body.Index]);
         painter.setPen(QPen(Qt::white, 1.0));
-        painter.setBrush(BodyColour(body));
-        painter.drawEllipse(p, 4.5, 4.5);
-        painter.setPen(BodyColour(body));
-        // Every other body's reading below the line: bodies that meet keep
-        // both readings legible.
-        painter.drawText(p + QPointF(6.0, b % 2 == 0 ? -6.0 : 16.0), Fixed(now->ProperTime, 6, 2));
+        painter.setBrush(colour);
+        painter.drawEllipse(body.At, 4.5, 4.5);
+        // On a veil of white: the now line may run along a tick label of
+        // the ct axis.
+        painter.fillRect(body.Box.adjusted(-1.0, 0.0, 1.0, 0.0), QColor(255, 255, 255, 210));
+        painter.setPen(colour);
+        painter.drawText(body.Box.bottomLeft() - QPointF(0.0, metrics.descent()), body.Reading);
     }
 
     // Event labels beside their handles.
