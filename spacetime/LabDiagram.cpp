@@ -453,9 +453,10 @@ bool LabDiagram::eventFilter(QObject* watched, QEvent* event)
 void LabDiagram::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
     if (m_scene)
-        paintScene(painter);
+        paintScene(painter);  // the kept picture, or the layer drawn on white
+    else
+        painter.fillRect(rect(), Qt::white);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(QColor(0xB4, 0xB4, 0xB4));
     painter.setBrush(Qt::NoBrush);
@@ -604,6 +605,7 @@ void LabDiagram::paintScene(QPainter& painter)
         }
         painter.drawPixmap(0, 0, m_layer);
     } else {
+        painter.fillRect(rect(), Qt::white);
         paintLayer(painter);
     }
     painter.setRenderHint(QPainter::Antialiasing);
