@@ -170,6 +170,7 @@ void LabDiagram::setSelection(int body, const QList<int>& events)
         return;
     m_selectedBody = body;
     m_selectedEvents = events;
+    placeHandles();  // the selected events' handles are hot
     update();
 }
 

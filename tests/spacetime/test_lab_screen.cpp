@@ -318,6 +318,7 @@ void LabScreenTest::arrowKeysMoveTheSelectedEvent()
     s.choose(8);
     aurivel::toolkit::SelectionPoint* a = s.frame->diagram()->eventHandle(1);  // A (3, 1)
     a->setFocus(Qt::TabFocusReason);
+    QVERIFY(a->isHot());  // reached, it is selected
     QTest::keyClick(a, Qt::Key_Right);
     QTest::keyClick(a, Qt::Key_Up, Qt::ShiftModifier);
     const SpacetimeEvent at = s.frame->description().Events[1].At;
@@ -781,7 +782,8 @@ void LabScreenTest::tabReachesEveryControlAndHandle()
         focus = QApplication::focusWidget();
     }
     for (const char* name : {"scenarioNote", "objectsTable", "addBodyButton", "deleteObjectButton", "objectCtValue",
-                             "objectBetaValue", "viewFromS", "viewBetaSlider", "viewBetaValue", "seesToggle",
+                             "objectBetaValue", "viewFromS", "viewBetaSlider", "viewBetaValue", "latticeToggle",
+                             "latticeFrameChoice", "seesToggle",
                              "labDiagram", "eventHandle0", "eventHandle1", "eventHandle2", "eventHandle3",
                              "undoButton", "copyValuesButton", "playButton", "timeSlider", "speedSlider"})
         QVERIFY2(reached.contains(QLatin1String(name)), name);
