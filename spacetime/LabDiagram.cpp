@@ -46,6 +46,10 @@ double NiceStep(double wanted)
 constexpr double LeastLatticePitch = 6.0;
 constexpr double LabelPitch = 36.0;
 
+// Device pixels of a diagram above which a step of play repaints only what
+// moved (a 4K screen); below it, the whole diagram (the designed size).
+constexpr double WholeRepaintPixels = 2.0e6;
+
 // Every how many clocks of a lattice `pitch` pixels apart one shows its
 // reading: 1, 2 or 5 times a power of ten.
 int LabelEvery(double pitch)
@@ -137,11 +141,19 @@ void LabDiagram::setView(const Frame& frame, double now, const QString& frameNam
     const bool newFrame = frame.Rapidity != m_frame.Rapidity || !SameEvent(frame.Origin, m_frame.Origin);
     if (!newFrame && frameName == m_frameName) {
         // Only the now moved (a step of play): the kept picture stands, and
-        // only where the now was and where it is now is painted again.
-        if (now != m_now) {
-            const QRegion before = nowRegion();
+        // on a large diagram only where the now was and where it is now is
+        // painted again. A small one is repainted whole: copying it costs
+        // less than working out what moved.
+        const QSizeF device = QSizeF(size()) * devicePixelRatioF();
+        if (now != m_now && device.width() * device.height() < WholeRepaintPixels) {
             m_now = now;
-            update(before | nowRegion());
+            update();
+        } else if (now != m_now) {
+            const QRegion before = regionKey() == m_nowRegionKey ? m_nowRegion : nowRegion();
+            m_now = now;
+            m_nowRegion = nowRegion();
+            m_nowRegionKey = regionKey();
+            update(before | m_nowRegion);
         }
         return;
     }
@@ -174,6 +186,13 @@ void LabDiagram::setSelection(int body, const QList<int>& events)
     update();
 }
 
+LabDiagram::RegionKey LabDiagram::regionKey() const
+{
+    return RegionKey{m_now,     m_frame.Rapidity, m_frame.Origin.Ct, m_frame.Origin.X,      m_centreT,
+                     m_centreX, m_scale,          size(),            m_generation,          m_selectedBody,
+                     m_toggles.Simultaneity,      m_toggles.Sees};
+}
+
 QRegion LabDiagram::nowRegion() const
 {
     if (!m_scene)
@@ -200,7 +219,7 @@ QRegion LabDiagram::nowRegion() const
         const QPointF d = b - a;
         const QPointF start = a + d * from;
         const QPointF end = a + d * to;
-        const int pieces = std::clamp(int(std::ceil(QLineF(start, end).length() / 48.0)), 1, 256);
+        const int pieces = std::clamp(int(std::ceil(QLineF(start, end).length() / 64.0)), 1, 256);
         for (int k = 0; k < pieces; ++k) {
             const QPointF u = start + (end - start) * (double(k) / pieces);
             const QPointF v = start + (end - start) * (double(k + 1) / pieces);

@@ -108,6 +108,25 @@ private:
     // the markers, clocks and readings on it, and what the selected body
     // sees; all of the diagram when its line of simultaneity crosses it.
     QRegion nowRegion() const;
+    // The last step's region, kept with what it depends on beside the now.
+    struct RegionKey {
+        double Now = 0.0;
+        double Rapidity = 0.0;
+        double OriginCt = 0.0;
+        double OriginX = 0.0;
+        double CentreT = 0.0;
+        double CentreX = 0.0;
+        double Scale = 0.0;
+        QSize Size;
+        int Generation = -1;
+        int SelectedBody = -1;
+        bool Simultaneity = false;
+        bool Sees = false;
+        bool operator==(const RegionKey&) const = default;
+    };
+    RegionKey regionKey() const;
+    QRegion m_nowRegion;
+    RegionKey m_nowRegionKey;
 
     // Everything the kept picture of the unchanging part depends on.
     struct LayerKey {

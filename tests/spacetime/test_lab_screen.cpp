@@ -654,11 +654,12 @@ void LabScreenTest::latticeFrameIsUndoneAndKeptInLessons()
     QVERIFY(!s.frame->lessonStateProblem(saved).isEmpty());
 }
 
-// A step of play repaints only where something moved: what the window shows
-// after many steps is what a whole repaint of the diagram draws.
+// On a large diagram (as on a 4K screen) a step of play repaints only where
+// something moved: what the window shows after many steps is what a whole
+// repaint of the diagram draws.
 void LabScreenTest::playingLeavesNoTraceOnTheDiagram()
 {
-    Screen s;  // the twins, with Ben's line of simultaneity
+    Screen s(QSize(2400, 1640));  // the twins, with Ben's line of simultaneity
     for (const char* name : {"latticeToggle", "seesToggle"})
         QTest::mouseClick(s.get<QCheckBox>(name), Qt::LeftButton, Qt::NoModifier, QPoint(7, 10));
     LabDiagram* d = s.frame->diagram();
