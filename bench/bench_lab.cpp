@@ -5,7 +5,9 @@
 // diagram and the readouts), beside the floor of a repaint of the diagram
 // and the readouts (see StepTiming.h). Aims: the drag step at most 0.06 and
 // the frame-change step at most 0.25 of a 60 Hz frame; and a step of the
-// now time while playing (markers, clocks, strip, now line), at most 0.10.
+// now time while playing (markers, clocks, strip, now line), at most 0.10,
+// and at most 0.25 on a 3840 x 2160 screen. A last figure is the process's
+// CPU time over 5 s of the lab playing, as a share of one core (aim 0.15).
 // Run with QT_QPA_PLATFORM=offscreen.
 #include "bench/StepTiming.h"
 #include "spacetime/LabDiagram.h"
@@ -13,9 +15,14 @@
 #include "toolkit/TrackBar.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
 #include <QVariantAnimation>
 
 #include <benchmark/benchmark.h>
+
+#include <ctime>
 
 namespace {
 
@@ -26,10 +33,18 @@ using aurivel::spacetime::SpacetimeLabScreen;
 
 constexpr int Steps = 400;
 
+// A 3840 x 2160 screen below the window's toolbar: as the program shows it
+// there (run with QT_SCALE_FACTOR=3: a 1280 x 704 frame of three device
+// pixels each), or at scale 1 (a 3840 x 2112 frame, the worst case).
+QSize FourKFrame()
+{
+    return qEnvironmentVariableIntValue("QT_SCALE_FACTOR") == 3 ? QSize(1280, 704) : QSize(3840, 2160 - 48);
+}
+
 struct ShownLab {
-    explicit ShownLab(int scenario)
+    explicit ShownLab(int scenario, QSize size = QSize(1280, 752))
     {
-        frame.resize(1280, 752);
+        frame.resize(size);
         frame.show();
         frame.ScenarioChosen(scenario);
         PaintPending();
@@ -82,11 +97,11 @@ void BM_LabFrameChangeStep(benchmark::State& state)
 }
 BENCHMARK(BM_LabFrameChangeStep)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-void BM_LabPlayStep(benchmark::State& state)
+// The twins mid-journey with the lattice and "sees" on: every marker,
+// clock, the strip and the now line move with each step.
+void PlaySteps(benchmark::State& state, QSize size, double aim)
 {
-    // The twins mid-journey with the lattice and "sees" on: every marker,
-    // clock, the strip and the now line move with each step.
-    ShownLab shown(0);
+    ShownLab shown(0, size);
     for (const char* name : {"latticeToggle", "seesToggle"})
         shown.frame.findChild<QAbstractButton*>(QLatin1String(name))->click();
     auto* slider = shown.frame.findChild<aurivel::toolkit::TrackBar*>(QStringLiteral("timeSlider"));
@@ -101,9 +116,42 @@ void BM_LabPlayStep(benchmark::State& state)
                 PaintPending();
             });
         }
-        aurivel::bench::Report(state, steps, floor, 0.10);
+        aurivel::bench::Report(state, steps, floor, aim);
     }
 }
+
+void BM_LabPlayStep(benchmark::State& state) { PlaySteps(state, QSize(1280, 752), 0.10); }
 BENCHMARK(BM_LabPlayStep)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The same step on a 3840 x 2160 screen (see FourKFrame).
+void BM_LabPlayStep4K(benchmark::State& state) { PlaySteps(state, FourKFrame(), 0.25); }
+BENCHMARK(BM_LabPlayStep4K)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// CPU time of the whole process over 5 s of event loop with the twins
+// playing from the start at speed 1 (lattice and "sees" on) at the designed
+// size, as a share of one core, measured as the start-up runner measures
+// the home screen.
+void BM_LabPlayingCpu(benchmark::State& state)
+{
+    ShownLab shown(0);
+    for (const char* name : {"latticeToggle", "seesToggle"})
+        shown.frame.findChild<QAbstractButton*>(QLatin1String(name))->click();
+    auto* slider = shown.frame.findChild<aurivel::toolkit::TrackBar*>(QStringLiteral("timeSlider"));
+    slider->setValue(slider->minimum());
+    shown.frame.findChild<QAbstractButton*>(QStringLiteral("playButton"))->click();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        QEventLoop loop;
+        QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+        const std::clock_t before = std::clock();
+        loop.exec();
+        const double cpuMs = 1000.0 * double(std::clock() - before) / CLOCKS_PER_SEC;
+        state.counters["cpu_share"] = cpuMs / 5000.0;
+        state.counters["aim"] = 0.15;
+        state.counters["now_reached"] = shown.frame.now();
+        state.SetIterationTime(5.0);
+    }
+}
+BENCHMARK(BM_LabPlayingCpu)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

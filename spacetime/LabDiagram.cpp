@@ -5,7 +5,9 @@
 #include "toolkit/ScreenLook.h"
 #include "toolkit/SelectionPoint.h"
 
+#include <QFontMetricsF>
 #include <QKeyEvent>
+#include <QLineF>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEngine>
@@ -40,6 +42,70 @@ double NiceStep(double wanted)
         if (m * power >= wanted)
             return m * power;
     return 10.0 * power;
+}
+
+// Lattice clocks closer than this (pixels) are not drawn; their readings are
+// labelled no closer than LabelPitch.
+constexpr double LeastLatticePitch = 6.0;
+constexpr double LabelPitch = 36.0;
+
+// Device pixels of a diagram above which a step of play repaints only what
+// moved (a 4K screen); below it, the whole diagram (the designed size).
+constexpr double WholeRepaintPixels = 2.0e6;
+
+// Every how many clocks of a lattice `pitch` pixels apart one shows its
+// reading: 1, 2 or 5 times a power of ten.
+int LabelEvery(double pitch)
+{
+    return pitch >= LabelPitch ? 1 : int(std::lround(NiceStep(LabelPitch / pitch)));
+}
+
+// The part of the segment a-b inside `box`, as shares `from` <= `to` of the
+// way from a (Liang-Barsky); false when none of it is inside.
+bool ClipSegment(QPointF a, QPointF b, const QRectF& box, double& from, double& to)
+{
+    from = 0.0;
+    to = 1.0;
+    const QPointF d = b - a;
+    const double p[4] = {-d.x(), d.x(), -d.y(), d.y()};
+    const double q[4] = {a.x() - box.left(), box.right() - a.x(), a.y() - box.top(), box.bottom() - a.y()};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0.0) {
+            if (q[i] < 0.0)
+                return false;
+            continue;
+        }
+        const double r = q[i] / p[i];
+        if (p[i] < 0.0)
+            from = std::max(from, r);
+        else
+            to = std::min(to, r);
+    }
+    return from <= to;
+}
+
+// A line reaching far beyond the widget, drawn only where it can be seen:
+// a dashed pen's pattern is shifted to where the cut begins, so the dashes
+// stand where the whole line would put them (dashing every one of them off
+// screen costs most of a step of play).
+void DrawLongLine(QPainter& painter, QPointF a, QPointF b, const QRectF& seen)
+{
+    double from = 0.0, to = 1.0;
+    if (!ClipSegment(a, b, seen.adjusted(-8.0, -8.0, 8.0, 8.0), from, to))
+        return;
+    const QPointF start = a + (b - a) * from;
+    const QPointF end = a + (b - a) * to;
+    const QPen pen = painter.pen();
+    if (pen.style() == Qt::SolidLine || from == 0.0) {
+        painter.drawLine(start, end);
+        return;
+    }
+    QPen shifted = pen;
+    const double unit = pen.widthF() > 1.0 ? pen.widthF() : 1.0;
+    shifted.setDashOffset(pen.dashOffset() + QLineF(a, start).length() / unit);
+    painter.setPen(shifted);
+    painter.drawLine(start, end);
+    painter.setPen(pen);
 }
 
 QColor BodyColour(const Body& body)
@@ -81,6 +147,24 @@ void LabDiagram::setView(const Frame& frame, double now, const QString& frameNam
     // The scene in the frame is solved again only for a new frame (setScene
     // solves it for a new scene).
     const bool newFrame = frame.Rapidity != m_frame.Rapidity || !SameEvent(frame.Origin, m_frame.Origin);
+    if (!newFrame && frameName == m_frameName) {
+        // Only the now moved (a step of play): the kept picture stands, and
+        // on a large diagram only where the now was and where it is now is
+        // painted again. A small one is repainted whole: copying it costs
+        // less than working out what moved.
+        const QSizeF device = QSizeF(size()) * devicePixelRatioF();
+        if (now != m_now && device.width() * device.height() < WholeRepaintPixels) {
+            m_now = now;
+            update();
+        } else if (now != m_now) {
+            const QRegion before = regionKey() == m_nowRegionKey ? m_nowRegion : nowRegion();
+            m_now = now;
+            m_nowRegion = nowRegion();
+            m_nowRegionKey = regionKey();
+            update(before | m_nowRegion);
+        }
+        return;
+    }
     m_frame = frame;
     m_now = now;
     m_frameName = frameName;
@@ -94,15 +178,85 @@ void LabDiagram::setView(const Frame& frame, double now, const QString& frameNam
 
 void LabDiagram::setToggles(const Toggles& toggles)
 {
+    if (toggles == m_toggles)
+        return;
     m_toggles = toggles;
     update();
 }
 
 void LabDiagram::setSelection(int body, const QList<int>& events)
 {
+    if (body == m_selectedBody && events == m_selectedEvents)
+        return;
     m_selectedBody = body;
     m_selectedEvents = events;
+    placeHandles();  // the selected events' handles are hot
     update();
+}
+
+LabDiagram::RegionKey LabDiagram::regionKey() const
+{
+    return RegionKey{m_now,     m_frame.Rapidity, m_frame.Origin.Ct, m_frame.Origin.X,      m_centreT,
+                     m_centreX, m_scale,          size(),            m_generation,          m_selectedBody,
+                     m_toggles.Simultaneity,      m_toggles.Sees};
+}
+
+QRegion LabDiagram::nowRegion() const
+{
+    if (!m_scene)
+        return QRegion(rect());
+    const QFontMetricsF metrics(font());
+    // The readings above the line (baseline 6 up) and below it (baseline 16
+    // down), the markers, and a pixel or two of antialiasing.
+    const double y = toPixel({m_now, 0.0}).y();
+    const double top = y - 6.0 - metrics.ascent() - 3.0;
+    const double bottom = y + 16.0 + metrics.descent() + 3.0;
+    QRegion region(QRectF(0.0, top, width(), bottom - top).toAlignedRect() & rect());
+    if (m_selectedBody < 0 || m_selectedBody >= int(m_scene->Bodies.size())
+        || !(m_toggles.Simultaneity || m_toggles.Sees))
+        return region;
+    const std::optional<BodyNow> now = BodyAt(m_scene->Bodies[std::size_t(m_selectedBody)], m_frame, m_now);
+    if (!now)
+        return region;
+    // A line as a chain of small boxes along its part inside the diagram.
+    const QRectF inside = QRectF(rect()).adjusted(-4.0, -4.0, 4.0, 4.0);
+    const auto addLine = [&](QPointF a, QPointF b) {
+        double from = 0.0, to = 1.0;
+        if (!ClipSegment(a, b, inside, from, to))
+            return;
+        const QPointF d = b - a;
+        const QPointF start = a + d * from;
+        const QPointF end = a + d * to;
+        const int pieces = std::clamp(int(std::ceil(QLineF(start, end).length() / 64.0)), 1, 256);
+        for (int k = 0; k < pieces; ++k) {
+            const QPointF u = start + (end - start) * (double(k) / pieces);
+            const QPointF v = start + (end - start) * (double(k + 1) / pieces);
+            region += QRectF(u, v).normalized().adjusted(-3.0, -3.0, 3.0, 3.0).toAlignedRect() & rect();
+        }
+    };
+    if (m_toggles.Simultaneity) {
+        const SpacetimeEvent low = fromPixel(QPointF(0.0, height()));
+        const SpacetimeEvent high = fromPixel(QPointF(width(), 0.0));
+        const double reach = std::max(high.Ct - low.Ct, high.X - low.X) * 2.0 + std::abs(m_centreT) + std::abs(m_centreX);
+        const double slope = std::tanh(now->Rapidity);
+        addLine(toPixel({now->At.Ct - slope * reach, now->At.X - reach}),
+                toPixel({now->At.Ct + slope * reach, now->At.X + reach}));
+    }
+    if (!m_toggles.Sees)
+        return region;
+    // Each line of sight, its end's circle and reading.
+    const QPointF from = toPixel(now->At);
+    for (const SeenClock& seen : WhatBodySees(*m_scene, m_selectedBody, now->ProperTime)) {
+        const QPointF to = toPixel(ToFrame(m_frame, seen.At));
+        addLine(from, to);
+        const QString reading = Fixed(seen.ProperTime, 6, 2);
+        region += QRectF(to.x() - 6.0, to.y() - 6.0, 12.0, 12.0).toAlignedRect() & rect();
+        region += QRectF(to.x() + 4.0, to.y() + 14.0 - metrics.ascent() - 2.0, metrics.horizontalAdvance(reading) + 6.0,
+                         metrics.height() + 4.0)
+                      .toAlignedRect()
+                  & rect();
+    }
+    return region;
 }
 
 QPointF LabDiagram::toPixel(const SpacetimeEvent& e) const
@@ -327,9 +481,10 @@ bool LabDiagram::eventFilter(QObject* watched, QEvent* event)
 void LabDiagram::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
     if (m_scene)
-        paintScene(painter);
+        paintScene(painter);  // the kept picture, or the layer drawn on white
+    else
+        painter.fillRect(rect(), Qt::white);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(QPen(QColor(0xB4, 0xB4, 0xB4), Stroke(1.0)));
     painter.setBrush(Qt::NoBrush);
@@ -369,7 +524,11 @@ void LabDiagram::paintLayer(QPainter& painter)
     axisFont.setItalic(true);
     painter.setFont(axisFont);
     const QString prime = m_frameName == QLatin1String("S") ? QString() : QStringLiteral("′");
-    painter.drawText(toPixel({high.Ct, 0.0}) + QPointF(6.0, 16.0), QStringLiteral("ct") + prime);
+    // Left of the axis: the now line reaches the top of the span, and the
+    // readings of the bodies there stand right of their markers.
+    const QString ctLabel = QStringLiteral("ct") + prime;
+    painter.drawText(toPixel({high.Ct, 0.0}) + QPointF(-6.0 - painter.fontMetrics().horizontalAdvance(ctLabel), 16.0),
+                     ctLabel);
     painter.drawText(toPixel({0.0, high.X}) + QPointF(-24.0, -6.0), QStringLiteral("x") + prime);
     painter.setFont(font());
     for (double x = std::ceil(low.X / step) * step; x <= high.X; x += step)
@@ -381,8 +540,8 @@ void LabDiagram::paintLayer(QPainter& painter)
 
     // Light lines through the origin.
     painter.setPen(QPen(LightColour, Stroke(1.0), Qt::DashLine));
-    painter.drawLine(toPixel({-reach, -reach}), toPixel({reach, reach}));
-    painter.drawLine(toPixel({-reach, reach}), toPixel({reach, -reach}));
+    DrawLongLine(painter, toPixel({-reach, -reach}), toPixel({reach, reach}), rect());
+    DrawLongLine(painter, toPixel({-reach, reach}), toPixel({reach, -reach}), rect());
 
     // S's axes, tilted, when viewing from another frame.
     if (m_frame.Rapidity != 0.0 || m_frame.Origin.Ct != 0.0 || m_frame.Origin.X != 0.0) {
@@ -391,8 +550,8 @@ void LabDiagram::paintLayer(QPainter& painter)
         const QPointF t1 = toPixel(ToFrame(m_frame, {reach, 0.0}));
         const QPointF x0 = toPixel(ToFrame(m_frame, {0.0, -reach}));
         const QPointF x1 = toPixel(ToFrame(m_frame, {0.0, reach}));
-        painter.drawLine(t0, t1);
-        painter.drawLine(x0, x1);
+        DrawLongLine(painter, t0, t1, rect());
+        DrawLongLine(painter, x0, x1, rect());
         painter.setFont(axisFont);
         painter.setPen(SAxisColour);
         const SpacetimeEvent tTip = ToFrame(m_frame, {s.TMax, 0.0});
@@ -474,6 +633,7 @@ void LabDiagram::paintScene(QPainter& painter)
         }
         painter.drawPixmap(0, 0, m_layer);
     } else {
+        painter.fillRect(rect(), Qt::white);
         paintLayer(painter);
     }
     painter.setRenderHint(QPainter::Antialiasing);
@@ -488,8 +648,8 @@ void LabDiagram::paintScene(QPainter& painter)
             if (i < 0 || i >= int(m_inView.Events.size()))
                 continue;
             const SpacetimeEvent e = m_inView.Events[std::size_t(i)].At;
-            painter.drawLine(toPixel({e.Ct - reach, e.X - reach}), toPixel({e.Ct + reach, e.X + reach}));
-            painter.drawLine(toPixel({e.Ct - reach, e.X + reach}), toPixel({e.Ct + reach, e.X - reach}));
+            DrawLongLine(painter, toPixel({e.Ct - reach, e.X - reach}), toPixel({e.Ct + reach, e.X + reach}), rect());
+            DrawLongLine(painter, toPixel({e.Ct - reach, e.X + reach}), toPixel({e.Ct + reach, e.X - reach}), rect());
         }
     }
 
@@ -501,8 +661,8 @@ void LabDiagram::paintScene(QPainter& painter)
             if (m_toggles.Simultaneity) {
                 const double slope = std::tanh(now->Rapidity);
                 painter.setPen(QPen(BodyColour(body), Stroke(1.2), Qt::DashLine));
-                painter.drawLine(toPixel({now->At.Ct - slope * reach, now->At.X - reach}),
-                                 toPixel({now->At.Ct + slope * reach, now->At.X + reach}));
+                DrawLongLine(painter, toPixel({now->At.Ct - slope * reach, now->At.X - reach}),
+                             toPixel({now->At.Ct + slope * reach, now->At.X + reach}), rect());
             }
             if (m_toggles.Sees) {
                 painter.setPen(QPen(colours::DarkMagenta, Stroke(1.2), Qt::DotLine));
@@ -517,32 +677,60 @@ void LabDiagram::paintScene(QPainter& painter)
         }
     }
 
-    // The now line, each body's place on it and its clock reading.
+    // The now line, each body's place on it and its clock reading. Every
+    // other body's reading goes below the line: bodies that meet keep both
+    // readings legible.
     painter.setPen(QPen(colours::DarkOliveGreen, Stroke(1.0)));
     painter.drawLine(toPixel({m_now, low.X}), toPixel({m_now, high.X}));
+    const QFontMetricsF metrics(painter.font());
+    struct Placed {
+        std::size_t Index;
+        QPointF At;
+        QString Reading;
+        QRectF Box;  // of the reading
+    };
+    std::vector<Placed> placed;
+    for (std::size_t b = 0; b < m_scene->Bodies.size(); ++b)
+        if (const std::optional<BodyNow> now = BodyAt(m_scene->Bodies[b], m_frame, m_now)) {
+            const QPointF p = toPixel(now->At);
+            const QString reading = Fixed(now->ProperTime, 6, 2);
+            const QPointF baseline = p + QPointF(6.0, b % 2 == 0 ? -6.0 : 16.0);
+            placed.push_back({b, p, reading,
+                              QRectF(baseline.x(), baseline.y() - metrics.ascent(), metrics.horizontalAdvance(reading),
+                                     metrics.height())});
+        }
     if (m_toggles.Lattice) {
-        painter.setPen(QPen(SAxisColour, Stroke(1.0)));
-        const double pitch = m_scale / std::cosh(m_frame.Rapidity);
-        if (pitch >= 36.0)
-            for (const LatticeClock& clock : ClockLattice(Frame{}, m_frame, m_now, low.X, high.X)) {
+        const Frame lattice = latticeFrame();
+        const double pitch = m_scale / std::cosh(lattice.Rapidity - m_frame.Rapidity);
+        if (pitch >= LeastLatticePitch) {
+            const int every = LabelEvery(pitch);
+            painter.setPen(QPen(SAxisColour, Stroke(1.0)));
+            painter.setBrush(Qt::NoBrush);
+            for (const LatticeClock& clock : ClockLattice(lattice, m_frame, m_now, low.X, high.X)) {
                 const QPointF p = toPixel({m_now, clock.X});
                 painter.drawRect(QRectF(p.x() - 3.0, p.y() - 3.0, 6.0, 6.0));
-                painter.drawText(p + QPointF(-10.0, 16.0), Fixed(clock.Reading, 6, 2));
+                if (clock.Index % every != 0)
+                    continue;
+                // A body's own reading goes before a lattice clock's.
+                const QString reading = Fixed(clock.Reading, 6, 2);
+                const double w = metrics.horizontalAdvance(reading);
+                const QRectF box(p.x() - w / 2.0, p.y() + 16.0 - metrics.ascent(), w, metrics.height());
+                if (std::none_of(placed.begin(), placed.end(),
+                                 [&](const Placed& body) { return body.Box.adjusted(-3.0, 0.0, 3.0, 0.0).intersects(box); }))
+                    painter.drawText(QPointF(box.left(), p.y() + 16.0), reading);
             }
+        }
     }
-    for (std::size_t b = 0; b < m_scene->Bodies.size(); ++b) {
-        const Body& body = m_scene->Bodies[b];
-        const std::optional<BodyNow> now = BodyAt(body, m_frame, m_now);
-        if (!now)
-            continue;
-        const QPointF p = toPixel(now->At);
+    for (const Placed& body : placed) {
+        const QColor colour = BodyColour(m_scene->Bodies[body.Index]);
         painter.setPen(QPen(Qt::white, Stroke(1.0)));
-        painter.setBrush(BodyColour(body));
-        painter.drawEllipse(p, 4.5, 4.5);
-        painter.setPen(BodyColour(body));
-        // Every other body's reading below the line: bodies that meet keep
-        // both readings legible.
-        painter.drawText(p + QPointF(6.0, b % 2 == 0 ? -6.0 : 16.0), Fixed(now->ProperTime, 6, 2));
+        painter.setBrush(colour);
+        painter.drawEllipse(body.At, 4.5, 4.5);
+        // On a veil of white: the now line may run along a tick label of
+        // the ct axis.
+        painter.fillRect(body.Box.adjusted(-1.0, 0.0, 1.0, 0.0), QColor(255, 255, 255, 210));
+        painter.setPen(colour);
+        painter.drawText(body.Box.bottomLeft() - QPointF(0.0, metrics.descent()), body.Reading);
     }
 
     // Event labels beside their handles.
@@ -602,16 +790,23 @@ void LabSpaceStrip::paintEvent(QPaintEvent*)
         m_marks.append(Mark{QString::fromStdString(rod.Label), bar.left(), bar.width(),
                             Fixed(now.XPlus - now.XMinus, 6, 2)});
     }
-    // The lattice of clocks at rest in S.
-    if (m_diagram->toggles().Lattice && m_diagram->pixelsPerUnit() / std::cosh(view.Rapidity) >= 36.0) {
+    // The lattice of clocks, at rest in S or in the viewing frame.
+    const Frame lattice = m_diagram->latticeFrame();
+    const double pitch = m_diagram->pixelsPerUnit() / std::cosh(lattice.Rapidity - view.Rapidity);
+    if (m_diagram->toggles().Lattice && pitch >= LeastLatticePitch) {
         const SpacetimeEvent left = m_diagram->fromPixel(QPointF(0.0, 0.0));
         const SpacetimeEvent right = m_diagram->fromPixel(QPointF(width(), 0.0));
+        const int every = LabelEvery(pitch);
         painter.setPen(QPen(SAxisColour, Stroke(1.0)));
         painter.setBrush(Qt::NoBrush);
-        for (const LatticeClock& clock : ClockLattice(Frame{}, view, T, left.X, right.X)) {
+        for (const LatticeClock& clock : ClockLattice(lattice, view, T, left.X, right.X)) {
             const double x = xAt(clock.X);
             painter.drawRect(QRectF(x - 3.0, axisY - 3.0, 6.0, 6.0));
-            painter.drawText(QPointF(x - 10.0, axisY + 13.0), Fixed(clock.Reading, 6, 2));
+            const QString reading = clock.Index % every == 0 ? Fixed(clock.Reading, 6, 2) : QString();
+            if (!reading.isEmpty())
+                painter.drawText(QPointF(x - painter.fontMetrics().horizontalAdvance(reading) / 2.0, axisY + 13.0),
+                                 reading);
+            m_marks.append(Mark{QStringLiteral("clock %1").arg(clock.Index), x, 0.0, reading});
         }
     }
     // Light signals: dots.

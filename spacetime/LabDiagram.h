@@ -14,6 +14,7 @@
 #include <QList>
 #include <QPixmap>
 #include <QPointF>
+#include <QRegion>
 #include <QSize>
 #include <QWidget>
 
@@ -38,6 +39,9 @@ public:
         bool Ticks = false;
         bool Lattice = false;
         bool Sees = false;
+        // The lattice's clocks rest in the viewing frame, else in S.
+        bool LatticeInView = false;
+        bool operator==(const Toggles&) const = default;
     };
 
     explicit LabDiagram(QWidget* parent = nullptr);
@@ -57,6 +61,8 @@ public:
     double pixelsPerUnit() const { return m_scale; }
     double now() const { return m_now; }
     const Frame& frame() const { return m_frame; }
+    // The frame the lattice of clocks rests in.
+    Frame latticeFrame() const { return m_toggles.LatticeInView ? m_frame : Frame{}; }
 
     // Pixels of an event given in the viewing frame, and back.
     QPointF toPixel(const SpacetimeEvent& inView) const;
@@ -98,6 +104,29 @@ private:
     void placeHandles();
     void paintScene(QPainter& painter);
     void paintLayer(QPainter& painter);
+    // What a step of the now time repaints: the band of the now line with
+    // the markers, clocks and readings on it, and what the selected body
+    // sees; all of the diagram when its line of simultaneity crosses it.
+    QRegion nowRegion() const;
+    // The last step's region, kept with what it depends on beside the now.
+    struct RegionKey {
+        double Now = 0.0;
+        double Rapidity = 0.0;
+        double OriginCt = 0.0;
+        double OriginX = 0.0;
+        double CentreT = 0.0;
+        double CentreX = 0.0;
+        double Scale = 0.0;
+        QSize Size;
+        int Generation = -1;
+        int SelectedBody = -1;
+        bool Simultaneity = false;
+        bool Sees = false;
+        bool operator==(const RegionKey&) const = default;
+    };
+    RegionKey regionKey() const;
+    QRegion m_nowRegion;
+    RegionKey m_nowRegionKey;
 
     // Everything the kept picture of the unchanging part depends on.
     struct LayerKey {
@@ -141,8 +170,8 @@ private:
 // The space strip under the diagram: the one-dimensional world at the now
 // time of the viewing frame, on the diagram's x scale. Bodies are markers
 // with their clocks' readings, rods bars of their length in that frame,
-// light signals dots, and with the lattice on the clocks at rest in S with
-// their readings.
+// light signals dots, and with the lattice on its clocks (at rest in S or
+// in the viewing frame) with their readings.
 class LabSpaceStrip : public QWidget {
     Q_OBJECT
 
@@ -150,7 +179,7 @@ public:
     // A marker as last drawn: what, where (pixels along the strip) and the
     // text beside it.
     struct Mark {
-        QString what;
+        QString what;  // a body's or a rod's label, or "clock k" of the lattice
         double x = 0.0;
         double width = 0.0;  // a rod's bar; 0 for a marker
         QString text;

@@ -13,7 +13,8 @@ namespace {
 
 const QStringList StateKeyNames = {QStringLiteral("units"),  QStringLiteral("span"), QStringLiteral("events"),
                                    QStringLiteral("bodies"), QStringLiteral("rods"), QStringLiteral("signals"),
-                                   QStringLiteral("view"),   QStringLiteral("time"), QStringLiteral("show")};
+                                   QStringLiteral("view"),   QStringLiteral("time"), QStringLiteral("show"),
+                                   QStringLiteral("lattice_frame")};
 
 
 // Reads one state, keeping the first refusal with the key it was found at.
@@ -444,6 +445,16 @@ std::optional<LabState> ReadLabState(const QJsonObject& object, QString& error)
             state.Show << v.toString();
         }
     }
+    // Lessons written before the lattice could rest in the viewing frame
+    // leave the key out: it rests in S.
+    const QJsonValue latticeFrame = object.value(QStringLiteral("lattice_frame"));
+    if (!latticeFrame.isUndefined()) {
+        if (latticeFrame != QJsonValue(QStringLiteral("S")) && latticeFrame != QJsonValue(QStringLiteral("view"))) {
+            error = QStringLiteral("lattice_frame: must be \"S\" or \"view\"");
+            return std::nullopt;
+        }
+        state.LatticeInView = latticeFrame.toString() == QLatin1String("view");
+    }
 
     // What only the whole scene can tell: a signal from a body at a time it
     // does not exist, ticks too close together, a leg beyond the rapidity limit.
@@ -553,6 +564,7 @@ QJsonObject LabStateJson(const LabState& state)
     if (state.Time)
         out.insert(QStringLiteral("time"), *state.Time);
     out.insert(QStringLiteral("show"), QJsonArray::fromStringList(state.Show));
+    out.insert(QStringLiteral("lattice_frame"), state.LatticeInView ? QStringLiteral("view") : QStringLiteral("S"));
     return out;
 }
 

@@ -1,6 +1,6 @@
 // The spacetime lab's state as a lesson file holds it: the scene (units,
 // span, events, bodies, rods, signals), the frame it is viewed from, the now
-// time and the toggles shown. Reading checks every value before anything is
+// time, the toggles shown and the frame the lattice of clocks rests in. Reading checks every value before anything is
 // used and names the key of the first bad one ("bodies[1].legs[0].tau");
 // writing gives the JSON that reads back to the same state.
 #pragma once
@@ -25,6 +25,8 @@ struct LabState {
     std::optional<double> Time;
     // The toggles shown, by name (LabToggleNames).
     QStringList Show;
+    // The lattice of clocks is at rest in the viewing frame, else in S.
+    bool LatticeInView = false;
 };
 
 // The names of the lab's toggles, in the order of the screen's Show box.

@@ -22,6 +22,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
@@ -175,7 +178,8 @@ const std::vector<ScenarioFile>& Scenarios()
 
 bool SameState(const LabState& a, const LabState& b)
 {
-    return a.Scene == b.Scene && a.View == b.View && a.Time == b.Time && a.Show == b.Show;
+    return a.Scene == b.Scene && a.View == b.View && a.Time == b.Time && a.Show == b.Show
+           && a.LatticeInView == b.LatticeInView;
 }
 
 }  // namespace
@@ -337,11 +341,11 @@ void SpacetimeLabScreen::buildLeftColumn()
     const QString toggleTexts[5] = {QStringLiteral("Light cones of the selected events"),
                                     QStringLiteral("Simultaneity of the selected body"),
                                     QStringLiteral("Proper-time ticks"),
-                                    QStringLiteral("Clocks at rest in S"),
+                                    QStringLiteral("Clocks at rest"),
                                     QStringLiteral("What the selected body sees")};
     const QRect toggleRects[5] = {QRect(8, 20, 230, RowHeight), QRect(8, 40, 230, RowHeight),
                                   QRect(244, 20, 180, RowHeight), QRect(244, 40, 180, RowHeight),
-                                  QRect(8, 60, 414, RowHeight)};
+                                  QRect(8, 60, 230, RowHeight)};
     for (int i = 0; i < 5; ++i) {
         auto* box = new QCheckBox(toggleTexts[i], show);
         box->setObjectName(QLatin1String(toggleNames[i]));
@@ -351,6 +355,14 @@ void SpacetimeLabScreen::buildLeftColumn()
         connect(box, &QCheckBox::toggled, this, &SpacetimeLabScreen::ToggleClicked);
         m_toggles << box;
     }
+    // Under its toggle, finishing its sentence: "Clocks at rest" "in S".
+    m_latticeFrameChoice = Place(new QComboBox(show), "latticeFrameChoice", 262, 59, 160, 22);
+    m_latticeFrameChoice->addItem(Tr(QStringLiteral("in S")));
+    m_latticeFrameChoice->addItem(Tr(QStringLiteral("in the viewing frame")));
+    m_latticeFrameChoice->setAccessibleName(QStringLiteral("Frame the clocks of the lattice are at rest in"));
+    m_latticeFrameChoice->setToolTip(
+        QStringLiteral("In the viewing frame the clocks agree along the now line; in S they differ by β per unit"));
+    connect(m_latticeFrameChoice, &QComboBox::activated, this, &SpacetimeLabScreen::LatticeFrameChosen);
 
     QGroupBox* readouts = MakeGroupBox(column, "readoutsGroup", QStringLiteral("Readouts of the selection"), 578, 122);
     m_velocityValue = MakeReadout(readouts, "velocityValue", QStringLiteral("v"), 8, 22, 36, 80,
@@ -468,8 +480,11 @@ void SpacetimeLabScreen::buildTools()
     for (QRadioButton* r : m_viewChoices)
         order << r;
     order << m_viewBetaSlider << m_viewBetaValue << m_rodChoice << m_bodyChoice;
-    for (QCheckBox* c : m_toggles)
+    for (QCheckBox* c : m_toggles) {
         order << c;
+        if (c == m_toggles[3])
+            order << m_latticeFrameChoice;
+    }
     order << m_diagram;
     for (int i = 0; i < m_diagram->eventCount(); ++i)
         order << m_diagram->eventHandle(i);
@@ -545,6 +560,7 @@ QString SpacetimeLabScreen::applyState(const LabState& state, const QString& not
     }
     for (int i = 0; i < m_toggles.size(); ++i)
         m_toggles[i]->setChecked(state.Show.contains(LabToggleNames().at(i)));
+    m_latticeFrameChoice->setCurrentIndex(state.LatticeInView ? 1 : 0);
     m_quiet = false;
     m_diagram->setScene(&m_scene);
     m_frame = chosenFrame().value_or(Frame{});
@@ -565,6 +581,7 @@ LabState SpacetimeLabScreen::currentState() const
     for (int i = 0; i < m_toggles.size(); ++i)
         if (m_toggles[i]->isChecked())
             state.Show << LabToggleNames().at(i);
+    state.LatticeInView = m_latticeFrameChoice->currentIndex() == 1;
     return state;
 }
 
@@ -827,9 +844,18 @@ void SpacetimeLabScreen::PlayTick()
 
 bool SpacetimeLabScreen::timerRunning() const { return m_playTimer && m_playTimer->isActive(); }
 
+QWidget* SpacetimeLabScreen::shownWindow() const
+{
+    QWidget* own = window();
+    if (const QGraphicsProxyWidget* proxy = own->graphicsProxyWidget())
+        if (proxy->scene() && !proxy->scene()->views().isEmpty())
+            return proxy->scene()->views().first()->window();
+    return own;
+}
+
 void SpacetimeLabScreen::runOrStopPlay()
 {
-    const bool run = m_playing && isVisible() && !window()->isMinimized();
+    const bool run = m_playing && isVisible() && !(shownWindow()->windowState() & Qt::WindowMinimized);
     if (run && !m_playTimer->isActive()) {
         m_playClock.start();
         m_playTimer->start();
@@ -841,7 +867,20 @@ void SpacetimeLabScreen::runOrStopPlay()
 void SpacetimeLabScreen::showEvent(QShowEvent* event)
 {
     SimulationFrame::showEvent(event);
+    if (QWidget* shown = shownWindow(); shown != m_watchedWindow) {
+        if (m_watchedWindow)
+            m_watchedWindow->removeEventFilter(this);
+        m_watchedWindow = shown;
+        shown->installEventFilter(this);
+    }
     runOrStopPlay();
+}
+
+bool SpacetimeLabScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_watchedWindow && event->type() == QEvent::WindowStateChange && m_playTimer)
+        runOrStopPlay();
+    return SimulationFrame::eventFilter(watched, event);
 }
 
 void SpacetimeLabScreen::hideEvent(QHideEvent* event)
@@ -852,6 +891,14 @@ void SpacetimeLabScreen::hideEvent(QHideEvent* event)
 }
 
 void SpacetimeLabScreen::ToggleClicked(bool)
+{
+    if (m_quiet)
+        return;
+    UpdateLab();
+    record();
+}
+
+void SpacetimeLabScreen::LatticeFrameChosen(int)
 {
     if (m_quiet)
         return;
@@ -1268,6 +1315,7 @@ void SpacetimeLabScreen::UpdateLab()
     t.Ticks = m_toggles[2]->isChecked();
     t.Lattice = m_toggles[3]->isChecked();
     t.Sees = m_toggles[4]->isChecked();
+    t.LatticeInView = m_latticeFrameChoice->currentIndex() == 1;
     m_diagram->setToggles(t);
     Show(m_viewBetaValue, Fixed(m_viewBetaSlider->value(), 6, 2));
     updateTimeSlider();

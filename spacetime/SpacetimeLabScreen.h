@@ -100,6 +100,8 @@ public slots:
     void ViewObjectChosen(int index);
     void TimeTracking(QObject* sender);
     void ToggleClicked(bool on);
+    // The lattice of clocks at rest in S (0) or in the viewing frame (1).
+    void LatticeFrameChosen(int index);
     void ObjectSelectionChanged();
     void EventDragged(int index, aurivel::spacetime::SpacetimeEvent inView);
     void EventKeyStep(int index, int right, int up, bool coarse);
@@ -120,8 +122,12 @@ public slots:
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The window on screen that shows the lab: its own, or the view a
+    // scaled window is shown in (minimising that one hides the lab).
+    QWidget* shownWindow() const;
     // The timer runs only while playing and seen.
     void runOrStopPlay();
     // Moves the now to `value` of the time slider (T, or a body's own time).
@@ -185,6 +191,7 @@ private:
     QComboBox* m_rodChoice = nullptr;
     QComboBox* m_bodyChoice = nullptr;
     QList<QCheckBox*> m_toggles;
+    QComboBox* m_latticeFrameChoice = nullptr;
     QLineEdit* m_velocityValue = nullptr;
     QLineEdit* m_gammaValue = nullptr;
     QLineEdit* m_properTimeValue = nullptr;
@@ -212,6 +219,7 @@ private:
     toolkit::TrackBar* m_speedSlider = nullptr;
     QWidget* m_spaceStrip = nullptr;
     QTimer* m_playTimer = nullptr;
+    QPointer<QWidget> m_watchedWindow;  // whose minimising stops the timer
     QElapsedTimer m_playClock;
     bool m_playing = false;
     QLabel* m_typedValueMessage = nullptr;

@@ -284,8 +284,20 @@
         <translation>Klassische Vorhersagen für Licht in einem Äther, f/f₀:</translation>
     </message>
     <message>
-        <source>Clocks at rest in S</source>
-        <translation>Ruhende Uhren in S</translation>
+        <source>Clocks at rest</source>
+        <translation>Ruhende Uhren</translation>
+    </message>
+    <message>
+        <source>in S</source>
+        <translation>in S</translation>
+    </message>
+    <message>
+        <source>in the viewing frame</source>
+        <translation>im gezeigten System</translation>
+    </message>
+    <message>
+        <source>In the viewing frame the clocks agree along the now line; in S they differ by β per unit</source>
+        <translation>Im gezeigten System zeigen die Uhren längs der Jetzt-Linie dieselbe Zeit; in S unterscheiden sie sich um β je Einheit</translation>
     </message>
     <message>
         <source>Close the explanation (Esc)</source>

@@ -284,8 +284,20 @@
         <translation>Klassieke voorspellingen voor licht in een ether, f/f₀:</translation>
     </message>
     <message>
-        <source>Clocks at rest in S</source>
-        <translation>Klokken in rust in S</translation>
+        <source>Clocks at rest</source>
+        <translation>Klokken in rust</translation>
+    </message>
+    <message>
+        <source>in S</source>
+        <translation>in S</translation>
+    </message>
+    <message>
+        <source>in the viewing frame</source>
+        <translation>in het getoonde stelsel</translation>
+    </message>
+    <message>
+        <source>In the viewing frame the clocks agree along the now line; in S they differ by β per unit</source>
+        <translation>In het getoonde stelsel wijzen de klokken langs de nu-lijn dezelfde tijd aan; in S verschillen ze β per eenheid</translation>
     </message>
     <message>
         <source>Close the explanation (Esc)</source>

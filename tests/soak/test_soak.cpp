@@ -101,6 +101,7 @@ private slots:
     void hyperbolicSliderSweeps();
     void hyperbolicDragE();
     void labRandomSteps();
+    void labPlayingSteps();
     void cleanupTestCase();
 
 private:
@@ -787,6 +788,62 @@ void SoakTest::labRandomSteps()
             QTest::qWait(30);  // a change of frame runs its course
         }
     });
+}
+
+// The lab while its now time plays: scrubbed, paused and played again,
+// viewed from every frame (animated changes among them), the lattice's
+// frame and the speed changed, scenarios changed; the readouts keep their
+// forms and the timer runs exactly while playing.
+void SoakTest::labPlayingSteps()
+{
+    if (!open("ListBoxItem29Click"))
+        return;
+    auto* play = qobject_cast<QAbstractButton*>(control("playButton"));
+    const char* radios[] = {"viewFromS", "viewFromSPrime", "viewFromRod", "viewFromBody"};
+    const char* combos[] = {"scenarioChoice", "bodyChoice", "rodChoice", "latticeFrameChoice"};
+    const char* sliders[] = {"timeSlider", "viewBetaSlider", "speedSlider"};
+    play->click();
+    const int steps = scaled(1500);
+    for (int i = 0; i < steps; ++i) {
+        const int action = m_random.bounded(12);
+        if (action < 3) {
+            QObject* slider = control(sliders[action]);
+            const double min = slider->property("minimum").toDouble();
+            const double max = slider->property("maximum").toDouble();
+            slider->setProperty("value", min + (max - min) * m_random.generateDouble());
+        } else if (action < 5) {
+            auto* radio = qobject_cast<QWidget*>(control(radios[m_random.bounded(4)]));
+            if (radio->isEnabled())
+                QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(7, radio->height() / 2));
+        } else if (action < 7) {
+            auto* combo = qobject_cast<QComboBox*>(control(combos[m_random.bounded(4)]));
+            if (combo->isEnabled()) {
+                combo->setFocus();
+                QTest::keyClick(combo, m_random.bounded(2) ? Qt::Key_Down : Qt::Key_Up);
+            }
+        } else if (action == 7) {
+            qobject_cast<QAbstractButton*>(control(m_random.bounded(2) ? "latticeToggle" : "seesToggle"))->click();
+        } else if (action == 8) {
+            play->click();
+        } else if (action == 9 && !play->isChecked()) {
+            play->click();  // mostly playing
+        } else {
+            QTest::qWait(m_random.bounded(5, 25));  // the timer ticks, a change of frame runs on
+        }
+        checkLabReadouts();
+        QCOMPARE(m_frame->property("playing").toBool(), play->isChecked());
+        QCOMPARE(m_frame->property("timerRunning").toBool(), play->isChecked());
+        QObject* time = control("timeSlider");
+        const double now = time->property("value").toDouble();
+        QVERIFY2(now >= time->property("minimum").toDouble() && now <= time->property("maximum").toDouble(),
+                 qPrintable(QString::number(now)));
+        if (QTest::currentTestFailed())
+            return;
+    }
+    if (play->isChecked())
+        play->click();
+    back();
+    checkNoErrorBox();
 }
 
 void SoakTest::cleanupTestCase()

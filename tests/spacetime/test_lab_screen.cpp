@@ -3,7 +3,9 @@
 // velocity 0.00 and keeps every interval; a dragged event agrees in every
 // frame; bad typed values are refused and change nothing; undo and redo walk
 // through a drag, a typed value and a frame change; the diagram draws the
-// rods and the now line where the physics puts them.
+// rods and the now line where the physics puts them, the lattice of clocks
+// at rest in S or in the viewing frame; playing leaves no trace of earlier
+// moments on the diagram; no timer runs paused, hidden or minimised.
 #include "spacetime/LabDiagram.h"
 #include "spacetime/SpacetimeLabScreen.h"
 #include "toolkit/ScreenHistory.h"
@@ -12,12 +14,19 @@
 #include "toolkit/TrackBar.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QRadioButton>
+#include <QScopeGuard>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -25,6 +34,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <map>
 #include <memory>
 #include <tuple>
 
@@ -151,7 +161,12 @@ private slots:
     void diagramDrawsRodLengthAndNowLine();
     void stripShowsTheWorldNow_data();
     void stripShowsTheWorldNow();
+    void latticeRestsInTheChosenFrame_data();
+    void latticeRestsInTheChosenFrame();
+    void latticeFrameIsUndoneAndKeptInLessons();
+    void playingLeavesNoTraceOnTheDiagram();
     void playingAdvancesAtTheChosenSpeed();
+    void noTimerRunsWhilePausedOrHidden_data();
     void noTimerRunsWhilePausedOrHidden();
     void tabReachesEveryControlAndHandle();
 };
@@ -303,6 +318,7 @@ void LabScreenTest::arrowKeysMoveTheSelectedEvent()
     s.choose(8);
     aurivel::toolkit::SelectionPoint* a = s.frame->diagram()->eventHandle(1);  // A (3, 1)
     a->setFocus(Qt::TabFocusReason);
+    QVERIFY(a->isHot());  // reached, it is selected
     QTest::keyClick(a, Qt::Key_Right);
     QTest::keyClick(a, Qt::Key_Up, Qt::ShiftModifier);
     const SpacetimeEvent at = s.frame->description().Events[1].At;
@@ -502,6 +518,171 @@ void LabScreenTest::stripShowsTheWorldNow()
                                                : QStringLiteral(" of S")));
 }
 
+// The lattice of clocks on the strip and on the diagram, from the Lorentz
+// transformation written out: a clock at rest in S at x = k, seen from S'
+// (beta, the same origin) at its time T, stands at x' = k / gamma - beta T
+// and reads T / gamma + beta k, so neighbours one unit apart stand 1 / gamma
+// apart and differ by beta; clocks at rest in the viewing frame stand at
+// x' = k and all read T.
+void LabScreenTest::latticeRestsInTheChosenFrame_data()
+{
+    QTest::addColumn<bool>("inView");
+    QTest::addColumn<double>("beta");
+    QTest::newRow("in S, seen from S") << false << 0.0;
+    QTest::newRow("in S, seen from S' at 0.6") << false << 0.6;
+    QTest::newRow("in S, seen from S' at -0.5") << false << -0.5;
+    QTest::newRow("in the viewing frame, S' at 0.6") << true << 0.6;
+    QTest::newRow("in the viewing frame, S' at -0.8") << true << -0.8;
+}
+
+void LabScreenTest::latticeRestsInTheChosenFrame()
+{
+    QFETCH(bool, inView);
+    QFETCH(double, beta);
+    Screen s;  // the twins
+    s.setNow(4.0);
+    if (beta != 0.0) {
+        s.type("viewBetaValue", QString::fromStdString(aurivel::FormatFixed(beta, 6, 2)));
+        QVERIFY(s.settled());
+    }
+    QTest::mouseClick(s.get<QCheckBox>("latticeToggle"), Qt::LeftButton, Qt::NoModifier, QPoint(7, 10));
+    auto* choice = s.get<QComboBox>("latticeFrameChoice");
+    QCOMPARE(choice->currentText(), QStringLiteral("in S"));
+    if (inView) {
+        choice->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(choice, Qt::Key_Down);
+        QCOMPARE(choice->currentText(), QStringLiteral("in the viewing frame"));
+    }
+    const double T = s.frame->now();
+    const double gamma = 1.0 / std::sqrt(1.0 - beta * beta);
+    // Near enough for every clock to show its reading.
+    LabDiagram* d = s.frame->diagram();
+    d->setFocus();
+    while (d->pixelsPerUnit() / (inView ? 1.0 : gamma) < 40.0)
+        QTest::keyClick(d, Qt::Key_Plus);
+    const auto place = [&](int k) { return inView ? double(k) : k / gamma - beta * T; };
+    const auto reading = [&](int k) { return inView ? T : T / gamma + beta * k; };
+
+    auto* strip = s.get<LabSpaceStrip>("spaceStrip");
+    strip->repaint();
+    std::map<int, LabSpaceStrip::Mark> clocks;
+    for (const LabSpaceStrip::Mark& mark : strip->marks())
+        if (mark.what.startsWith(QLatin1String("clock ")))
+            clocks[mark.what.mid(6).toInt()] = mark;
+    QVERIFY2(clocks.size() >= 5, qPrintable(QString::number(clocks.size())));
+    for (const auto& [k, mark] : clocks) {
+        QVERIFY2(std::abs(mark.x - d->toPixel({T, place(k)}).x()) < 0.5, qPrintable(mark.what));
+        QCOMPARE(mark.text, QString::fromStdString(aurivel::FormatFixed(reading(k), 6, 2)));
+        // Its neighbour one unit further on: 1 / gamma (or 1) further, beta (or 0) later.
+        const auto next = clocks.find(k + 1);
+        if (next == clocks.end())
+            continue;
+        const double spacing = (next->second.x - mark.x) / d->pixelsPerUnit();
+        QVERIFY2(std::abs(spacing - (inView ? 1.0 : 1.0 / gamma)) < 0.01, qPrintable(QString::number(spacing)));
+        const double lag = next->second.text.toDouble() - mark.text.toDouble();
+        QVERIFY2(std::abs(lag - (inView ? 0.0 : beta)) < 0.0101, qPrintable(QString::number(lag)));
+    }
+
+    // On the diagram: a clock's square on the now line where the strip has
+    // it, none where the lattice of the other frame would stand.
+    const QImage image = d->grab().toImage();
+    const double ratio = image.devicePixelRatio();
+    const auto squareAt = [&](double x) {
+        const QPointF centre = d->toPixel({T, x});
+        for (int dy = -4; dy <= 4; ++dy)
+            for (int dx = -4; dx <= 4; ++dx) {
+                const QColor c = image.pixelColor(int(std::lround((centre.x() + dx) * ratio)),
+                                                  int(std::lround((centre.y() + dy) * ratio)));
+                if (std::abs(c.red() - 0x5F) < 40 && std::abs(c.green() - 0x9E) < 40 && std::abs(c.blue() - 0xA0) < 40)
+                    return true;
+            }
+        return false;
+    };
+    // Only where nothing else of that colour or on top stands: S's tilted
+    // axes (crossing the now line at x' = -beta T and -T / beta), the
+    // bodies' markers.
+    std::vector<double> busy;
+    if (beta != 0.0)
+        busy = {-beta * T, -T / beta};
+    for (const Body& body : s.frame->scene().Bodies)
+        if (const std::optional<BodyNow> now = BodyAt(body, s.frame->frame(), T))
+            busy.push_back(now->At.X);
+    const auto clear = [&](double x) {
+        const double px = d->toPixel({T, x}).x();
+        if (px < 10.0 || px > d->width() - 10.0)
+            return false;
+        return std::none_of(busy.begin(), busy.end(),
+                            [&](double b) { return std::abs(d->toPixel({T, b}).x() - px) < 14.0; });
+    };
+    int seen = 0;
+    for (const auto& [k, mark] : clocks) {
+        if (clear(place(k))) {
+            QVERIFY2(squareAt(place(k)), qPrintable(QStringLiteral("no square of clock %1").arg(k)));
+            ++seen;
+        }
+        // Where clock k of the other frame's lattice would stand, none.
+        const double other = inView ? k / gamma - beta * T : double(k);
+        const double otherPx = d->toPixel({T, other}).x();
+        if (beta != 0.0 && clear(other)
+            && std::none_of(clocks.begin(), clocks.end(),
+                            [&](const auto& c) { return std::abs(c.second.x - otherPx) < 12.0; }))
+            QVERIFY2(!squareAt(other), qPrintable(QStringLiteral("a square where the other clock %1 stands").arg(k)));
+    }
+    QVERIFY(seen >= 3);
+}
+
+void LabScreenTest::latticeFrameIsUndoneAndKeptInLessons()
+{
+    Screen s;
+    auto* choice = s.get<QComboBox>("latticeFrameChoice");
+    QCOMPARE(s.frame->lessonState().value(QStringLiteral("lattice_frame")).toString(), QStringLiteral("S"));
+    choice->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(choice, Qt::Key_Down);
+    QJsonObject saved = s.frame->lessonState();
+    QCOMPARE(saved.value(QStringLiteral("lattice_frame")).toString(), QStringLiteral("view"));
+    QTest::mouseClick(s.get<QToolButton>("undoButton"), Qt::LeftButton);
+    QCOMPARE(choice->currentIndex(), 0);
+    QTest::mouseClick(s.get<QToolButton>("redoButton"), Qt::LeftButton);
+    QCOMPARE(choice->currentIndex(), 1);
+    // A lesson written before the lattice could rest in the viewing frame.
+    saved.remove(QStringLiteral("lattice_frame"));
+    QCOMPARE(s.frame->lessonStateProblem(saved), QString());
+    s.frame->applyLessonState(saved);
+    QCOMPARE(choice->currentIndex(), 0);
+    // A bad value is refused before anything changes.
+    saved.insert(QStringLiteral("lattice_frame"), QStringLiteral("rod"));
+    QVERIFY(!s.frame->lessonStateProblem(saved).isEmpty());
+}
+
+// On a large diagram (as on a 4K screen) a step of play repaints only where
+// something moved: what the window shows after many steps is what a whole
+// repaint of the diagram draws.
+void LabScreenTest::playingLeavesNoTraceOnTheDiagram()
+{
+    Screen s(QSize(2400, 1640));  // the twins, with Ben's line of simultaneity
+    for (const char* name : {"latticeToggle", "seesToggle"})
+        QTest::mouseClick(s.get<QCheckBox>(name), Qt::LeftButton, Qt::NoModifier, QPoint(7, 10));
+    LabDiagram* d = s.frame->diagram();
+    for (const double t : {1.0, 2.5, 3.2, 4.0, 5.7, 7.1, 8.9, 6.3}) {
+        s.setNow(t);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
+    const QPoint at = d->mapTo(s.frame.get(), QPoint(0, 0));
+    const QImage shown = s.frame->screen()->grabWindow(s.frame->winId(), at.x(), at.y(), d->width(), d->height()).toImage()
+                             .convertToFormat(QImage::Format_RGB32);
+    const QImage fresh = d->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.size(), fresh.size());
+    int differing = 0;
+    for (int y = 0; y < fresh.height(); ++y)
+        for (int x = 0; x < fresh.width(); ++x) {
+            const QRgb a = shown.pixel(x, y), b = fresh.pixel(x, y);
+            if (std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)) > 24)
+                ++differing;
+        }
+    QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 pixels differ").arg(differing)));
+}
+
 void LabScreenTest::playingAdvancesAtTheChosenSpeed()
 {
     Screen s;
@@ -524,18 +705,60 @@ void LabScreenTest::playingAdvancesAtTheChosenSpeed()
     QCOMPARE(s.frame->now(), paused);
 }
 
+// Each way of taking the lab from sight, and the way back, as the Doppler
+// screen's timer is tested; a scaled window is a view showing the window.
+void LabScreenTest::noTimerRunsWhilePausedOrHidden_data()
+{
+    QTest::addColumn<QString>("away");
+    QTest::newRow("hidden") << "hide";
+    QTest::newRow("minimised") << "minimise";
+    QTest::newRow("minimised in a scaled view") << "minimise view";
+}
+
 void LabScreenTest::noTimerRunsWhilePausedOrHidden()
 {
+    QFETCH(QString, away);
     Screen s;
+    QGraphicsScene scene;
+    QGraphicsView view(&scene);
+    QGraphicsProxyWidget* proxy = nullptr;
+    const auto unembed = qScopeGuard([&] {
+        if (proxy)
+            proxy->setWidget(nullptr);
+    });
+    if (away == QLatin1String("minimise view")) {
+        s.frame->hide();
+        proxy = scene.addWidget(s.frame.get());
+        s.frame->show();
+        view.resize(1300, 780);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QVERIFY(s.frame->isVisible());
+    }
     s.setNow(0.0);
     QVERIFY(!s.frame->timerRunning());
     s.frame->diagram()->setFocus();
     QTest::keyClick(s.frame->diagram(), Qt::Key_Space);
     QVERIFY(s.frame->playing());
     QVERIFY(s.frame->timerRunning());
-    s.frame->hide();
+    if (away == QLatin1String("hide"))
+        s.frame->hide();
+    else if (away == QLatin1String("minimise"))
+        s.frame->showMinimized();
+    else
+        view.showMinimized();
     QVERIFY(!s.frame->timerRunning());
-    s.frame->show();
+    QVERIFY(s.frame->playing());
+    // Nothing moves while out of sight.
+    const double now = s.frame->now();
+    QTest::qWait(50);
+    QCOMPARE(s.frame->now(), now);
+    if (away == QLatin1String("hide"))
+        s.frame->show();
+    else if (away == QLatin1String("minimise"))
+        s.frame->showNormal();
+    else
+        view.showNormal();
     QVERIFY(s.frame->timerRunning());
     QTest::keyClick(s.frame->diagram(), Qt::Key_Space);
     QVERIFY(!s.frame->playing());
@@ -560,7 +783,8 @@ void LabScreenTest::tabReachesEveryControlAndHandle()
         focus = QApplication::focusWidget();
     }
     for (const char* name : {"scenarioNote", "objectsTable", "addBodyButton", "deleteObjectButton", "objectCtValue",
-                             "objectBetaValue", "viewFromS", "viewBetaSlider", "viewBetaValue", "seesToggle",
+                             "objectBetaValue", "viewFromS", "viewBetaSlider", "viewBetaValue", "latticeToggle",
+                             "latticeFrameChoice", "seesToggle",
                              "labDiagram", "eventHandle0", "eventHandle1", "eventHandle2", "eventHandle3",
                              "undoButton", "copyValuesButton", "playButton", "timeSlider", "speedSlider"})
         QVERIFY2(reached.contains(QLatin1String(name)), name);

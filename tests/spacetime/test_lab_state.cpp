@@ -87,6 +87,7 @@ void LabStateTest::writtenStateReadsBackUnchanged()
         state.View = FrameChoice{FrameKind::Moving, 0.34, -1, 0.0};
         state.Time = 1.25;
         state.Show = {QStringLiteral("ticks"), QStringLiteral("sees")};
+        state.LatticeInView = scenario == ClassicScenario::TwinParadox;
         // Through the text, as a saved file would go.
         const QByteArray text = QJsonDocument(LabStateJson(state)).toJson();
         QString error;
@@ -96,7 +97,15 @@ void LabStateTest::writtenStateReadsBackUnchanged()
         QVERIFY(back->View == state.View);
         QCOMPARE(back->Time, state.Time);
         QCOMPARE(back->Show, state.Show);
+        QCOMPARE(back->LatticeInView, state.LatticeInView);
     }
+    // A lesson written before the lattice could rest in the viewing frame.
+    QString error;
+    const std::optional<LabState> old = ReadLabState(
+        QJsonDocument::fromJson(R"({"show": ["lattice"], "time": 2})").object(), error);
+    QVERIFY2(old.has_value(), qPrintable(error));
+    QVERIFY(!old->LatticeInView);
+    QCOMPARE(old->Show, QStringList{QStringLiteral("lattice")});
 }
 
 void LabStateTest::badValueIsRefusedNamingItsKey_data()
@@ -144,6 +153,10 @@ void LabStateTest::badValueIsRefusedNamingItsKey_data()
     QTest::newRow("an unknown toggle")
         << QByteArray(R"({"show": ["ticks", "everything"]})")
         << QStringLiteral("show: must be a list of light_cones, simultaneity, ticks, lattice, sees");
+    QTest::newRow("a lattice at rest in a frame not offered")
+        << QByteArray(R"({"lattice_frame": "S'"})") << QStringLiteral("lattice_frame: must be \"S\" or \"view\"");
+    QTest::newRow("a lattice frame that is not a text")
+        << QByteArray(R"({"lattice_frame": true})") << QStringLiteral("lattice_frame: must be \"S\" or \"view\"");
 }
 
 void LabStateTest::badValueIsRefusedNamingItsKey()
