@@ -6,9 +6,12 @@
 #include <QElapsedTimer>
 #include <QFontMetricsF>
 #include <QHideEvent>
+#include <QImage>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QShowEvent>
 
 #include <algorithm>
@@ -76,6 +79,99 @@ void drawFront(QPainter& p, QPointF c, double r, const QRectF& bounds)
         const int span = int(std::ceil((angles[i + 1] - angles[i]) * Sixteenths)) + 2;
         p.drawArc(box, start, span);
     }
+}
+
+// The smallest whole number at or above `v`, for `v` well within the range
+// of int (std::ceil is a library call without SSE4.1, and a front paints
+// some ten thousand rows).
+int CeilInt(double v)
+{
+    const int i = int(v);
+    return double(i) < v ? i + 1 : i;
+}
+
+// On a high-DPI screen a front's pen is wider than one device pixel and the
+// painter strokes its outline as a path, the bulk of an animation tick at
+// 4K (benchmark). Drawn here instead, straight into the image the painter
+// paints on, as the same ring: the pixels whose centres lie within half the
+// pen's width of the circle, row by row. Returns false, having drawn
+// nothing, where that does not hold for the painter's device or state
+// (a pixmap, a drawing, a pen of one device pixel, a clip, a rotation); the
+// painter then draws the fronts itself.
+bool FillFrontRings(QPainter& p, const WavePattern& pattern, double cy, const QColor& colour, const QRect& area)
+{
+    QPaintEngine* engine = p.paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster || !engine->paintDevice() ||
+        engine->paintDevice()->devType() != QInternal::Image)
+        return false;
+    auto* image = static_cast<QImage*>(engine->paintDevice());
+    const QImage::Format format = image->format();
+    if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32 &&
+        format != QImage::Format_ARGB32_Premultiplied)
+        return false;
+    const QTransform t = p.deviceTransform();
+    const double scale = t.m11();
+    if (t.type() > QTransform::TxScale || t.m22() != scale || !(scale > 1.0) || colour.alpha() != 255 ||
+        p.hasClipping() || p.opacity() != 1.0 || p.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return false;
+
+    // Rows and runs are counted in int: a front far beyond any screen (none
+    // stays once it leaves the view) is left to the painter.
+    constexpr double Far = 1e7;
+    for (const WaveFront& front : pattern.Fronts)
+        if (!(std::fabs(FrontRadius(pattern, front) * scale) < Far) ||
+            !(std::fabs(t.dx() + front.CentreX * scale) < Far))
+            return false;
+    if (!(std::fabs(t.dy() + cy * scale) < Far))
+        return false;
+
+    // Where this paint may draw: the area asked for, within the image and
+    // within what the window repaints now.
+    QRegion allowed(t.mapRect(QRectF(area)).toAlignedRect() & image->rect());
+    if (!engine->systemClip().isEmpty())
+        allowed &= engine->systemClip();
+    const quint32 pixel = colour.rgba();
+    uchar* bits = const_cast<uchar*>(image->constBits());  // no detach: the painter draws on these bits
+    const qsizetype stride = image->bytesPerLine();
+    const double half = 0.5 * scale;
+    const double y0 = t.dy() + cy * scale;
+    for (const QRect& clip : allowed) {
+        const double left = clip.left(), right = clip.right() + 1.0;
+        for (const WaveFront& front : pattern.Fronts) {
+            const double r = FrontRadius(pattern, front) * scale;
+            if (!(r > 0.0))
+                continue;
+            const double x0 = t.dx() + front.CentreX * scale;
+            const double outer = r + half, inner = std::max(0.0, r - half);
+            const double outer2 = outer * outer, inner2 = inner * inner;
+            // A pixel is drawn where its centre lies in the ring: rows whose
+            // centres lie within the outer circle, then the runs of each row.
+            const int first = std::max(clip.top(), CeilInt(std::max(y0 - outer - 0.5, clip.top() - 1.0)));
+            const int last = std::min(clip.bottom(), CeilInt(std::min(y0 + outer - 0.5, clip.bottom() + 1.0)) - 1);
+            for (int y = first; y <= last; ++y) {
+                const double dy = y + 0.5 - y0;
+                const double dy2 = dy * dy;
+                if (dy2 >= outer2)
+                    continue;
+                auto* row = reinterpret_cast<quint32*>(bits + y * stride);
+                const auto run = [&](double from, double to) {
+                    const int a = CeilInt(std::max(from, left) - 0.5);
+                    const int b = CeilInt(std::min(to, right) - 0.5);
+                    if (a < b)
+                        std::fill(row + a, row + b, pixel);
+                };
+                const double xo = std::sqrt(outer2 - dy2);
+                if (dy2 >= inner2) {
+                    run(x0 - xo, x0 + xo);
+                } else {
+                    const double xi = std::sqrt(inner2 - dy2);
+                    run(x0 - xo, x0 - xi);
+                    run(x0 + xi, x0 + xo);
+                }
+            }
+        }
+    }
+    return true;
 }
 
 // The two lines of the Mach cone, trailing the source far enough to leave the view.
@@ -151,10 +247,12 @@ void WavesView::paintPicture(QPainter& p, const QRect& area) const
         p.setPen(QPen(m_frontColour, 1.0));
         p.setBrush(Qt::NoBrush);
         const QRectF bounds = QRectF(area).adjusted(-2.0, -2.0, 2.0, 2.0);
-        for (const WaveFront& front : m_pattern->Fronts) {
-            const double r = FrontRadius(*m_pattern, front);
-            if (r > 0.0)
-                drawFront(p, QPointF(front.CentreX, cy), r, bounds);
+        if (!FillFrontRings(p, *m_pattern, cy, m_frontColour, area)) {
+            for (const WaveFront& front : m_pattern->Fronts) {
+                const double r = FrontRadius(*m_pattern, front);
+                if (r > 0.0)
+                    drawFront(p, QPointF(front.CentreX, cy), r, bounds);
+            }
         }
     }
     p.setRenderHint(QPainter::Antialiasing, true);

@@ -18,7 +18,8 @@ namespace aurivel::doppler {
 // view, at any time; each place is offered through `observerMoved`.
 //
 // Every paint draws the whole picture; its time (smoothed) tells the screen
-// how often the animation can afford to paint.
+// how often the animation can afford to paint. On a high-DPI screen the
+// fronts are drawn row by row into the window's image (see WavesView.cpp).
 class WavesView : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QPointF sourceCentre READ sourceCentre)
