@@ -184,6 +184,31 @@ QImage StoredPixels(QWidget* widget)
     return pixels;
 }
 
+// Pixels that differ clearly between two pictures of the view away from the
+// fronts (a pixel of front colour next to them in either), such as a mark
+// left behind where it no longer is; an antialiased edge drawn at another
+// offset in the device differs a little.
+int DifferentAwayFromFronts(const QImage& a, const QImage& b)
+{
+    const auto Distinct = [](QRgb u, QRgb v) {
+        return std::max({std::abs(qRed(u) - qRed(v)), std::abs(qGreen(u) - qGreen(v)), std::abs(qBlue(u) - qBlue(v))}) > 64;
+    };
+    const auto nearFront = [](const QImage& image, int x, int y) {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                const QPoint at(x + dx, y + dy);
+                if (image.rect().contains(at) && (image.pixel(at) & 0xFFFFFF) == (FrontColour & 0xFFFFFF))
+                    return true;
+            }
+        return false;
+    };
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            count += Distinct(a.pixel(x, y), b.pixel(x, y)) && !nearFront(a, x, y) && !nearFront(b, x, y);
+    return count;
+}
+
 // Fronts drawn by two means agree: every run paired but where the two
 // meet a few times over (rings crossing), no edge more than a pixel off,
 // and no shift or widening on average.
@@ -686,9 +711,10 @@ void DopplerScreenTest::frontsAtEveryPixelRatio()
 }
 
 // What the window shows of the waves view is what a fresh paint of it
-// shows (run again with QT_SCALE_FACTOR=3, where the fronts shown are drawn
-// row by row and those painted afresh by the painter), and a repaint of
-// parts of the view changes nothing outside them.
+// shows, after ticks of the animation too (run again with
+// QT_SCALE_FACTOR=3, where a tick changes only what moved in the window's
+// image, the fronts row by row, and a fresh paint is the painter's), and a
+// repaint of parts of the view changes nothing outside them.
 void DopplerScreenTest::shownFrontsAsPaintedAfresh()
 {
     WavePattern moved;  // outlives the screen that shows it
@@ -701,7 +727,32 @@ void DopplerScreenTest::shownFrontsAsPaintedAfresh()
     QCOMPARE(shown.size(), fresh.size());
     VerifyRingsAgree(CompareRings(fresh, shown, shown.rect()));
 
+    // Ticks of the animation, the observer moved between them, then the
+    // sound beyond its speed (the Mach cone): nothing stays behind.
+    const auto ticks = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            screen.frame->advanceAnimation(0.15);
+            QApplication::processEvents();
+            QApplication::processEvents();
+        }
+        const QImage now = StoredPixels(view);
+        const QImage again = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        VerifyRingsAgree(CompareRings(again, now, now.rect()));
+        QVERIFY2(DifferentAwayFromFronts(again, now) <= 20,
+                 qPrintable(QString("%1 pixels left behind").arg(DifferentAwayFromFronts(again, now))));
+    };
+    screen.frame->play();
+    screen.frame->pause();
+    ticks(6);
+    screen.moveObserverBy(QPointF(-150, 90));
+    ticks(6);
+    screen.set(false, 1.6, 60.0);
+    ticks(6);
+    screen.set(true, 0.5, 60.0);
+
     // The fronts move on and only two parts of the view are painted at once.
+    QApplication::processEvents();
+    const QImage before = StoredPixels(view);
     moved.Width = view->width();
     moved.Height = view->height();
     moved.SourceX = view->sourceCentre().x();
@@ -712,7 +763,7 @@ void DopplerScreenTest::shownFrontsAsPaintedAfresh()
                            {view->width() / 2, view->height() / 2, 120, 90}};
     view->repaint(QRegion(parts[0]) + QRegion(parts[1]));
     const QImage after = StoredPixels(view);
-    QVERIFY(aurivel::testing::DifferentPixels(shown, after) > 0);
+    QVERIFY(aurivel::testing::DifferentPixels(before, after) > 0);
     // Nothing changed outside them (a pixel more around each, where a
     // ratio of device pixels that is not whole rounds their edges outwards).
     const double ratio = after.devicePixelRatio();
@@ -722,7 +773,7 @@ void DopplerScreenTest::shownFrontsAsPaintedAfresh()
     int changed = 0;
     for (int y = 0; y < after.height(); ++y)
         for (int x = 0; x < after.width(); ++x)
-            changed += !inside.contains(QPoint(x, y)) && after.pixel(x, y) != shown.pixel(x, y);
+            changed += !inside.contains(QPoint(x, y)) && after.pixel(x, y) != before.pixel(x, y);
     QCOMPARE(changed, 0);
 }
 
