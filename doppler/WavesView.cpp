@@ -242,7 +242,8 @@ void WavesView::paintEvent(QPaintEvent* event)
     std::optional<std::vector<DeviceRing>> rings;
     // The whole view repainted, alone (nothing over it takes a part).
     if (image && event->region() == QRegion(rect()) && image->rect().contains(whole) &&
-        (p.paintEngine()->systemClip().isEmpty() || p.paintEngine()->systemClip() == QRegion(whole)))
+        (p.paintEngine()->systemClip().isEmpty() || p.paintEngine()->systemClip() == QRegion(whole)) &&
+        !coveredInPart())
         rings = DeviceRings(*m_pattern, height() / 2.0, t);
     const QRegion marks = rings ? marksZone() : QRegion();
     if (rings && m_shown && m_shown->Bits == image->constBits() && m_shown->ImageSize == image->size() &&
@@ -270,6 +271,22 @@ void WavesView::paintEvent(QPaintEvent* event)
     // A smoothed figure, the first paint as it is.
     const double ms = clock.nsecsElapsed() / 1e6;
     m_paintMilliseconds = m_paintMilliseconds > 0.0 ? 0.9 * m_paintMilliseconds + 0.1 * ms : ms;
+}
+
+// Whether a widget stacked over the view covers a part of it: what the
+// window's image holds there is not the view's last paint.
+bool WavesView::coveredInPart() const
+{
+    for (const QWidget* w = this; w->parentWidget() && !w->isWindow(); w = w->parentWidget()) {
+        const QObjectList& siblings = w->parentWidget()->children();
+        const QRect area(w->parentWidget()->mapFromGlobal(mapToGlobal(QPoint(0, 0))), size());
+        for (qsizetype i = siblings.indexOf(const_cast<QWidget*>(w)) + 1; i < siblings.size(); ++i) {
+            const auto* over = qobject_cast<const QWidget*>(siblings.at(i));
+            if (over && !over->isWindow() && over->isVisible() && over->geometry().intersects(area))
+                return true;
+        }
+    }
+    return false;
 }
 
 void WavesView::resizeEvent(QResizeEvent* event)

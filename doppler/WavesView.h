@@ -84,6 +84,7 @@ private:
     // only (in the image's pixels), whatever the painter's clip.
     void paintLayers(QPainter& painter, const QRect& area, const QRegion* rowsIn) const;
     QRegion marksZone() const;
+    bool coveredInPart() const;
     QPointF sourceLabelAt(const QFontMetricsF& metrics, const QString& text) const;
     QPointF observerLabelAt(const QFontMetricsF& metrics, const QString& text) const;
     std::pair<QPointF, QPointF> arrowOf(QPointF source) const;

@@ -711,10 +711,11 @@ void DopplerScreenTest::frontsAtEveryPixelRatio()
 }
 
 // What the window shows of the waves view is what a fresh paint of it
-// shows, after ticks of the animation too (run again with
-// QT_SCALE_FACTOR=3, where a tick changes only what moved in the window's
-// image, the fronts row by row, and a fresh paint is the painter's), and a
-// repaint of parts of the view changes nothing outside them.
+// shows, after ticks of the animation too, and after the explanation or a
+// see-through widget lay over it for a while (run again with QT_SCALE_FACTOR=3, where a tick
+// changes only what moved in the window's image, the fronts row by row,
+// and a fresh paint is the painter's); a repaint of parts of the view
+// changes nothing outside them.
 void DopplerScreenTest::shownFrontsAsPaintedAfresh()
 {
     WavePattern moved;  // outlives the screen that shows it
@@ -749,6 +750,25 @@ void DopplerScreenTest::shownFrontsAsPaintedAfresh()
     screen.set(false, 1.6, 60.0);
     ticks(6);
     screen.set(true, 0.5, 60.0);
+    // The explanation laid over the view while the fronts move on, then closed.
+    QVERIFY(QMetaObject::invokeMethod(screen.frame.get(), "toggleExplanation"));
+    for (int i = 0; i < 4; ++i) {
+        screen.frame->advanceAnimation(0.15);
+        QApplication::processEvents();
+    }
+    QVERIFY(QMetaObject::invokeMethod(screen.frame.get(), "toggleExplanation"));
+    ticks(1);
+    // The same with a see-through widget over a part of it.
+    auto* over = new QLabel(QStringLiteral("WWWWWWWWWWWW"), view->parentWidget());
+    over->setGeometry(QRect(view->geometry().topLeft() + QPoint(100, 100), QSize(200, 40)));
+    over->show();
+    for (int i = 0; i < 4; ++i) {
+        screen.frame->advanceAnimation(0.15);
+        QApplication::processEvents();
+    }
+    over->hide();
+    ticks(1);
+    delete over;
 
     // The fronts move on and only two parts of the view are painted at once.
     QApplication::processEvents();
