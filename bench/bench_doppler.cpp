@@ -68,7 +68,8 @@ void BM_DopplerAnimationTick(benchmark::State& state)
 BENCHMARK(BM_DopplerAnimationTick)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The same tick on a 3840 x 2160 screen (see FourKFrame), aim 0.10 of a
-// frame; the fronts are drawn only where they cross the view.
+// frame; the fronts are drawn only where they cross the view and, at a
+// scale above 1, row by row, a tick changing only what moved.
 void BM_DopplerAnimationTick4K(benchmark::State& state)
 {
     ShownScreen shown(FourKFrame());

@@ -5,11 +5,24 @@
 
 #include <QColor>
 #include <QPointF>
+#include <QRegion>
+#include <QTransform>
 #include <QWidget>
 
 #include <optional>
+#include <utility>
+#include <vector>
+
+class QFontMetricsF;
 
 namespace aurivel::doppler {
+
+// A front in the device pixels of the image it is drawn on.
+struct DeviceRing {
+    double X = 0.0;
+    double Y = 0.0;
+    double R = 0.0;
+};
 
 // The animated top view: fronts, the source with its direction of motion,
 // the observer standing still where it was put, the line along which the
@@ -18,7 +31,9 @@ namespace aurivel::doppler {
 // view, at any time; each place is offered through `observerMoved`.
 //
 // Every paint draws the whole picture; its time (smoothed) tells the screen
-// how often the animation can afford to paint.
+// how often the animation can afford to paint. On a high-DPI screen the
+// fronts are drawn row by row into the window's image, and a repaint of the
+// whole view changes there only what moved since the last (see paintEvent).
 class WavesView : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QPointF sourceCentre READ sourceCentre)
@@ -61,9 +76,29 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QPointF clamped(QPointF pointer) const;
+    // The picture in layers; `rowsIn`: the fronts drawn row by row there
+    // only (in the image's pixels), whatever the painter's clip.
+    void paintLayers(QPainter& painter, const QRect& area, const QRegion* rowsIn) const;
+    QRegion marksZone() const;
+    bool coveredInPart() const;
+    QPointF sourceLabelAt(const QFontMetricsF& metrics, const QString& text) const;
+    QPointF observerLabelAt(const QFontMetricsF& metrics, const QString& text) const;
+    std::pair<QPointF, QPointF> arrowOf(QPointF source) const;
+    QPointF arrowLabelAt(const QFontMetricsF& metrics, QPointF tip) const;
+
+    // What the last paint of the whole view left in the window's image.
+    struct ShownFrame {
+        const uchar* Bits = nullptr;
+        QSize ImageSize;
+        QTransform Transform;
+        std::vector<DeviceRing> Rings;
+        QRegion Marks;
+    };
+    std::optional<ShownFrame> m_shown;
 
     const WavePattern* m_pattern = nullptr;
     QPointF m_observer;

@@ -11,11 +11,14 @@
 #include "toolkit/TrackBar.h"
 #include "toolkit/ViewExport.h"
 #include "tests/support/ScreenFixture.h"
+#include "tests/support/ShownPixels.h"
 
 #include <QAbstractButton>
+#include <QBackingStore>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QAction>
 #include <QClipboard>
@@ -104,6 +107,119 @@ bool IsCone(QRgb pixel)
     return r > 100 && g < 90 && std::abs(r - b) < 25;
 }
 
+const QRgb FrontColour = QColor(0x1E, 0x6F, 0xC8).rgb();
+
+// How the fronts of one picture lie against those of another, drawn by
+// other means: along every fifth row, each run of front pixels of `a` is
+// paired with the run of `b` it overlaps, and their edges compared.
+struct RingAgreement {
+    int runs = 0;        // runs of `a` on the rows looked at
+    int unpaired = 0;    // runs of either with no run of the other over them
+    int farEdges = 0;    // paired edges more than one pixel apart
+    double meanShift = 0.0;  // of the runs' centres, `b` against `a`, in pixels
+    double meanWiden = 0.0;  // of the runs' widths
+};
+
+RingAgreement CompareRings(const QImage& a, const QImage& b, QRect area)
+{
+    const auto runs = [](const QImage& image, int y, int from, int to) {
+        QList<std::pair<int, int>> found;
+        int start = -1;
+        for (int x = from; x <= to; ++x) {
+            const bool on = x < to && (image.pixel(x, y) & 0xFFFFFF) == (FrontColour & 0xFFFFFF);
+            if (on && start < 0)
+                start = x;
+            if (!on && start >= 0) {
+                found.append({start, x});
+                start = -1;
+            }
+        }
+        return found;
+    };
+    RingAgreement agreement;
+    double shift = 0.0, widen = 0.0;
+    int paired = 0;
+    for (int y = area.top(); y <= area.bottom(); y += 5) {
+        const auto ra = runs(a, y, area.left(), area.right() + 1);
+        const auto rb = runs(b, y, area.left(), area.right() + 1);
+        agreement.runs += int(ra.size());
+        const auto overlaps = [](std::pair<int, int> u, std::pair<int, int> v) {
+            return u.first < v.second && v.first < u.second;
+        };
+        for (const auto& u : ra) {
+            const auto v = std::find_if(rb.begin(), rb.end(), [&](auto w) { return overlaps(u, w); });
+            if (v == rb.end()) {
+                ++agreement.unpaired;
+                continue;
+            }
+            ++paired;
+            agreement.farEdges += int(std::abs(v->first - u.first) > 1) + int(std::abs(v->second - u.second) > 1);
+            shift += (v->first + v->second - u.first - u.second) / 2.0;
+            widen += (v->second - v->first) - (u.second - u.first);
+        }
+        for (const auto& v : rb)
+            agreement.unpaired += std::none_of(ra.begin(), ra.end(), [&](auto u) { return overlaps(u, v); });
+    }
+    agreement.meanShift = paired > 0 ? shift / paired : 0.0;
+    agreement.meanWiden = paired > 0 ? widen / paired : 0.0;
+    return agreement;
+}
+
+// The pixels of `widget` in its window's backing store, as the window was
+// last given them, without painting what is pending. (A grab of the screen
+// cannot be had of a window larger than the offscreen screen, as at a
+// scale of 3.)
+QImage StoredPixels(QWidget* widget)
+{
+    QWidget* window = widget->window();
+    QPaintDevice* device = window->backingStore()->paintDevice();
+    if (!device || device->devType() != QInternal::Image)
+        return {};
+    const auto* store = static_cast<const QImage*>(device);
+    const double ratio = store->devicePixelRatio();
+    const QRectF area(QPointF(widget->mapTo(window, QPoint(0, 0))) * ratio, QSizeF(widget->size()) * ratio);
+    QImage pixels = store->copy(area.toAlignedRect()).convertToFormat(QImage::Format_RGB32);
+    pixels.setDevicePixelRatio(ratio);
+    return pixels;
+}
+
+// Pixels that differ clearly between two pictures of the view away from the
+// fronts (a pixel of front colour next to them in either), such as a mark
+// left behind where it no longer is; an antialiased edge drawn at another
+// offset in the device differs a little.
+int DifferentAwayFromFronts(const QImage& a, const QImage& b)
+{
+    const auto Distinct = [](QRgb u, QRgb v) {
+        return std::max({std::abs(qRed(u) - qRed(v)), std::abs(qGreen(u) - qGreen(v)), std::abs(qBlue(u) - qBlue(v))}) > 64;
+    };
+    const auto nearFront = [](const QImage& image, int x, int y) {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                const QPoint at(x + dx, y + dy);
+                if (image.rect().contains(at) && (image.pixel(at) & 0xFFFFFF) == (FrontColour & 0xFFFFFF))
+                    return true;
+            }
+        return false;
+    };
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            count += Distinct(a.pixel(x, y), b.pixel(x, y)) && !nearFront(a, x, y) && !nearFront(b, x, y);
+    return count;
+}
+
+// Fronts drawn by two means agree: every run paired but where the two
+// meet a few times over (rings crossing), no edge more than a pixel off,
+// and no shift or widening on average.
+void VerifyRingsAgree(const RingAgreement& r)
+{
+    QVERIFY2(r.runs > 50, qPrintable(QString("%1 runs of front pixels").arg(r.runs)));
+    QVERIFY2(r.unpaired <= r.runs / 50, qPrintable(QString("%1 of %2 runs unpaired").arg(r.unpaired).arg(r.runs)));
+    QVERIFY2(r.farEdges <= r.runs / 50, qPrintable(QString("%1 edges more than a pixel off").arg(r.farEdges)));
+    QVERIFY2(std::fabs(r.meanShift) <= 0.2 && std::fabs(r.meanWiden) <= 0.3,
+             qPrintable(QString("shifted by %1, widened by %2").arg(r.meanShift).arg(r.meanWiden)));
+}
+
 }  // namespace
 
 class DopplerScreenTest : public QObject {
@@ -129,6 +245,9 @@ private slots:
     void frontsAreDrawnOneWavelengthApart();
     void machConeTrailsTheSource_data();
     void machConeTrailsTheSource();
+    void frontsAtEveryPixelRatio_data();
+    void frontsAtEveryPixelRatio();
+    void shownFrontsAsPaintedAfresh();
     void chartSamples_data();
     void chartSamples();
     void timerStops_data();
@@ -547,6 +666,132 @@ void DopplerScreenTest::machConeTrailsTheSource()
     const double below = *std::max_element(rows.begin(), rows.end());
     QVERIFY2(std::fabs(-above - spread) <= 2.5 && std::fabs(below - spread) <= 2.5,
              qPrintable(QString("cone at %1 and %2").arg(above).arg(below)));
+}
+
+// On a high-DPI screen the fronts are drawn row by row into the image, not
+// stroked by the painter (whose pen is then wider than a pixel): the same
+// rings, at every ratio of device pixels to the view's, as the painter
+// draws them where a clip makes it draw them itself.
+void DopplerScreenTest::frontsAtEveryPixelRatio_data()
+{
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<bool>("light");
+    QTest::addColumn<double>("beta");
+    QTest::newRow("4K, light 0.5") << 3.0 << true << 0.5;
+    QTest::newRow("2, sound 0.9") << 2.0 << false << 0.9;
+    QTest::newRow("1.5, light -0.6") << 1.5 << true << -0.6;
+    QTest::newRow("1.25, at rest") << 1.25 << true << 0.0;
+    QTest::newRow("3, sound 2 (cone)") << 3.0 << false << 2.0;
+}
+
+void DopplerScreenTest::frontsAtEveryPixelRatio()
+{
+    QFETCH(double, ratio);
+    QFETCH(bool, light);
+    QFETCH(double, beta);
+    Screen screen;
+    screen.set(light, beta, 60.0);
+    WavesView* view = screen.view();
+    const auto paint = [&](bool clipped) {
+        QImage image((QSizeF(view->size()) * ratio).toSize(), QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        QPainter painter(&image);
+        painter.setFont(view->font());
+        if (clipped)
+            painter.setClipRect(view->rect());
+        view->paintPicture(painter, view->rect());
+        return image;
+    };
+    const QImage rows = paint(false);
+    const QImage stroked = paint(true);
+    VerifyRingsAgree(CompareRings(stroked, rows, rows.rect()));
+}
+
+// What the window shows of the waves view is what a fresh paint of it
+// shows, after ticks of the animation too, and after the explanation or a
+// see-through widget lay over it for a while (run again with QT_SCALE_FACTOR=3, where a tick
+// changes only what moved in the window's image, the fronts row by row,
+// and a fresh paint is the painter's); a repaint of parts of the view
+// changes nothing outside them.
+void DopplerScreenTest::shownFrontsAsPaintedAfresh()
+{
+    WavePattern moved;  // outlives the screen that shows it
+    Screen screen;
+    screen.set(true, 0.5, 60.0);
+    WavesView* view = screen.view();
+    QApplication::processEvents();
+    const QImage shown = StoredPixels(view);
+    QImage fresh = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.size(), fresh.size());
+    VerifyRingsAgree(CompareRings(fresh, shown, shown.rect()));
+
+    // Ticks of the animation, the observer moved between them, then the
+    // sound beyond its speed (the Mach cone): nothing stays behind.
+    const auto ticks = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            screen.frame->advanceAnimation(0.15);
+            QApplication::processEvents();
+            QApplication::processEvents();
+        }
+        const QImage now = StoredPixels(view);
+        const QImage again = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        VerifyRingsAgree(CompareRings(again, now, now.rect()));
+        QVERIFY2(DifferentAwayFromFronts(again, now) <= 20,
+                 qPrintable(QString("%1 pixels left behind").arg(DifferentAwayFromFronts(again, now))));
+    };
+    screen.frame->play();
+    screen.frame->pause();
+    ticks(6);
+    screen.moveObserverBy(QPointF(-150, 90));
+    ticks(6);
+    screen.set(false, 1.6, 60.0);
+    ticks(6);
+    screen.set(true, 0.5, 60.0);
+    // The explanation laid over the view while the fronts move on, then closed.
+    QVERIFY(QMetaObject::invokeMethod(screen.frame.get(), "toggleExplanation"));
+    for (int i = 0; i < 4; ++i) {
+        screen.frame->advanceAnimation(0.15);
+        QApplication::processEvents();
+    }
+    QVERIFY(QMetaObject::invokeMethod(screen.frame.get(), "toggleExplanation"));
+    ticks(1);
+    // The same with a see-through widget over a part of it.
+    auto* over = new QLabel(QStringLiteral("WWWWWWWWWWWW"), view->parentWidget());
+    over->setGeometry(QRect(view->geometry().topLeft() + QPoint(100, 100), QSize(200, 40)));
+    over->show();
+    for (int i = 0; i < 4; ++i) {
+        screen.frame->advanceAnimation(0.15);
+        QApplication::processEvents();
+    }
+    over->hide();
+    ticks(1);
+    delete over;
+
+    // The fronts move on and only two parts of the view are painted at once.
+    QApplication::processEvents();
+    const QImage before = StoredPixels(view);
+    moved.Width = view->width();
+    moved.Height = view->height();
+    moved.SourceX = view->sourceCentre().x();
+    RestartPattern(moved, 0.5, 1.0);
+    AdvancePattern(moved, 0.3);
+    view->setPattern(&moved);
+    const QRect parts[] = {{view->width() / 4, view->height() / 4, 120, 90},
+                           {view->width() / 2, view->height() / 2, 120, 90}};
+    view->repaint(QRegion(parts[0]) + QRegion(parts[1]));
+    const QImage after = StoredPixels(view);
+    QVERIFY(aurivel::testing::DifferentPixels(before, after) > 0);
+    // Nothing changed outside them (a pixel more around each, where a
+    // ratio of device pixels that is not whole rounds their edges outwards).
+    const double ratio = after.devicePixelRatio();
+    QRegion inside;
+    for (const QRect& part : parts)
+        inside += QRectF(QRectF(part).topLeft() * ratio, QRectF(part).size() * ratio).toAlignedRect().adjusted(-1, -1, 1, 1);
+    int changed = 0;
+    for (int y = 0; y < after.height(); ++y)
+        for (int x = 0; x < after.width(); ++x)
+            changed += !inside.contains(QPoint(x, y)) && after.pixel(x, y) != before.pixel(x, y);
+    QCOMPARE(changed, 0);
 }
 
 // The charts' curves at literal points: f/f0 against beta ahead and behind,
