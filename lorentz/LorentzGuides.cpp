@@ -3,10 +3,13 @@
 #include "toolkit/Colours.h"
 #include "toolkit/StrokeRegion.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPen>
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace aurivel::lorentz {
@@ -15,6 +18,7 @@ void LorentzGuides::rebuild(const LorentzState& state, bool hyperbolae, bool pro
                             double unitPixels, QSizeF plotSize)
 {
     *this = LorentzGuides();
+    m_plotSize = plotSize;
     const double F = unitPixels;
     const double ox = origin.x();
     const double oy = origin.y();
@@ -62,23 +66,116 @@ void LorentzGuides::rebuild(const LorentzState& state, bool hyperbolae, bool pro
     }
 }
 
-void LorentzGuides::draw(QPainter* canvas) const
+namespace {
+
+constexpr double HyperbolaWidth = 1.5;
+constexpr double LightLineOpacity = 0.4;
+
+QColor GuideColour(int event)
 {
-    const QColor colours[2] = {aurivel::colours::DarkViolet, aurivel::colours::DarkOrange};  // P, Q
+    return event == 0 ? aurivel::colours::DarkViolet : aurivel::colours::DarkOrange;  // P, Q
+}
+
+// True when `canvas` paints on raster pixels and maps plot pixels onto whole
+// device pixels at the device's pixel ratio (`ratio`): an image made at that
+// ratio then lands on the device pixel for pixel.
+bool PixelAligned(const QPainter* canvas, qreal& ratio)
+{
+    const QPaintEngine* engine = canvas->paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster || !canvas->device())
+        return false;
+    ratio = canvas->device()->devicePixelRatio();
+    const QTransform& t = canvas->deviceTransform();
+    return t.type() <= QTransform::TxScale && t.m11() == ratio && t.m22() == ratio && t.dx() == std::round(t.dx()) &&
+           t.dy() == std::round(t.dy());
+}
+
+}  // namespace
+
+void LorentzGuides::strokeHyperbola(QPainter* canvas, int event) const
+{
+    QPen pen(GuideColour(event));
+    pen.setWidthF(HyperbolaWidth);
+    pen.setCapStyle(Qt::FlatCap);
+    canvas->setPen(pen);
+    canvas->setBrush(Qt::NoBrush);
+    canvas->setOpacity(m_lightLike[event] ? LightLineOpacity : 1.0);
+    for (const QPolygonF& curve : m_hyperbolae[event])
+        canvas->drawPolyline(curve);
+    canvas->setOpacity(1.0);
+}
+
+void LorentzGuides::layHyperbola(QPainter* canvas, int event, qreal ratio) const
+{
+    // The faded light lines are two straight strokes, as cheap as laying an
+    // image, and exact only as strokes.
+    if (m_lightLike[event]) {
+        strokeHyperbola(canvas, event);
+        return;
+    }
+    if (m_hyperbolae[event].isEmpty())
+        return;
+    HyperbolaImage& cached = m_images.hyperbola[event];
+    const QSize pixels(int(std::ceil(m_plotSize.width() * ratio)), int(std::ceil(m_plotSize.height() * ratio)));
+    const QColor colour = GuideColour(event);
+    if (cached.image.size() != pixels || cached.image.devicePixelRatio() != ratio ||
+        cached.curves != m_hyperbolae[event] || cached.colour != colour ||
+        cached.width != HyperbolaWidth || cached.hints != canvas->renderHints()) {
+        if (cached.image.size() != pixels) {
+            cached.image = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+            cached.image.fill(Qt::transparent);
+        } else {
+            // Only what the last stroke may have covered is cleared.
+            for (int y = cached.ink.top(); y <= cached.ink.bottom(); ++y)
+                std::memset(cached.image.scanLine(y) + std::size_t(cached.ink.left()) * 4, 0,
+                            std::size_t(cached.ink.width()) * 4);
+        }
+        cached.image.setDevicePixelRatio(ratio);
+        cached.curves = m_hyperbolae[event];
+        cached.colour = colour;
+        cached.width = HyperbolaWidth;
+        cached.hints = canvas->renderHints();
+        {
+            QPainter stroke(&cached.image);
+            stroke.setRenderHints(cached.hints);
+            strokeHyperbola(&stroke, event);
+        }
+        QRectF reach;
+        for (const QPolygonF& curve : cached.curves)
+            reach |= curve.boundingRect();
+        const double margin = (HyperbolaWidth + 1.0) * ratio;
+        cached.ink = QRectF(reach.topLeft() * ratio, reach.bottomRight() * ratio)
+                         .adjusted(-margin, -margin, margin, margin)
+                         .toAlignedRect()
+                         .intersected(cached.image.rect());
+    }
+    if (cached.ink.isEmpty())
+        return;
+    canvas->setOpacity(1.0);
+    canvas->drawImage(QRectF(QPointF(cached.ink.topLeft()) / ratio, QSizeF(cached.ink.size()) / ratio), cached.image,
+                      QRectF(cached.ink));
+}
+
+void LorentzGuides::draw(QPainter* canvas) const { draw(canvas, true); }
+
+void LorentzGuides::drawStrokes(QPainter* canvas) const { draw(canvas, false); }
+
+void LorentzGuides::draw(QPainter* canvas, bool fromImages) const
+{
+    qreal ratio = 1.0;
+    const bool images = fromImages && PixelAligned(canvas, ratio);
     canvas->save();
     for (int i = 0; i < 2; ++i) {
-        QPen pen(colours[i]);
-        pen.setWidthF(1.5);
+        if (images)
+            layHyperbola(canvas, i, ratio);
+        else
+            strokeHyperbola(canvas, i);
+        QPen pen(GuideColour(i));
         pen.setCapStyle(Qt::FlatCap);
-        canvas->setPen(pen);
-        canvas->setBrush(Qt::NoBrush);
-        canvas->setOpacity(m_lightLike[i] ? 0.4 : 1.0);
-        for (const QPolygonF& curve : m_hyperbolae[i])
-            canvas->drawPolyline(curve);
-        canvas->setOpacity(1.0);
         pen.setWidthF(1.0);
         pen.setDashPattern({4.0, 3.0});
         canvas->setPen(pen);
+        canvas->setBrush(Qt::NoBrush);
         for (const QLineF& line : m_projections[i])
             if (!line.isNull())
                 canvas->drawLine(line);

@@ -1,17 +1,25 @@
 // The Lorentz diagram's guides: the invariant hyperbolae through P and Q
 // and their S' projection lines, sampled in plot pixels once per change and
 // drawn by the diagram's paint handler.
+//
+// A hyperbola's long antialiased stroke is the dearest thing on the plot,
+// yet it changes only with its event's interval: on a raster device each
+// is stroked once into an image of its own at the device's pixel ratio and
+// laid over the diagram from there, until its curve, its pen, the plot's
+// size or the pixel ratio changes.
 #pragma once
 
 #include "lorentz/LorentzKinematics.h"
 
+#include <QColor>
+#include <QImage>
 #include <QLineF>
+#include <QPainter>
 #include <QList>
 #include <QPointF>
 #include <QPolygonF>
+#include <QRect>
 #include <QSizeF>
-
-class QPainter;
 
 namespace aurivel::toolkit {
 class StrokeRegion;
@@ -27,8 +35,12 @@ public:
                  QSizeF plotSize);
 
     // As drawn: hyperbolae 1.5 px (the light lines faded), projection lines
-    // 1 px dashed, P's in dark violet and Q's in dark orange.
+    // 1 px dashed, P's in dark violet and Q's in dark orange. The hyperbolae
+    // come from their images where the canvas maps plot pixels onto whole
+    // device pixels at its pixel ratio, else they are stroked as vectors.
     void draw(QPainter* canvas) const;
+    // The same, every stroke drawn as a vector.
+    void drawStrokes(QPainter* canvas) const;
 
     // Adds to `region` the guides that moved since `before`; true when a
     // hyperbola was among them.
@@ -42,9 +54,36 @@ public:
     QLineF projectionLine(int event, int line) const { return m_projections[event & 1][line & 1]; }
 
 private:
+    void draw(QPainter* canvas, bool fromImages) const;
+    void strokeHyperbola(QPainter* canvas, int event) const;
+    // Lays the hyperbola of `event` from its image made at `ratio`,
+    // stroking it anew when what it shows changed.
+    void layHyperbola(QPainter* canvas, int event, qreal ratio) const;
+
     QList<QPolygonF> m_hyperbolae[2];
     bool m_lightLike[2] = {false, false};  // the hyperbola is the light lines
     QLineF m_projections[2][2];
+    QSizeF m_plotSize;
+
+    // One hyperbola as stroked into its image, and what it was stroked for.
+    struct HyperbolaImage {
+        QImage image;  // transparent but for the stroke, in device pixels
+        QRect ink;     // the part of `image` the stroke may cover
+        QList<QPolygonF> curves;
+        QColor colour;
+        double width = 0.0;
+        QPainter::RenderHints hints;
+    };
+    // The images belong to the guides drawn, not to their value: a copy
+    // starts without them and an assignment keeps them, so that sampling
+    // the guides anew keeps every image whose curve stays.
+    struct ImageCache {
+        ImageCache() = default;
+        ImageCache(const ImageCache&) {}
+        ImageCache& operator=(const ImageCache&) { return *this; }
+        HyperbolaImage hyperbola[2];
+    };
+    mutable ImageCache m_images;
 };
 
 }  // namespace aurivel::lorentz
