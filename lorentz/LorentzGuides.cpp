@@ -105,6 +105,61 @@ void LorentzGuides::strokeHyperbola(QPainter* canvas, int event) const
     canvas->setOpacity(1.0);
 }
 
+QRegion LorentzGuides::strokeInBands(QImage& image, int event, QPainter::RenderHints hints) const
+{
+    // Plot pixels a stroke reaches beyond its curve, and more.
+    const double margin = HyperbolaWidth + 2.0;
+    const qreal ratio = image.devicePixelRatio();
+    QPen pen(GuideColour(event));
+    pen.setWidthF(HyperbolaWidth);
+    pen.setCapStyle(Qt::FlatCap);
+    QRegion ink;
+    for (int top = 0; top < image.height(); top += BandRows) {
+        const int rows = std::min(BandRows, image.height() - top);
+        QImage band(image.scanLine(top), image.width(), rows, image.bytesPerLine(), image.format());
+        band.setDevicePixelRatio(ratio);
+        QPainter painter(&band);
+        painter.setRenderHints(hints);
+        painter.translate(0.0, -top / ratio);
+        painter.setPen(pen);
+        const double low = top / ratio - margin;
+        const double high = (top + rows) / ratio + margin;
+        for (const QPolygonF& curve : m_hyperbolae[event]) {
+            const qsizetype n = curve.size();
+            const auto reaches = [&](qsizetype k) {  // the segment from point k to k + 1
+                return std::min(curve[k].y(), curve[k + 1].y()) <= high &&
+                       std::max(curve[k].y(), curve[k + 1].y()) >= low;
+            };
+            for (qsizetype k = 0; k + 1 < n;) {
+                if (!reaches(k)) {
+                    ++k;
+                    continue;
+                }
+                qsizetype last = k;
+                while (last + 2 < n && reaches(last + 1))
+                    ++last;
+                // One segment more at either end: the joins within the band
+                // are those of the whole curve, the ends lie beyond it.
+                const qsizetype from = std::max<qsizetype>(0, k - 1);
+                const qsizetype to = std::min(n - 1, last + 2);
+                painter.drawPolyline(curve.constData() + from, int(to - from + 1));
+                double left = curve[from].x();
+                double right = left;
+                for (qsizetype i = from + 1; i <= to; ++i) {
+                    left = std::min(left, curve[i].x());
+                    right = std::max(right, curve[i].x());
+                }
+                const int x0 = std::max(0, int(std::floor((left - margin) * ratio)));
+                const int x1 = std::min(image.width(), int(std::ceil((right + margin) * ratio)));
+                if (x0 < x1)
+                    ink += QRect(x0, top, x1 - x0, rows);
+                k = last + 1;
+            }
+        }
+    }
+    return ink;
+}
+
 void LorentzGuides::layHyperbola(QPainter* canvas, int event, qreal ratio) const
 {
     // The faded light lines are two straight strokes, as cheap as laying an
@@ -126,34 +181,22 @@ void LorentzGuides::layHyperbola(QPainter* canvas, int event, qreal ratio) const
             cached.image.fill(Qt::transparent);
         } else {
             // Only what the last stroke may have covered is cleared.
-            for (int y = cached.ink.top(); y <= cached.ink.bottom(); ++y)
-                std::memset(cached.image.scanLine(y) + std::size_t(cached.ink.left()) * 4, 0,
-                            std::size_t(cached.ink.width()) * 4);
+            for (const QRect& part : std::as_const(cached.ink))
+                for (int y = part.top(); y <= part.bottom(); ++y)
+                    std::memset(cached.image.scanLine(y) + std::size_t(part.left()) * 4, 0,
+                                std::size_t(part.width()) * 4);
         }
         cached.image.setDevicePixelRatio(ratio);
         cached.curves = m_hyperbolae[event];
         cached.colour = colour;
         cached.width = HyperbolaWidth;
         cached.hints = canvas->renderHints();
-        {
-            QPainter stroke(&cached.image);
-            stroke.setRenderHints(cached.hints);
-            strokeHyperbola(&stroke, event);
-        }
-        QRectF reach;
-        for (const QPolygonF& curve : cached.curves)
-            reach |= curve.boundingRect();
-        const double margin = (HyperbolaWidth + 1.0) * ratio;
-        cached.ink = QRectF(reach.topLeft() * ratio, reach.bottomRight() * ratio)
-                         .adjusted(-margin, -margin, margin, margin)
-                         .toAlignedRect()
-                         .intersected(cached.image.rect());
+        cached.ink = strokeInBands(cached.image, event, cached.hints);
     }
-    if (cached.ink.isEmpty())
-        return;
     canvas->setOpacity(1.0);
-    canvas->drawImage(QRectF(QPointF(cached.ink.topLeft()) / ratio, QSizeF(cached.ink.size()) / ratio), cached.image,
-                      QRectF(cached.ink));
+    for (const QRect& part : std::as_const(cached.ink))
+        canvas->drawImage(QRectF(QPointF(part.topLeft()) / ratio, QSizeF(part.size()) / ratio), cached.image,
+                          QRectF(part));
 }
 
 void LorentzGuides::draw(QPainter* canvas) const { draw(canvas, true); }
@@ -185,21 +228,20 @@ void LorentzGuides::draw(QPainter* canvas, bool fromImages) const
 
 bool LorentzGuides::addChanged(aurivel::toolkit::StrokeRegion& region, const LorentzGuides& before) const
 {
-    // As draw strokes them: hyperbolae 1.5 px, projection lines 1 px.
     const LorentzGuides& now = *this;
     bool hyperbolaMoved = false;
+    for (int i = 0; i < 2; ++i)
+        hyperbolaMoved = hyperbolaMoved || before.m_hyperbolae[i] != now.m_hyperbolae[i] ||
+                         before.m_lightLike[i] != now.m_lightLike[i];
+    if (hyperbolaMoved)
+        return true;
+    // As draw strokes them: projection lines 1 px.
     for (const LorentzGuides* lines : {&before, &now})
-        for (int i = 0; i < 2; ++i) {
-            if (before.m_hyperbolae[i] != now.m_hyperbolae[i] || before.m_lightLike[i] != now.m_lightLike[i]) {
-                hyperbolaMoved = true;
-                for (const QPolygonF& curve : lines->m_hyperbolae[i])
-                    region.add(curve, 1.5);
-            }
+        for (int i = 0; i < 2; ++i)
             for (int k = 0; k < 2; ++k)
                 if (before.m_projections[i][k] != now.m_projections[i][k] && !lines->m_projections[i][k].isNull())
                     region.add(lines->m_projections[i][k], 1.0);
-        }
-    return hyperbolaMoved;
+    return false;
 }
 
 }  // namespace aurivel::lorentz

@@ -18,7 +18,7 @@
 #include <QList>
 #include <QPointF>
 #include <QPolygonF>
-#include <QRect>
+#include <QRegion>
 #include <QSizeF>
 
 namespace aurivel::toolkit {
@@ -42,8 +42,9 @@ public:
     // The same, every stroke drawn as a vector.
     void drawStrokes(QPainter* canvas) const;
 
-    // Adds to `region` the guides that moved since `before`; true when a
-    // hyperbola was among them.
+    // Adds to `region` the projection lines that moved since `before`, or
+    // nothing and true when a hyperbola moved: the plot is then repainted
+    // whole.
     bool addChanged(aurivel::toolkit::StrokeRegion& region, const LorentzGuides& before) const;
 
     // The hyperbola through P (event 0) or Q (event 1): one polyline per
@@ -56,6 +57,14 @@ public:
 private:
     void draw(QPainter* canvas, bool fromImages) const;
     void strokeHyperbola(QPainter* canvas, int event) const;
+    // Strokes the hyperbola of `event` into `image` a band of rows at a
+    // time, each band only the runs of the curve that reach it: the raster
+    // engine's cost of a stroke grows with its length times its height, and
+    // the pixels are those of the whole stroke.
+    static constexpr int BandRows = 64;
+    // Returns where the stroke may have drawn, in image pixels: runs of
+    // rectangles that do not overlap, so that each pixel is laid once.
+    QRegion strokeInBands(QImage& image, int event, QPainter::RenderHints hints) const;
     // Lays the hyperbola of `event` from its image made at `ratio`,
     // stroking it anew when what it shows changed.
     void layHyperbola(QPainter* canvas, int event, qreal ratio) const;
@@ -68,7 +77,7 @@ private:
     // One hyperbola as stroked into its image, and what it was stroked for.
     struct HyperbolaImage {
         QImage image;  // transparent but for the stroke, in device pixels
-        QRect ink;     // the part of `image` the stroke may cover
+        QRegion ink;   // the parts of `image` the stroke may cover
         QList<QPolygonF> curves;
         QColor colour;
         double width = 0.0;

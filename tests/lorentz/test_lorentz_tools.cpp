@@ -875,6 +875,7 @@ void LorentzToolsTest::guidesLaidAsStroked_data()
     QTest::newRow("P onto the light line") << 1.0 << QPointF(1.0, 1.0) << true;
     QTest::newRow("twice the pixel ratio") << 2.0 << QPointF(-0.5, 2.5) << true;
     QTest::newRow("then drawn without antialiasing") << 1.0 << QPointF(1.0, -2.0) << false;
+    QTest::newRow("P close to O, a narrow curve") << 1.0 << QPointF(0.27, 0.05) << true;
 }
 
 // The hyperbolae laid from their images draw the very pixels their strokes
