@@ -17,6 +17,9 @@ namespace aurivel::lorentz {
 void LorentzGuides::rebuild(const LorentzState& state, bool hyperbolae, bool projectionLines, QPointF origin,
                             double unitPixels, QSizeF plotSize)
 {
+    // A hyperbola depends on its event's interval and the plot alone: one
+    // sampled for the same is kept (a velocity step keeps both).
+    const LorentzGuides before = *this;
     *this = LorentzGuides();
     m_plotSize = plotSize;
     const double F = unitPixels;
@@ -33,6 +36,12 @@ void LorentzGuides::rebuild(const LorentzState& state, bool hyperbolae, bool pro
         constexpr int Samples = 240;
         for (int i = 0; i < 2; ++i) {
             const double s2 = IntervalSquared(events[i]->X, events[i]->Ct);
+            m_sampledFor[i] = {s2, ox, oy, F, plotSize.width(), plotSize.height()};
+            if (m_sampledFor[i] == before.m_sampledFor[i]) {
+                m_hyperbolae[i] = before.m_hyperbolae[i];
+                m_lightLike[i] = before.m_lightLike[i];
+                continue;
+            }
             if (ClassifyInterval(s2) == IntervalKind::LightLike) {
                 const double r = std::max(reachX, reachCt);
                 m_hyperbolae[i] = {QPolygonF{pixel(-r, -r), pixel(r, r)}, QPolygonF{pixel(-r, r), pixel(r, -r)}};

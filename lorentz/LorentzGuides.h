@@ -21,6 +21,9 @@
 #include <QRegion>
 #include <QSizeF>
 
+#include <array>
+#include <limits>
+
 namespace aurivel::toolkit {
 class StrokeRegion;
 }
@@ -73,6 +76,11 @@ private:
     bool m_lightLike[2] = {false, false};  // the hyperbola is the light lines
     QLineF m_projections[2][2];
     QSizeF m_plotSize;
+    // What each hyperbola was sampled for: its interval, the origin, the
+    // pixels per unit and the plot's size (none while it is not shown).
+    using SampledFor = std::array<double, 6>;
+    static constexpr double None = std::numeric_limits<double>::quiet_NaN();
+    SampledFor m_sampledFor[2] = {{None, None, None, None, None, None}, {None, None, None, None, None, None}};
 
     // One hyperbola as stroked into its image, and what it was stroked for.
     struct HyperbolaImage {
