@@ -14,8 +14,8 @@
 #include <QColor>
 #include <QImage>
 #include <QLineF>
-#include <QPainter>
 #include <QList>
+#include <QPainter>
 #include <QPointF>
 #include <QPolygonF>
 #include <QRegion>
@@ -40,7 +40,8 @@ public:
     // As drawn: hyperbolae 1.5 px (the light lines faded), projection lines
     // 1 px dashed, P's in dark violet and Q's in dark orange. The hyperbolae
     // come from their images where the canvas maps plot pixels onto whole
-    // device pixels at its pixel ratio, else they are stroked as vectors.
+    // device pixels at its pixel ratio, else (and the faded light lines
+    // always) they are stroked as vectors.
     void draw(QPainter* canvas) const;
     // The same, every stroke drawn as a vector.
     void drawStrokes(QPainter* canvas) const;
