@@ -4,10 +4,13 @@
 #include "toolkit/DisplayProfile.h"
 #include "toolkit/StrokeRegion.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPen>
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace aurivel::lorentz {
@@ -15,7 +18,11 @@ namespace aurivel::lorentz {
 void LorentzGuides::rebuild(const LorentzState& state, bool hyperbolae, bool projectionLines, QPointF origin,
                             double unitPixels, QSizeF plotSize)
 {
+    // A hyperbola depends on its event's interval and the plot alone: one
+    // sampled for the same is kept (a velocity step keeps both).
+    const LorentzGuides before = *this;
     *this = LorentzGuides();
+    m_plotSize = plotSize;
     const double F = unitPixels;
     const double ox = origin.x();
     const double oy = origin.y();
@@ -30,6 +37,12 @@ void LorentzGuides::rebuild(const LorentzState& state, bool hyperbolae, bool pro
         constexpr int Samples = 240;
         for (int i = 0; i < 2; ++i) {
             const double s2 = IntervalSquared(events[i]->X, events[i]->Ct);
+            m_sampledFor[i] = {s2, ox, oy, F, plotSize.width(), plotSize.height()};
+            if (m_sampledFor[i] == before.m_sampledFor[i]) {
+                m_hyperbolae[i] = before.m_hyperbolae[i];
+                m_lightLike[i] = before.m_lightLike[i];
+                continue;
+            }
             if (ClassifyInterval(s2) == IntervalKind::LightLike) {
                 const double r = std::max(reachX, reachCt);
                 m_hyperbolae[i] = {QPolygonF{pixel(-r, -r), pixel(r, r)}, QPolygonF{pixel(-r, r), pixel(r, -r)}};
@@ -63,23 +76,160 @@ void LorentzGuides::rebuild(const LorentzState& state, bool hyperbolae, bool pro
     }
 }
 
-void LorentzGuides::draw(QPainter* canvas) const
+namespace {
+
+// The designed 1.5 px, or the projector profile's width.
+double HyperbolaWidth() { return aurivel::toolkit::Stroke(1.5); }
+constexpr double LightLineOpacity = 0.4;
+
+QColor GuideColour(int event)
 {
-    const QColor colours[2] = {aurivel::colours::DarkViolet, aurivel::colours::DarkOrange};  // P, Q
+    return event == 0 ? aurivel::colours::DarkViolet : aurivel::colours::DarkOrange;  // P, Q
+}
+
+// True when `canvas` paints on raster pixels and maps plot pixels onto whole
+// device pixels at the device's pixel ratio (`ratio`): an image made at that
+// ratio then lands on the device pixel for pixel.
+bool PixelAligned(const QPainter* canvas, qreal& ratio)
+{
+    const QPaintEngine* engine = canvas->paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster || !canvas->device())
+        return false;
+    ratio = canvas->device()->devicePixelRatio();
+    const QTransform& t = canvas->deviceTransform();
+    return t.type() <= QTransform::TxScale && t.m11() == ratio && t.m22() == ratio && t.dx() == std::round(t.dx()) &&
+           t.dy() == std::round(t.dy());
+}
+
+}  // namespace
+
+void LorentzGuides::strokeHyperbola(QPainter* canvas, int event) const
+{
+    QPen pen(GuideColour(event));
+    pen.setWidthF(HyperbolaWidth());
+    pen.setCapStyle(Qt::FlatCap);
+    canvas->setPen(pen);
+    canvas->setBrush(Qt::NoBrush);
+    canvas->setOpacity(m_lightLike[event] ? LightLineOpacity : 1.0);
+    for (const QPolygonF& curve : m_hyperbolae[event])
+        canvas->drawPolyline(curve);
+    canvas->setOpacity(1.0);
+}
+
+QRegion LorentzGuides::strokeInBands(QImage& image, int event, QPainter::RenderHints hints) const
+{
+    // Plot pixels a stroke reaches beyond its curve, and more.
+    const double margin = HyperbolaWidth() + 2.0;
+    const qreal ratio = image.devicePixelRatio();
+    QPen pen(GuideColour(event));
+    pen.setWidthF(HyperbolaWidth());
+    pen.setCapStyle(Qt::FlatCap);
+    QRegion ink;
+    for (int top = 0; top < image.height(); top += BandRows) {
+        const int rows = std::min(BandRows, image.height() - top);
+        QImage band(image.scanLine(top), image.width(), rows, image.bytesPerLine(), image.format());
+        band.setDevicePixelRatio(ratio);
+        QPainter painter(&band);
+        painter.setRenderHints(hints);
+        painter.translate(0.0, -top / ratio);
+        painter.setPen(pen);
+        const double low = top / ratio - margin;
+        const double high = (top + rows) / ratio + margin;
+        for (const QPolygonF& curve : m_hyperbolae[event]) {
+            const qsizetype n = curve.size();
+            const auto reaches = [&](qsizetype k) {  // the segment from point k to k + 1
+                return std::min(curve[k].y(), curve[k + 1].y()) <= high &&
+                       std::max(curve[k].y(), curve[k + 1].y()) >= low;
+            };
+            for (qsizetype k = 0; k + 1 < n;) {
+                if (!reaches(k)) {
+                    ++k;
+                    continue;
+                }
+                qsizetype last = k;
+                while (last + 2 < n && reaches(last + 1))
+                    ++last;
+                // One segment more at either end: the joins within the band
+                // are those of the whole curve, the ends lie beyond it.
+                const qsizetype from = std::max<qsizetype>(0, k - 1);
+                const qsizetype to = std::min(n - 1, last + 2);
+                painter.drawPolyline(curve.constData() + from, int(to - from + 1));
+                double left = curve[from].x();
+                double right = left;
+                for (qsizetype i = from + 1; i <= to; ++i) {
+                    left = std::min(left, curve[i].x());
+                    right = std::max(right, curve[i].x());
+                }
+                const int x0 = std::max(0, int(std::floor((left - margin) * ratio)));
+                const int x1 = std::min(image.width(), int(std::ceil((right + margin) * ratio)));
+                if (x0 < x1)
+                    ink += QRect(x0, top, x1 - x0, rows);
+                k = last + 1;
+            }
+        }
+    }
+    return ink;
+}
+
+void LorentzGuides::layHyperbola(QPainter* canvas, int event, qreal ratio) const
+{
+    // The faded light lines are two straight strokes, as cheap as laying an
+    // image, and exact only as strokes.
+    if (m_lightLike[event]) {
+        strokeHyperbola(canvas, event);
+        return;
+    }
+    if (m_hyperbolae[event].isEmpty())
+        return;
+    HyperbolaImage& cached = m_images.hyperbola[event];
+    const QSize pixels(int(std::ceil(m_plotSize.width() * ratio)), int(std::ceil(m_plotSize.height() * ratio)));
+    const QColor colour = GuideColour(event);
+    if (cached.image.size() != pixels || cached.image.devicePixelRatio() != ratio ||
+        cached.curves != m_hyperbolae[event] || cached.colour != colour ||
+        cached.width != HyperbolaWidth() || cached.hints != canvas->renderHints()) {
+        if (cached.image.size() != pixels) {
+            cached.image = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+            cached.image.fill(Qt::transparent);
+        } else {
+            // Only what the last stroke may have covered is cleared.
+            for (const QRect& part : std::as_const(cached.ink))
+                for (int y = part.top(); y <= part.bottom(); ++y)
+                    std::memset(cached.image.scanLine(y) + std::size_t(part.left()) * 4, 0,
+                                std::size_t(part.width()) * 4);
+        }
+        cached.image.setDevicePixelRatio(ratio);
+        cached.curves = m_hyperbolae[event];
+        cached.colour = colour;
+        cached.width = HyperbolaWidth();
+        cached.hints = canvas->renderHints();
+        cached.ink = strokeInBands(cached.image, event, cached.hints);
+    }
+    canvas->setOpacity(1.0);
+    for (const QRect& part : std::as_const(cached.ink))
+        canvas->drawImage(QRectF(QPointF(part.topLeft()) / ratio, QSizeF(part.size()) / ratio), cached.image,
+                          QRectF(part));
+}
+
+void LorentzGuides::draw(QPainter* canvas) const { draw(canvas, true); }
+
+void LorentzGuides::drawStrokes(QPainter* canvas) const { draw(canvas, false); }
+
+void LorentzGuides::draw(QPainter* canvas, bool fromImages) const
+{
+    qreal ratio = 1.0;
+    const bool images = fromImages && PixelAligned(canvas, ratio);
     canvas->save();
     for (int i = 0; i < 2; ++i) {
-        QPen pen(colours[i]);
-        pen.setWidthF(aurivel::toolkit::Stroke(1.5));
+        if (images)
+            layHyperbola(canvas, i, ratio);
+        else
+            strokeHyperbola(canvas, i);
+        QPen pen(GuideColour(i));
         pen.setCapStyle(Qt::FlatCap);
-        canvas->setPen(pen);
-        canvas->setBrush(Qt::NoBrush);
-        canvas->setOpacity(m_lightLike[i] ? 0.4 : 1.0);
-        for (const QPolygonF& curve : m_hyperbolae[i])
-            canvas->drawPolyline(curve);
-        canvas->setOpacity(1.0);
         pen.setWidthF(aurivel::toolkit::Stroke(1.0));
         pen.setDashPattern({4.0, 3.0});
         canvas->setPen(pen);
+        canvas->setBrush(Qt::NoBrush);
         for (const QLineF& line : m_projections[i])
             if (!line.isNull())
                 canvas->drawLine(line);
@@ -89,21 +239,20 @@ void LorentzGuides::draw(QPainter* canvas) const
 
 bool LorentzGuides::addChanged(aurivel::toolkit::StrokeRegion& region, const LorentzGuides& before) const
 {
-    // As draw strokes them: hyperbolae 1.5 px, projection lines 1 px.
     const LorentzGuides& now = *this;
     bool hyperbolaMoved = false;
+    for (int i = 0; i < 2; ++i)
+        hyperbolaMoved = hyperbolaMoved || before.m_hyperbolae[i] != now.m_hyperbolae[i] ||
+                         before.m_lightLike[i] != now.m_lightLike[i];
+    if (hyperbolaMoved)
+        return true;
+    // As draw strokes them: projection lines 1 px.
     for (const LorentzGuides* lines : {&before, &now})
-        for (int i = 0; i < 2; ++i) {
-            if (before.m_hyperbolae[i] != now.m_hyperbolae[i] || before.m_lightLike[i] != now.m_lightLike[i]) {
-                hyperbolaMoved = true;
-                for (const QPolygonF& curve : lines->m_hyperbolae[i])
-                    region.add(curve, 1.5);
-            }
+        for (int i = 0; i < 2; ++i)
             for (int k = 0; k < 2; ++k)
                 if (before.m_projections[i][k] != now.m_projections[i][k] && !lines->m_projections[i][k].isNull())
                     region.add(lines->m_projections[i][k], 1.0);
-        }
-    return hyperbolaMoved;
+    return false;
 }
 
 }  // namespace aurivel::lorentz

@@ -1,17 +1,28 @@
 // The Lorentz diagram's guides: the invariant hyperbolae through P and Q
 // and their S' projection lines, sampled in plot pixels once per change and
 // drawn by the diagram's paint handler.
+//
+// A hyperbola's long antialiased stroke is the dearest thing on the plot,
+// yet it changes only with its event's interval: on a raster device each
+// is stroked once into an image of its own at the device's pixel ratio and
+// laid over the diagram from there, until its curve, its pen, the plot's
+// size or the pixel ratio changes.
 #pragma once
 
 #include "lorentz/LorentzKinematics.h"
 
+#include <QColor>
+#include <QImage>
 #include <QLineF>
 #include <QList>
+#include <QPainter>
 #include <QPointF>
 #include <QPolygonF>
+#include <QRegion>
 #include <QSizeF>
 
-class QPainter;
+#include <array>
+#include <limits>
 
 namespace aurivel::toolkit {
 class StrokeRegion;
@@ -27,11 +38,17 @@ public:
                  QSizeF plotSize);
 
     // As drawn: hyperbolae 1.5 px (the light lines faded), projection lines
-    // 1 px dashed, P's in dark violet and Q's in dark orange.
+    // 1 px dashed, P's in dark violet and Q's in dark orange. The hyperbolae
+    // come from their images where the canvas maps plot pixels onto whole
+    // device pixels at its pixel ratio, else (and the faded light lines
+    // always) they are stroked as vectors.
     void draw(QPainter* canvas) const;
+    // The same, every stroke drawn as a vector.
+    void drawStrokes(QPainter* canvas) const;
 
-    // Adds to `region` the guides that moved since `before`; true when a
-    // hyperbola was among them.
+    // Adds to `region` the projection lines that moved since `before`, or
+    // nothing and true when a hyperbola moved: the plot is then repainted
+    // whole.
     bool addChanged(aurivel::toolkit::StrokeRegion& region, const LorentzGuides& before) const;
 
     // The hyperbola through P (event 0) or Q (event 1): one polyline per
@@ -42,9 +59,49 @@ public:
     QLineF projectionLine(int event, int line) const { return m_projections[event & 1][line & 1]; }
 
 private:
+    void draw(QPainter* canvas, bool fromImages) const;
+    void strokeHyperbola(QPainter* canvas, int event) const;
+    // Strokes the hyperbola of `event` into `image` a band of rows at a
+    // time, each band only the runs of the curve that reach it: the raster
+    // engine's cost of a stroke grows with its length times its height, and
+    // the pixels are those of the whole stroke.
+    static constexpr int BandRows = 64;
+    // Returns where the stroke may have drawn, in image pixels: runs of
+    // rectangles that do not overlap, so that each pixel is laid once.
+    QRegion strokeInBands(QImage& image, int event, QPainter::RenderHints hints) const;
+    // Lays the hyperbola of `event` from its image made at `ratio`,
+    // stroking it anew when what it shows changed.
+    void layHyperbola(QPainter* canvas, int event, qreal ratio) const;
+
     QList<QPolygonF> m_hyperbolae[2];
     bool m_lightLike[2] = {false, false};  // the hyperbola is the light lines
     QLineF m_projections[2][2];
+    QSizeF m_plotSize;
+    // What each hyperbola was sampled for: its interval, the origin, the
+    // pixels per unit and the plot's size (none while it is not shown).
+    using SampledFor = std::array<double, 6>;
+    static constexpr double None = std::numeric_limits<double>::quiet_NaN();
+    SampledFor m_sampledFor[2] = {{None, None, None, None, None, None}, {None, None, None, None, None, None}};
+
+    // One hyperbola as stroked into its image, and what it was stroked for.
+    struct HyperbolaImage {
+        QImage image;  // transparent but for the stroke, in device pixels
+        QRegion ink;   // the parts of `image` the stroke may cover
+        QList<QPolygonF> curves;
+        QColor colour;
+        double width = 0.0;
+        QPainter::RenderHints hints;
+    };
+    // The images belong to the guides drawn, not to their value: a copy
+    // starts without them and an assignment keeps them, so that sampling
+    // the guides anew keeps every image whose curve stays.
+    struct ImageCache {
+        ImageCache() = default;
+        ImageCache(const ImageCache&) {}
+        ImageCache& operator=(const ImageCache&) { return *this; }
+        HyperbolaImage hyperbola[2];
+    };
+    mutable ImageCache m_images;
 };
 
 }  // namespace aurivel::lorentz

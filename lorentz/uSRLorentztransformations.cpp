@@ -626,9 +626,10 @@ void TFrameLorentztransformations::UpdateLorentzFrame()
         const bool hyperbolaMoved = m_guides.addChanged(changed, guidesBefore);
         if (betaChanged)
             addMovingAxes(changed);
-        // A moved hyperbola is repainted with the whole plot: its thick
-        // antialiased stroke clipped to many small tiles costs more than
-        // the plain repaint (benchmark).
+        // A moved hyperbola is repainted with the whole plot: the tiles
+        // along the old and the new curve make a region dearer to clip the
+        // grid, the hyperbolae's images and the plot's children to than
+        // the plain repaint (benchmark), its stroke costing the same.
         // So are the whole S' axes turning: four lines across the plot
         // and the projection lines make a region of tiles dearer to clip
         // to than the plot.

@@ -167,6 +167,8 @@ private slots:
     void resetTurnsTheGuidesOff();
     void stepsLeaveNothingStale_data();
     void stepsLeaveNothingStale();
+    void guidesLaidAsStroked_data();
+    void guidesLaidAsStroked();
 };
 
 // P starts at (ct 1, x -2), s² = 3; Q at (ct 2, x -1), s² = -3.
@@ -722,6 +724,63 @@ void LorentzToolsTest::stepsLeaveNothingStale()
     const QImage shown = aurivel::testing::ShownPixels(plot, plot->rect());
     const QImage fresh = aurivel::testing::FreshPixels(plot, plot->rect());
     QCOMPARE(aurivel::testing::DifferentPixels(shown, fresh), 0);
+}
+
+void LorentzToolsTest::guidesLaidAsStroked_data()
+{
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<QPointF>("movedP");  // (ct, x) of P for the second drawing
+    QTest::addColumn<bool>("antialiased");  // the second drawing
+    QTest::newRow("P space-like, then time-like") << 1.0 << QPointF(1.5, 0.5) << true;
+    QTest::newRow("P onto the light line") << 1.0 << QPointF(1.0, 1.0) << true;
+    QTest::newRow("twice the pixel ratio") << 2.0 << QPointF(-0.5, 2.5) << true;
+    QTest::newRow("then drawn without antialiasing") << 1.0 << QPointF(1.0, -2.0) << false;
+    QTest::newRow("P close to O, a narrow curve") << 1.0 << QPointF(0.27, 0.05) << true;
+}
+
+// The hyperbolae laid from their images draw the very pixels their strokes
+// draw over the grid, and still do after P moves or the painter changes.
+void LorentzToolsTest::guidesLaidAsStroked()
+{
+    QFETCH(double, ratio);
+    QFETCH(QPointF, movedP);
+    QFETCH(bool, antialiased);
+    const QSize size(740, 740);
+    PlotGrid plot;
+    plot.resize(size);
+    QImage grid(size * ratio, QImage::Format_ARGB32_Premultiplied);
+    grid.setDevicePixelRatio(ratio);
+    {
+        QPainter painter(&grid);
+        painter.drawPixmap(QRect(QPoint(0, 0), size), plot.gridImage());
+    }
+    aurivel::lorentz::LorentzState state = aurivel::lorentz::InitialLorentzState();
+    aurivel::lorentz::LorentzGuides guides;
+    const auto place = [&] {
+        state.PPrime = aurivel::lorentz::ToMovingFrame(state.Forward, state.P);
+        state.QPrime = aurivel::lorentz::ToMovingFrame(state.Forward, state.Q);
+        guides.rebuild(state, true, true, QPointF(370.0, 370.0), 100.0, QSizeF(size));
+    };
+    bool smooth = true;
+    const auto drawn = [&](bool laid) {
+        QImage image = grid.copy();
+        image.setDevicePixelRatio(ratio);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing, smooth);
+        if (laid)
+            guides.draw(&painter);
+        else
+            guides.drawStrokes(&painter);
+        return image;
+    };
+    place();
+    const QImage first = drawn(true);
+    QCOMPARE(aurivel::testing::DifferentPixels(first, drawn(false)), 0);
+    QVERIFY(aurivel::testing::DifferentPixels(first, grid) > 1000);  // the guides are there
+    state.P = aurivel::lorentz::SpacetimeEvent{.Ct = movedP.x(), .X = movedP.y()};
+    smooth = antialiased;
+    place();
+    QCOMPARE(aurivel::testing::DifferentPixels(drawn(true), drawn(false)), 0);
 }
 
 QTEST_MAIN(LorentzToolsTest)
