@@ -26,7 +26,7 @@ void SpacetimeLabScreen::applyLessonState(const QJsonObject& state)
 {
     QString error;
     if (const std::optional<LabState> read = ReadLabState(state, error))
-        applyState(*read);
+        applyLessonScene(*read);
 }
 
 }  // namespace aurivel::spacetime

@@ -257,6 +257,7 @@ void SpacetimeLabScreen::buildLeftColumn()
     for (const ScenarioFile& s : Scenarios())
         m_scenarioChoice->addItem(Tr(s.title));
     m_scenarioChoice->addItem(Tr(QStringLiteral("Empty")));
+    m_scenarioChoice->setPlaceholderText(Tr(QStringLiteral("Scene of the lesson")));
     connect(m_scenarioChoice, &QComboBox::activated, this, &SpacetimeLabScreen::ScenarioChosen);
     m_note = Place(new QTextBrowser(scenario), "scenarioNote", 8, 50, 414, 92);
     m_note->setAccessibleName(QStringLiteral("Note on the scenario"));
@@ -731,7 +732,7 @@ void SpacetimeLabScreen::writeSettings(const QList<double>& s)
         const QSignalBlocker quiet(m_scenarioChoice);
         m_scenarioChoice->setCurrentIndex(scenario);
     }
-    const QString note = scenario < int(Scenarios().size()) ? Scenarios()[std::size_t(scenario)].note : QString(QLatin1String(""));
+    const QString note = scenarioNote(scenario);
     const std::vector<int> events(m_selectedEvents.begin(), m_selectedEvents.end());
     const int body = m_selectedBody;
     applyState(state, newScenario ? note : QString());
@@ -753,11 +754,34 @@ void SpacetimeLabScreen::ScenarioChosen(int index)
     if (index < 0)
         return;
     m_scenario = index;
-    if (index < int(Scenarios().size()))
-        applyState(Scenarios()[std::size_t(index)].state, Scenarios()[std::size_t(index)].note);
-    else
-        applyState(LabState{}, QStringLiteral("An empty scene: add bodies, rods, events and light signals with the "
-                                              "buttons below the objects table."));
+    applyState(index < int(Scenarios().size()) ? Scenarios()[std::size_t(index)].state : LabState{},
+               scenarioNote(index));
+    record();
+}
+
+QString SpacetimeLabScreen::scenarioNote(int scenario)
+{
+    if (scenario >= 0 && scenario < int(Scenarios().size()))
+        return Scenarios()[std::size_t(scenario)].note;
+    if (scenario == int(Scenarios().size()))
+        return QStringLiteral("An empty scene: add bodies, rods, events and light signals with the buttons below the "
+                              "objects table.");
+    return QStringLiteral("A scene from a lesson.");
+}
+
+void SpacetimeLabScreen::applyLessonScene(const LabState& state)
+{
+    // The scenario whose scene the lesson shows, if any; else none is named,
+    // and neither is its note.
+    m_scenario = LessonScenario;
+    for (std::size_t i = 0; i < Scenarios().size(); ++i)
+        if (Scenarios()[i].state.Scene == state.Scene)
+            m_scenario = int(i);
+    {
+        const QSignalBlocker quiet(m_scenarioChoice);
+        m_scenarioChoice->setCurrentIndex(m_scenario);
+    }
+    applyState(state, scenarioNote(m_scenario));
     record();
 }
 

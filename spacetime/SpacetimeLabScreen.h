@@ -158,10 +158,15 @@ private:
     std::pair<int, int> selectedObject() const;
     QList<double> settings() const;
     void writeSettings(const QList<double>& settings);
+    static QString scenarioNote(int scenario);
+    void applyLessonScene(const LabState& state);
 
     LabState m_state;
     Scene m_scene;
     Frame m_frame;
+    // The scenario shown: an index into the scenarios, one past them for the
+    // empty scene, or LessonScenario for a lesson's own scene.
+    static constexpr int LessonScenario = -1;
     int m_scenario = 0;
     double m_now = 0.0;
     double m_bodyTau = 0.0;  // the now when viewing from a body's rest frame

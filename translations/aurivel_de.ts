@@ -96,6 +96,10 @@
         <translation>Eine 18 m lange Stange fliegt mit β = √3/2 (γ = 2) durch eine 10 m lange Scheune. Im System der Scheune ist die Stange 9 m lang, und der Eingang schließt und der Ausgang öffnet sich beide bei t = 0, mit der Stange darin. Aus dem Ruhesystem der Stange: die Scheune ist 5 m lang, und der Ausgang öffnet sich 10√3 ≈ 17.3 m Lichtlaufzeit, bevor der Eingang schließt. Die Tore schließen nur einen Augenblick: es gibt keine starren Körper.</translation>
     </message>
     <message>
+        <source>A scene from a lesson.</source>
+        <translation>Eine Szene aus einer Lektion.</translation>
+    </message>
+    <message>
         <source>A train 10 ls long moves at 0.6; lightning strikes its ends at (0, −4) and (0, 4). The platform observer receives both flashes at t = 4. The train observer receives the front flash at t = 2.5 (τ = 2) and the rear one at t = 10 (τ = 8). View from the train&apos;s rest frame: the front strike came first, at t′ = −3 against +3, 6 = βℓ apart: leading clocks lag.</source>
         <translation>Ein 10 Ls langer Zug fährt mit 0.6; Blitze schlagen bei (0, −4) und (0, 4) in seine Enden ein. Der Beobachter am Bahnsteig empfängt beide Blitze bei t = 4. Der Beobachter im Zug empfängt den vorderen bei t = 2.5 (τ = 2) und den hinteren bei t = 10 (τ = 8). Aus dem Ruhesystem des Zuges: der vordere Blitz kam zuerst, bei t′ = −3 gegen +3, 6 = βℓ auseinander: vorauseilende Uhren gehen nach.</translation>
     </message>
@@ -286,6 +290,10 @@
     <message>
         <source>Clocks at rest</source>
         <translation>Ruhende Uhren</translation>
+    </message>
+    <message>
+        <source>Scene of the lesson</source>
+        <translation>Szene der Lektion</translation>
     </message>
     <message>
         <source>in S</source>

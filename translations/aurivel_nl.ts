@@ -96,6 +96,10 @@
         <translation>Een paal van 18 m beweegt met β = √3/2 (γ = 2) door een schuur van 10 m. In het stelsel van de schuur is de paal 9 m lang, en de ingang sluit en de uitgang opent allebei bij t = 0, met de paal erin. Vanuit het ruststelsel van de paal: de schuur is 5 m lang en de uitgang opent 10√3 ≈ 17.3 m lichtlooptijd voordat de ingang sluit. De deuren sluiten maar een ogenblik: er bestaan geen starre lichamen.</translation>
     </message>
     <message>
+        <source>A scene from a lesson.</source>
+        <translation>Een scène uit een les.</translation>
+    </message>
+    <message>
         <source>A train 10 ls long moves at 0.6; lightning strikes its ends at (0, −4) and (0, 4). The platform observer receives both flashes at t = 4. The train observer receives the front flash at t = 2.5 (τ = 2) and the rear one at t = 10 (τ = 8). View from the train&apos;s rest frame: the front strike came first, at t′ = −3 against +3, 6 = βℓ apart: leading clocks lag.</source>
         <translation>Een trein van 10 ls rijdt met 0.6; de bliksem slaat in bij zijn uiteinden in (0, −4) en (0, 4). De waarnemer op het perron ontvangt beide flitsen bij t = 4. De waarnemer in de trein ontvangt de voorste bij t = 2.5 (τ = 2) en de achterste bij t = 10 (τ = 8). Vanuit het ruststelsel van de trein: de voorste inslag kwam eerst, bij t′ = −3 tegen +3, 6 = βℓ uit elkaar: voorlopende klokken lopen achter.</translation>
     </message>
@@ -286,6 +290,10 @@
     <message>
         <source>Clocks at rest</source>
         <translation>Klokken in rust</translation>
+    </message>
+    <message>
+        <source>Scene of the lesson</source>
+        <translation>Scène uit de les</translation>
     </message>
     <message>
         <source>in S</source>

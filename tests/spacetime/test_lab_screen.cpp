@@ -156,6 +156,7 @@ private slots:
     void badTypedValueIsRefusedAndChangesNothing_data();
     void badTypedValueIsRefusedAndChangesNothing();
     void farEventsShowAnInfiniteIntervalOfTheirKind();
+    void lessonNamesItsScenarioOrNone();
     void undoAndRedoWalkThroughDragTypedValueAndFrameChange();
     void diagramDrawsRodLengthAndNowLine_data();
     void diagramDrawsRodLengthAndNowLine();
@@ -379,6 +380,43 @@ void LabScreenTest::farEventsShowAnInfiniteIntervalOfTheirKind()
         QCOMPARE(s.text("intervalValue"), std::string(kind) == "Time-like" ? QStringLiteral("-INF") : QStringLiteral("INF"));
         QCOMPARE(s.get<QLabel>("intervalKindLabel")->text(), QLatin1String(kind));
     }
+}
+
+// A lesson's scene names the scenario it is, with that scenario's note, or
+// none; undo comes back to the lesson's scene, then to what was before it.
+void LabScreenTest::lessonNamesItsScenarioOrNone()
+{
+    Screen source;
+    source.choose(4);  // lightning and the train
+    const QJsonObject train = source.frame->lessonState();
+    const QString trainNote = source.get<QTextBrowser>("scenarioNote")->toPlainText();
+    source.select(QStringLiteral("rear strike"));
+    source.type("objectCtValue", QStringLiteral("1"));
+    const QJsonObject changed = source.frame->lessonState();
+
+    Screen s;  // the twins
+    auto* combo = s.get<QComboBox>("scenarioChoice");
+    auto* note = s.get<QTextBrowser>("scenarioNote");
+    s.frame->applyLessonState(train);
+    QCOMPARE(combo->currentText(), QStringLiteral("Lightning and the train"));
+    QCOMPARE(note->toPlainText(), trainNote);
+    s.frame->applyLessonState(changed);
+    QCOMPARE(combo->currentIndex(), -1);
+    QCOMPARE(combo->placeholderText(), QStringLiteral("Scene of the lesson"));
+    QCOMPARE(note->toPlainText(), QStringLiteral("A scene from a lesson."));
+    QCOMPARE(s.frame->description().Events[0].At.Ct, 1.0);
+
+    s.select(QStringLiteral("front strike"));
+    s.type("objectCtValue", QStringLiteral("2"));
+    auto* undo = s.get<QToolButton>("undoButton");
+    QTest::mouseClick(undo, Qt::LeftButton);
+    QCOMPARE(s.frame->description().Events[1].At.Ct, 0.0);
+    QCOMPARE(s.frame->description().Events[0].At.Ct, 1.0);
+    QCOMPARE(combo->currentIndex(), -1);
+    QTest::mouseClick(undo, Qt::LeftButton);
+    QCOMPARE(combo->currentText(), QStringLiteral("Lightning and the train"));
+    QCOMPARE(s.frame->description().Events[0].At.Ct, 0.0);
+    QCOMPARE(note->toPlainText(), trainNote);
 }
 
 void LabScreenTest::undoAndRedoWalkThroughDragTypedValueAndFrameChange()
