@@ -35,7 +35,6 @@
 #include <optional>
 #include <string>
 
-using aurivel::lorentz::IntervalKindText;
 using aurivel::lorentz::LorentzState;
 using aurivel::lorentz::SpacetimeEvent;
 using aurivel::toolkit::PlotGrid;
@@ -48,12 +47,17 @@ using aurivel::toolkit::TrackBar;
 namespace {
 
 using namespace aurivel::colours;
-using aurivel::toolkit::ApplyLook;
 using aurivel::toolkit::Fixed;
 using aurivel::toolkit::General;
 using aurivel::toolkit::Latin1;
+using aurivel::toolkit::Leading;
 using aurivel::toolkit::Look;
+using aurivel::toolkit::MakeCaption;
+using aurivel::toolkit::MakeGroupBox;
 using aurivel::toolkit::MakeMatrixGrid;
+using aurivel::toolkit::MakePlotLabel;
+using aurivel::toolkit::MakePoint;
+using aurivel::toolkit::MakeValueBox;
 using aurivel::toolkit::Place;
 
 const QString DocumentPath =
@@ -88,36 +92,6 @@ const char* const ExplanationParagraphs[] = {
     "farther apart on the paper than those of S, on the hyperbolae through (<i>ct</i>, <i>x</i>) = (1, 0) and "
     "(0, 1).</p>",
 };
-
-QGroupBox* MakeGroupBox(QWidget* parent, const char* name, const QString& caption, int x, int y, int w, int h)
-{
-    auto* box = Place(new aurivel::toolkit::GroupBox(caption, parent), name, x, y, w, h);
-    ApplyLook(box, {true, DarkOliveGreen});
-    return box;
-}
-
-// Labels are centred where the design says so; the others read from the left.
-constexpr Qt::Alignment Leading = Qt::AlignLeft | Qt::AlignVCenter;
-
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int x, int y, int w, int h, const Look& look,
-                  Qt::Alignment alignment = Qt::AlignCenter)
-{
-    auto* label = Place(new QLabel(text, parent), name, x, y, w, h);
-    label->setAlignment(alignment);
-    ApplyLook(label, look);
-    return label;
-}
-
-QLineEdit* MakeEdit(QWidget* parent, const char* name, int x, int y, int w, int h, const Look& look)
-{
-    auto* edit = Place(new QLineEdit(parent), name, x, y, w, h);
-    edit->setReadOnly(true);
-    edit->setAlignment(Qt::AlignCenter);
-    edit->setTextMargins(0, 0, 0, 0);
-    edit->setContentsMargins(0, 0, 0, 0);
-    ApplyLook(edit, look);
-    return edit;
-}
 
 // Draws the segment a-b with the canvas's pen, leaving out what lies beyond
 // `visible`: the dash pattern keeps its phase, so the drawn part looks the
@@ -158,32 +132,6 @@ void DrawVisiblePart(QPainter* canvas, QPointF a, QPointF b, const QRectF& visib
         pen.setDashOffset(0.0);
         canvas->setPen(pen);
     }
-}
-
-PlotLabel* MakePlotLabel(QWidget* plot, const char* name, const QString& text, double w, double h, const Look& look,
-                         double opacity = 1.0, Qt::Alignment alignment = Qt::AlignCenter, double rotation = 0.0)
-{
-    auto* label = new PlotLabel(QString(), plot);
-    label->setObjectName(QLatin1String(name));
-    ApplyLook(label, look);
-    label->setLabelFont(label->font());
-    label->setColor(look.colour);
-    label->setOpacity(opacity);
-    label->setAlignment(alignment);
-    label->setRotationAngle(rotation);
-    if (w > 0.0)
-        label->setBoxSize(QSizeF(w, h));
-    else
-        label->setAutoSize(true);
-    label->setText(text);
-    return label;
-}
-
-SelectionPoint* MakePoint(QWidget* plot, const char* name)
-{
-    auto* point = new SelectionPoint(plot);
-    point->setObjectName(QLatin1String(name));
-    return point;
 }
 
 }  // namespace
@@ -244,11 +192,9 @@ void TFrameLorentztransformations::buildDesign()
     // Bottom toolbar with the matrices toggle.
     ToolBar4 = Place(new QWidget(this), "ToolBar4", 0, height() - 48, width(), 48);
     ToolBar4->setAutoFillBackground(true);
-    SpeedButton5 = Place(new QToolButton(ToolBar4), "SpeedButton5", 8, 0, 186, 48);
+    SpeedButton5 = aurivel::toolkit::MakeToolButton(ToolBar4, "SpeedButton5", QRect(8, 0, 186, 48));
     SpeedButton5->setText(QStringLiteral("Lorentz Transformation Matrices"));
     SpeedButton5->setToolTip(QStringLiteral("Toggle for show/hide Lorentz Transformation Matrices "));
-    SpeedButton5->setAutoRaise(true);
-    ApplyLook(SpeedButton5, {true, DarkOliveGreen});
     connect(SpeedButton5, &QToolButton::clicked, this, [this] { SpeedButton5Click(SpeedButton5); });
 
     // Document button, above the frame's top edge; the main window shows it in its toolbar.
@@ -259,65 +205,65 @@ void TFrameLorentztransformations::buildDesign()
     Panel1 = Place(new QWidget(this), "Panel1", 456, 30, 799, 611);
 
     // Velocity group.
-    GroupBox1 = MakeGroupBox(Panel4, "GroupBox1", QStringLiteral("Lorentz Transformation"), 5, 8, 430, 137);
-    GroupBox2 = MakeGroupBox(GroupBox1, "GroupBox2", QString(), 9, 22, 413, 107);
-    Edit4 = MakeEdit(GroupBox2, "Edit4", 8, 26, 73, 17, {false, Crimson});
-    TrackBar3 = Place(new TrackBar(GroupBox2), "TrackBar3", 90, 26, 315, 19);
-    TrackBar3->setDesign(-0.99, 0.99, 0.01, 0.2);
+    GroupBox1 = MakeGroupBox(Panel4, "GroupBox1", QStringLiteral("Lorentz Transformation"), QRect(5, 8, 430, 137));
+    GroupBox2 = MakeGroupBox(GroupBox1, "GroupBox2", QString(), QRect(9, 22, 413, 107));
+    Edit4 = MakeValueBox(GroupBox2, "Edit4", QRect(8, 26, 73, 17), {{false, Crimson}});
+    TrackBar3 = aurivel::toolkit::MakeSlider(GroupBox2, "TrackBar3", QRect(90, 26, 315, 19), -0.99, 0.99, 0.01, 0.2);
     connect(TrackBar3, &TrackBar::tracking, this, &TFrameLorentztransformations::TrackBar3Tracking);
     const Look oliveBold{true, DarkOliveGreen};
-    Label48 = MakeLabel(GroupBox2, "Label48", QString(), 8, 55, 130, 17, oliveBold, Leading);
-    Edit21 = MakeEdit(GroupBox2, "Edit21", 150, 55, 110, 17, oliveBold);
-    Label60 = MakeLabel(GroupBox2, "Label60", QString(), 8, 77, 130, 17, oliveBold, Leading);
-    Edit34 = MakeEdit(GroupBox2, "Edit34", 150, 77, 110, 17, oliveBold);
+    Label48 = MakeCaption(GroupBox2, "Label48", QString(), QRect(8, 55, 130, 17), oliveBold, Leading);
+    Edit21 = MakeValueBox(GroupBox2, "Edit21", QRect(150, 55, 110, 17), {oliveBold});
+    Label60 = MakeCaption(GroupBox2, "Label60", QString(), QRect(8, 77, 130, 17), oliveBold, Leading);
+    Edit34 = MakeValueBox(GroupBox2, "Edit34", QRect(150, 77, 110, 17), {oliveBold});
 
     // Events group.
-    GroupBox6 = MakeGroupBox(Panel4, "GroupBox6", QStringLiteral("Events Coordinates P && Q  (drag to move)"), 5,
-                             153, 430, 120);
+    GroupBox6 = MakeGroupBox(Panel4, "GroupBox6", QStringLiteral("Events Coordinates P && Q  (drag to move)"),
+                             QRect(5, 153, 430, 120));
     const Look heading{true, DarkOliveGreen, true};
-    MakeLabel(GroupBox6, "Label4", QStringLiteral("Rest Frame S"), 62, 20, 90, 17, heading);
-    Label5 = MakeLabel(GroupBox6, "Label5", QString(), 272, 20, 90, 17, heading);
-    MakeLabel(GroupBox6, "Label6", QStringLiteral("ct"), 60, 40, 20, 17, oliveBold);
-    MakeLabel(GroupBox6, "Label7", QStringLiteral("x"), 134, 40, 20, 17, oliveBold);
-    Label8 = MakeLabel(GroupBox6, "Label8", QString(), 270, 40, 20, 17, oliveBold);
-    Label9 = MakeLabel(GroupBox6, "Label9", QString(), 344, 40, 20, 17, oliveBold);
-    MakeLabel(GroupBox6, "Label3", QStringLiteral("P :"), 8, 60, 20, 17, oliveBold);
-    MakeLabel(GroupBox6, "Label10", QStringLiteral("Q :"), 8, 90, 20, 17, oliveBold);
+    MakeCaption(GroupBox6, "Label4", QStringLiteral("Rest Frame S"), QRect(62, 20, 90, 17), heading, Qt::AlignCenter);
+    Label5 = MakeCaption(GroupBox6, "Label5", QString(), QRect(272, 20, 90, 17), heading, Qt::AlignCenter);
+    MakeCaption(GroupBox6, "Label6", QStringLiteral("ct"), QRect(60, 40, 20, 17), oliveBold, Qt::AlignCenter);
+    MakeCaption(GroupBox6, "Label7", QStringLiteral("x"), QRect(134, 40, 20, 17), oliveBold, Qt::AlignCenter);
+    Label8 = MakeCaption(GroupBox6, "Label8", QString(), QRect(270, 40, 20, 17), oliveBold, Qt::AlignCenter);
+    Label9 = MakeCaption(GroupBox6, "Label9", QString(), QRect(344, 40, 20, 17), oliveBold, Qt::AlignCenter);
+    MakeCaption(GroupBox6, "Label3", QStringLiteral("P :"), QRect(8, 60, 20, 17), oliveBold, Qt::AlignCenter);
+    MakeCaption(GroupBox6, "Label10", QStringLiteral("Q :"), QRect(8, 90, 20, 17), oliveBold, Qt::AlignCenter);
     const Look crimson{false, Crimson};
     const Look olive{false, DarkOliveGreen};
-    Edit6 = MakeEdit(GroupBox6, "Edit6", 40, 60, 60, 17, crimson);
-    Edit5 = MakeEdit(GroupBox6, "Edit5", 114, 60, 60, 17, crimson);
-    Edit36 = MakeEdit(GroupBox6, "Edit36", 40, 90, 60, 17, crimson);
-    Edit35 = MakeEdit(GroupBox6, "Edit35", 114, 90, 60, 17, crimson);
-    Edit2 = MakeEdit(GroupBox6, "Edit2", 250, 60, 60, 17, olive);
-    Edit1 = MakeEdit(GroupBox6, "Edit1", 324, 60, 60, 17, olive);
-    Edit40 = MakeEdit(GroupBox6, "Edit40", 250, 90, 60, 17, olive);
-    Edit39 = MakeEdit(GroupBox6, "Edit39", 324, 90, 60, 17, olive);
+    Edit6 = MakeValueBox(GroupBox6, "Edit6", QRect(40, 60, 60, 17), {crimson});
+    Edit5 = MakeValueBox(GroupBox6, "Edit5", QRect(114, 60, 60, 17), {crimson});
+    Edit36 = MakeValueBox(GroupBox6, "Edit36", QRect(40, 90, 60, 17), {crimson});
+    Edit35 = MakeValueBox(GroupBox6, "Edit35", QRect(114, 90, 60, 17), {crimson});
+    Edit2 = MakeValueBox(GroupBox6, "Edit2", QRect(250, 60, 60, 17), {olive});
+    Edit1 = MakeValueBox(GroupBox6, "Edit1", QRect(324, 60, 60, 17), {olive});
+    Edit40 = MakeValueBox(GroupBox6, "Edit40", QRect(250, 90, 60, 17), {olive});
+    Edit39 = MakeValueBox(GroupBox6, "Edit39", QRect(324, 90, 60, 17), {olive});
 
     // Intervals group.
-    GroupBox7 = MakeGroupBox(Panel4, "GroupBox7", QString(), 5, 281, 430, 120);
-    Label12 = MakeLabel(GroupBox7, "Label12", QString(), 50, 20, 130, 17, heading);
-    Label11 = MakeLabel(GroupBox7, "Label11", QString(), 197, 20, 130, 17, heading);
-    MakeLabel(GroupBox7, "Label13", QStringLiteral("P - O :"), 8, 45, 40, 17, oliveBold);
-    MakeLabel(GroupBox7, "Label14", QStringLiteral("Q - O :"), 8, 70, 40, 17, oliveBold);
-    MakeLabel(GroupBox7, "Label16", QStringLiteral("P - Q :"), 8, 95, 40, 17, oliveBold);
+    GroupBox7 = MakeGroupBox(Panel4, "GroupBox7", QString(), QRect(5, 281, 430, 120));
+    Label12 = MakeCaption(GroupBox7, "Label12", QString(), QRect(50, 20, 130, 17), heading, Qt::AlignCenter);
+    Label11 = MakeCaption(GroupBox7, "Label11", QString(), QRect(197, 20, 130, 17), heading, Qt::AlignCenter);
+    MakeCaption(GroupBox7, "Label13", QStringLiteral("P - O :"), QRect(8, 45, 40, 17), oliveBold, Qt::AlignCenter);
+    MakeCaption(GroupBox7, "Label14", QStringLiteral("Q - O :"), QRect(8, 70, 40, 17), oliveBold, Qt::AlignCenter);
+    MakeCaption(GroupBox7, "Label16", QStringLiteral("P - Q :"), QRect(8, 95, 40, 17), oliveBold, Qt::AlignCenter);
     // The value boxes keep the platform's text colour, not the group's green.
     const Look plain{false, QGuiApplication::palette().color(QPalette::Text)};
     const Look kind{false, DarkBlue};
-    Edit30 = MakeEdit(GroupBox7, "Edit30", 73, 45, 73, 17, plain);
-    Edit31 = MakeEdit(GroupBox7, "Edit31", 220, 45, 73, 17, plain);
-    Label113 = MakeLabel(GroupBox7, "Label113", QStringLiteral("Spacelike"), 350, 45, 60, 17, kind, Leading);
-    Edit47 = MakeEdit(GroupBox7, "Edit47", 73, 70, 73, 17, plain);
-    Edit48 = MakeEdit(GroupBox7, "Edit48", 220, 70, 73, 17, plain);
-    Label114 = MakeLabel(GroupBox7, "Label114", QStringLiteral("Timelike"), 350, 70, 60, 17, kind, Leading);
-    Edit43 = MakeEdit(GroupBox7, "Edit43", 73, 95, 73, 17, plain);
-    Edit44 = MakeEdit(GroupBox7, "Edit44", 220, 95, 73, 17, plain);
-    Label17 = MakeLabel(GroupBox7, "Label17", QStringLiteral("Timelike"), 350, 95, 60, 17, kind, Leading);
+    Edit30 = MakeValueBox(GroupBox7, "Edit30", QRect(73, 45, 73, 17), {plain});
+    Edit31 = MakeValueBox(GroupBox7, "Edit31", QRect(220, 45, 73, 17), {plain});
+    Label113 = MakeCaption(GroupBox7, "Label113", QStringLiteral("Spacelike"), QRect(350, 45, 60, 17), kind, Leading);
+    Edit47 = MakeValueBox(GroupBox7, "Edit47", QRect(73, 70, 73, 17), {plain});
+    Edit48 = MakeValueBox(GroupBox7, "Edit48", QRect(220, 70, 73, 17), {plain});
+    Label114 = MakeCaption(GroupBox7, "Label114", QStringLiteral("Timelike"), QRect(350, 70, 60, 17), kind, Leading);
+    Edit43 = MakeValueBox(GroupBox7, "Edit43", QRect(73, 95, 73, 17), {plain});
+    Edit44 = MakeValueBox(GroupBox7, "Edit44", QRect(220, 95, 73, 17), {plain});
+    Label17 = MakeCaption(GroupBox7, "Label17", QStringLiteral("Timelike"), QRect(350, 95, 60, 17), kind, Leading);
 
     // Matrices group.
-    GroupBox3 = MakeGroupBox(Panel4, "GroupBox3", QStringLiteral("Lorentz Transformation Matrices"), 5, 418, 430, 247);
-    GroupBox4 = MakeGroupBox(GroupBox3, "GroupBox4", QStringLiteral("Symbolic Form"), 8, 20, 413, 112);
-    GroupBox5 = MakeGroupBox(GroupBox3, "GroupBox5", QStringLiteral("Numerical Values"), 9, 132, 413, 109);
+    GroupBox3 =
+        MakeGroupBox(Panel4, "GroupBox3", QStringLiteral("Lorentz Transformation Matrices"), QRect(5, 418, 430, 247));
+    GroupBox4 = MakeGroupBox(GroupBox3, "GroupBox4", QStringLiteral("Symbolic Form"), QRect(8, 20, 413, 112));
+    GroupBox5 = MakeGroupBox(GroupBox3, "GroupBox5", QStringLiteral("Numerical Values"), QRect(9, 132, 413, 109));
     ForwardLorentz = MakeMatrixGrid(GroupBox4, "ForwardLorentz", 8, 20, 5);
     BackwardLorentz = MakeMatrixGrid(GroupBox4, "BackwardLorentz", 210, 20, 5);
     ForwardMatrix = MakeMatrixGrid(GroupBox5, "ForwardMatrix", 8, 20, 2);
@@ -615,7 +561,7 @@ void TFrameLorentztransformations::writeInterval(double dx, double dct, double d
     // The kind is that of the text just shown.
     const QByteArray shown = restField->text().toLatin1();
     const auto kind = aurivel::lorentz::ClassifyInterval(std::string_view(shown.constData(), size_t(shown.size())));
-    kindField->setText(aurivel::toolkit::Tr(QLatin1String(IntervalKindText(kind))));
+    aurivel::toolkit::ShowIntervalKind(kindField, kind);
 }
 
 void TFrameLorentztransformations::UpdateLorentzFrame()
@@ -849,13 +795,10 @@ void TFrameLorentztransformations::PlotGrid1Paint(QObject*, QPainter* canvas, co
 void TFrameLorentztransformations::buildTools()
 {
     const auto toolButton = [this](const char* name, const QString& text, int x, int w, const QString& hint) {
-        auto* button = Place(new QToolButton(ToolBar4), name, x, 0, w, 48);
+        auto* button = aurivel::toolkit::MakeToolButton(ToolBar4, name, QRect(x, 0, w, 48));
         button->setText(text);
         button->setToolTip(hint);
         button->setAccessibleName(text);
-        button->setAutoRaise(true);
-        button->setFocusPolicy(Qt::TabFocus);
-        ApplyLook(button, {true, DarkOliveGreen});
         return button;
     };
     HyperbolaeToggle = toolButton("hyperbolaeToggle", QStringLiteral("Hyperbolae"), 196, 90,
