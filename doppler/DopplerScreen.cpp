@@ -992,39 +992,21 @@ void DopplerScreen::buildTools()
 {
     // Undo, redo and reset of the wave, the speed, the emission and the
     // observer's place; a drag of the observer or of a slider is one step.
-    m_history = new aurivel::toolkit::ScreenHistory(
-        this, [this] { return settings(); }, [this](const QList<double>& s) { writeSettings(s); }, settings());
-    for (QWidget* watched : std::initializer_list<QWidget*>{m_speedSlider, m_emissionSlider, m_angleSlider, m_wavesView})
-        m_history->watchPointer(watched);
+    makeHistory({m_speedSlider, m_emissionSlider, m_angleSlider, m_wavesView});
     connect(m_lightRadio, &QRadioButton::clicked, this, &DopplerScreen::record);
     connect(m_soundRadio, &QRadioButton::clicked, this, &DopplerScreen::record);
 
-    m_export = new aurivel::toolkit::ViewExport(
-        this, [this] { return shownPicture(); }, [this] { return readouts(); }, QStringLiteral("Doppler effect"));
+    makeExport([this] { return shownPicture(); }, QStringLiteral("Doppler effect"));
     m_export->attachTo(m_wavesView);
     for (Chart* chart : {m_lightSpeedChart, m_soundSpeedChart, m_lightAngleChart, m_soundAngleChart})
         connect(chart, &Chart::contextMenuRequested, m_export, &aurivel::toolkit::ViewExport::showMenu);
 
-    const QAction* actions[] = {m_history->undoAction(), m_history->redoAction(), m_history->resetAction(),
-                                m_export->copyImageAction(), m_export->saveImageAction(),
-                                m_export->copyValuesAction()};
-    const char* names[] = {"undoButton", "redoButton", "resetButton", "copyImageButton", "saveImageButton",
-                           "copyValuesButton"};
-    const int widths[] = {80, 80, 80, 130, 130, 130};  // room for the German and Dutch names
-    QWidget* order[std::size(actions)] = {};
-    int x = 8;
-    for (std::size_t i = 0; i < std::size(actions); ++i) {
-        order[i] = MakeToolButton(m_toolBar, QLatin1String(names[i]), QRect(x, 0, widths[i], ToolBarHeight),
-                                  const_cast<QAction*>(actions[i]), BoldLook);
-        x += widths[i] + 2;
-    }
+    // Room for the German and Dutch names.
+    const QList<QToolButton*> order = makeHistoryButtons(m_toolBar, 8, 80) + makeExportButtons(m_toolBar, 254, 130);
 
     // The reason a typed value was not taken.
-    m_typedMessage = new QLabel(m_toolBar);
-    m_typedMessage->setObjectName(QStringLiteral("typedValueMessage"));
-    m_typedMessage->setGeometry(x + 8, 0, 360, ToolBarHeight);
-    m_typedMessage->setFont(screenFont(this));
-    aurivel::toolkit::SetTextColour(m_typedMessage, Crimson);
+    m_typedMessage = MakeCaption(m_toolBar, QStringLiteral("typedValueMessage"), QString(),
+                                 QRect(658, 0, 360, ToolBarHeight), {false, Crimson, false, false, 12});
 
     // Typed values: beta, theta and the emitted wavelength or frequency.
     const auto typed = [this](QLineEdit* field, std::function<QString()> editText,
@@ -1040,10 +1022,10 @@ void DopplerScreen::buildTools()
           [this] { return qs(FormatFixed(m_wave == WaveKind::Light ? m_restWavelength : m_restFrequency, 5, 0)); },
           [this](const QString& t) { return takeEmission(t); });
 
-    setTabOrder(m_animationSpeedSlider, order[0]);
-    for (std::size_t i = 1; i < std::size(order); ++i)
+    setTabOrder(m_animationSpeedSlider, order.front());
+    for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
-    setTabOrder(order[std::size(order) - 1], m_speedEdit);
+    setTabOrder(order.back(), m_speedEdit);
     setTabOrder(m_speedEdit, m_emissionEdit);
     setTabOrder(m_emissionEdit, m_angleEdit);
 }

@@ -793,18 +793,9 @@ void HyperbolicScreen::buildTools()
     m_toolBar->setAutoFillBackground(true);
 
     // Undo, redo and reset of both rapidities, E and the active view.
-    m_history = new aurivel::toolkit::ScreenHistory(
-        this, [this] { return settings(); }, [this](const QList<double>& s) { writeSettings(s); }, settings());
-    m_history->watchPointer(m_boostDiagram);
-    m_history->watchPointer(m_rapiditySlider);
-    m_history->watchPointer(m_secondRapiditySlider);
+    makeHistory({m_boostDiagram, m_rapiditySlider, m_secondRapiditySlider});
     // Wide enough for the German and Dutch words at the design font.
-    const auto toolButton = [this](const char* name, QAction* action, int x) {
-        return aurivel::toolkit::MakeToolButton(m_toolBar, name, QRect(x, 0, 96, ToolBarHeight), action);
-    };
-    m_undoButton = toolButton("undoButton", m_history->undoAction(), 8);
-    m_redoButton = toolButton("redoButton", m_history->redoAction(), 106);
-    m_resetButton = toolButton("resetButton", m_history->resetAction(), 204);
+    const QList<QToolButton*> historyButtons = makeHistoryButtons(m_toolBar, 8, 96);
 
     // The reason a typed value was not taken, shown under its field.
     m_typedValueMessage = new QLabel(this);
@@ -831,15 +822,14 @@ void HyperbolicScreen::buildTools()
     typed(m_eventCtS, {}, [this](const QString& t) { return takeCoordinate(true, t); });
     typed(m_eventXS, {}, [this](const QString& t) { return takeCoordinate(false, t); });
 
-    QWidget* const order[] = {m_rapiditySlider,  m_rapidityValue, m_secondRapiditySlider, m_secondRapidityValue,
-                              m_moveWithBoostToggle, m_eventCtS,  m_eventXS,              m_eventHandle,
-                              m_undoButton,      m_redoButton,    m_resetButton};
+    QWidget* const order[] = {
+        m_rapiditySlider, m_rapidityValue, m_secondRapiditySlider, m_secondRapidityValue, m_moveWithBoostToggle,
+        m_eventCtS,       m_eventXS,       m_eventHandle,          historyButtons[0],     historyButtons[1],
+        historyButtons[2]};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 
-    m_export = new aurivel::toolkit::ViewExport(
-        this, [this] { return diagramPicture(); }, [this] { return readouts(); },
-        QStringLiteral("Hyperbolic rotation"));
+    makeExport([this] { return diagramPicture(); }, QStringLiteral("Hyperbolic rotation"));
     m_export->attachTo(m_boostDiagram);
 }
 

@@ -813,19 +813,9 @@ void TFrameLorentztransformations::buildTools()
     connect(ProjectionLinesToggle, &QToolButton::toggled, this, &TFrameLorentztransformations::ProjectionLinesToggled);
 
     // Undo, redo and reset of the velocity and the two events.
-    m_history = new aurivel::toolkit::ScreenHistory(
-        this, [this] { return settings(); }, [this](const QList<double>& s) { writeSettings(s); }, settings());
-    m_history->watchPointer(PlotGrid1);
-    m_history->watchPointer(TrackBar3);
+    makeHistory({PlotGrid1, TrackBar3});
     // Wide enough for their German and Dutch names ("Rückgängig").
-    UndoButton = toolButton("undoButton", QString(), 426, 90, QString());
-    UndoButton->setDefaultAction(m_history->undoAction());
-    RedoButton = toolButton("redoButton", QString(), 518, 90, QString());
-    RedoButton->setDefaultAction(m_history->redoAction());
-    ResetButton = toolButton("resetButton", QString(), 610, 90, QString());
-    ResetButton->setDefaultAction(m_history->resetAction());
-    for (QToolButton* button : {UndoButton, RedoButton, ResetButton})
-        button->setAccessibleName(button->text());
+    const QList<QToolButton*> historyButtons = makeHistoryButtons(ToolBar4, 426, 90);
     // Reset brings back the screen as it opened: the guides off and the
     // matrices shown too.
     connect(m_history->resetAction(), &QAction::triggered, this, [this] {
@@ -857,14 +847,24 @@ void TFrameLorentztransformations::buildTools()
     SP3->setKeyStep(PlotGrid1->frequency() / 100.0);
     SP3->setAccessibleName(QStringLiteral("Event Q"));
 
-    QWidget* const order[] = {TrackBar3, SP1, SP3, SpeedButton5, HyperbolaeToggle, ProjectionLinesToggle,
-                              UndoButton, RedoButton, ResetButton, Edit4, Edit6, Edit5, Edit36, Edit35};
+    QWidget* const order[] = {TrackBar3,
+                              SP1,
+                              SP3,
+                              SpeedButton5,
+                              HyperbolaeToggle,
+                              ProjectionLinesToggle,
+                              historyButtons[0],
+                              historyButtons[1],
+                              historyButtons[2],
+                              Edit4,
+                              Edit6,
+                              Edit5,
+                              Edit36,
+                              Edit35};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 
-    m_export = new aurivel::toolkit::ViewExport(
-        this, [this] { return diagramPicture(); }, [this] { return readouts(); },
-        QStringLiteral("Minkowski diagram"));
+    makeExport([this] { return diagramPicture(); }, QStringLiteral("Minkowski diagram"));
     m_export->attachTo(PlotGrid1);
 
     // The explanation inside the program, over the diagram.

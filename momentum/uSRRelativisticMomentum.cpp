@@ -807,10 +807,7 @@ void TFrameRelativisticMomentum::placeExplanation()
 void TFrameRelativisticMomentum::buildTools()
 {
     // Undo, redo and reset of the object, the graph, the speed and the frequency.
-    m_history = new aurivel::toolkit::ScreenHistory(
-        this, [this] { return settings(); }, [this](const QList<double>& s) { writeSettings(s); }, settings());
-    m_history->watchPointer(TrackBar3);
-    m_history->watchPointer(TrackBar1);
+    makeHistory({TrackBar3, TrackBar1});
     const auto record = [this] { m_history->record(); };
     connect(TrackBar3, &TrackBar::tracking, this, record);
     connect(TrackBar1, &TrackBar::tracking, this, record);
@@ -820,15 +817,11 @@ void TFrameRelativisticMomentum::buildTools()
     connect(RadioButton9, &QAbstractButton::toggled, this, record);
 
     auto* toolLayout = static_cast<QHBoxLayout*>(ToolBar4->layout());
-    const auto historyButton = [&](const char* name, QAction* action, int at) {
-        QToolButton* button = MakeToolButton(ToolBar4, name, QRect(), action, TextLook(true));
+    int at = 0;
+    for (QToolButton* button : makeHistoryButtons(ToolBar4, 0, 64)) {
         button->setFixedSize(64, ToolBarHeight);
-        toolLayout->insertWidget(at, button);
-        return button;
-    };
-    UndoButton = historyButton("undoButton", m_history->undoAction(), 0);
-    RedoButton = historyButton("redoButton", m_history->redoAction(), 1);
-    ResetButton = historyButton("resetButton", m_history->resetAction(), 2);
+        toolLayout->insertWidget(at++, button);
+    }
     // Reset brings back the screen as it opened: the conversion boxes hidden too.
     connect(m_history->resetAction(), &QAction::triggered, this, [this] {
         GroupBox4->setVisible(false);
@@ -859,8 +852,7 @@ void TFrameRelativisticMomentum::buildTools()
     m_explanation->setDocumentPath(QString::fromLatin1(ExplanationDocument));
     placeExplanation();
 
-    m_export = new aurivel::toolkit::ViewExport(
-        this, [this] { return chartPicture(); }, [this] { return readouts(); }, QStringLiteral("Momentum chart"));
+    makeExport([this] { return chartPicture(); }, QStringLiteral("Momentum chart"));
     for (Chart* chart : Charts)
         connect(chart, &Chart::contextMenuRequested, m_export, &aurivel::toolkit::ViewExport::showMenu);
 }

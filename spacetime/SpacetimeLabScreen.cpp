@@ -401,24 +401,12 @@ void SpacetimeLabScreen::buildTools()
         toolkit::MakeCaptionFor(m_timeSlider, QStringLiteral("Now"), QRect(800, 14, 90, RowHeight), trailing);
     connect(m_timeSlider, &TrackBar::tracking, this, &SpacetimeLabScreen::TimeTracking);
 
-    m_history = new toolkit::ScreenHistory(
-        this, [this] { return settings(); }, [this](const QList<double>& s) { writeSettings(s); }, settings());
-    m_history->watchPointer(m_diagram);
-    m_history->watchPointer(m_viewBetaSlider);
-    m_history->watchPointer(m_timeSlider);
-    m_export = new toolkit::ViewExport(
-        this, [this] { return diagramPicture(); }, [this] { return readouts(); }, QStringLiteral("Spacetime lab"));
+    makeHistory({m_diagram, m_viewBetaSlider, m_timeSlider});
+    makeExport([this] { return diagramPicture(); }, QStringLiteral("Spacetime lab"));
     m_export->attachTo(m_diagram);
 
-    const auto toolButton = [this](const char* name, QAction* action, int x, int w) {
-        return toolkit::MakeToolButton(m_toolBar, name, QRect(x, 0, w, ToolBarHeight), action);
-    };
-    m_undoButton = toolButton("undoButton", m_history->undoAction(), 8, 56);
-    m_redoButton = toolButton("redoButton", m_history->redoAction(), 66, 56);
-    m_resetButton = toolButton("resetButton", m_history->resetAction(), 124, 56);
-    m_copyImageButton = toolButton("copyImageButton", m_export->copyImageAction(), 186, 112);
-    m_saveImageButton = toolButton("saveImageButton", m_export->saveImageAction(), 300, 112);
-    m_copyValuesButton = toolButton("copyValuesButton", m_export->copyValuesAction(), 414, 112);
+    const QList<QToolButton*> toolButtons =
+        makeHistoryButtons(m_toolBar, 8, 56) + makeExportButtons(m_toolBar, 186, 112);
 
     m_typedValueMessage = Place(new QLabel(m_toolBar), "typedValueMessage", 530, 0, 190, ToolBarHeight);
     m_typedValueMessage->setAlignment(Leading);
@@ -446,8 +434,9 @@ void SpacetimeLabScreen::buildTools()
     order << m_diagram;
     for (int i = 0; i < m_diagram->eventCount(); ++i)
         order << m_diagram->eventHandle(i);
-    order << m_undoButton << m_redoButton << m_resetButton << m_copyImageButton << m_saveImageButton
-          << m_copyValuesButton << m_playButton << m_timeSlider << m_speedSlider;
+    for (QToolButton* b : toolButtons)
+        order << b;
+    order << m_playButton << m_timeSlider << m_speedSlider;
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 }

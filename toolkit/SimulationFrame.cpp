@@ -1,13 +1,18 @@
 #include "toolkit/SimulationFrame.h"
 
 #include "toolkit/PanelCache.h"
+#include "toolkit/ScreenHistory.h"
+#include "toolkit/ScreenLook.h"
 #include "toolkit/SpeedButton.h"
 #include "toolkit/TextFit.h"
 #include "toolkit/Translation.h"
+#include "toolkit/ViewExport.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QEvent>
 #include <QResizeEvent>
+#include <QToolButton>
 
 namespace aurivel::toolkit {
 
@@ -51,6 +56,47 @@ void SimulationFrame::finishTexts()
     TranslateTexts(this);
     CachePanels(this);
     FitAllTexts(this);
+}
+
+void SimulationFrame::makeHistory(std::initializer_list<QWidget*> watched)
+{
+    m_history = new ScreenHistory(
+        this, [this] { return settings(); }, [this](const QList<double>& s) { writeSettings(s); }, settings());
+    for (QWidget* control : watched)
+        m_history->watchPointer(control);
+}
+
+QList<QToolButton*> SimulationFrame::makeToolRow(QWidget* toolbar, int x, int width,
+                                                 std::initializer_list<std::pair<const char*, QAction*>> actions)
+{
+    QList<QToolButton*> buttons;
+    for (const auto& [name, action] : actions) {
+        buttons << MakeToolButton(toolbar, QLatin1String(name), QRect(x, 0, width, toolbar->height()), action);
+        x += width + 2;
+    }
+    return buttons;
+}
+
+QList<QToolButton*> SimulationFrame::makeHistoryButtons(QWidget* toolbar, int x, int width)
+{
+    return makeToolRow(toolbar, x, width,
+                       {{"undoButton", m_history->undoAction()},
+                        {"redoButton", m_history->redoAction()},
+                        {"resetButton", m_history->resetAction()}});
+}
+
+QList<QToolButton*> SimulationFrame::makeExportButtons(QWidget* toolbar, int x, int width)
+{
+    return makeToolRow(toolbar, x, width,
+                       {{"copyImageButton", m_export->copyImageAction()},
+                        {"saveImageButton", m_export->saveImageAction()},
+                        {"copyValuesButton", m_export->copyValuesAction()}});
+}
+
+void SimulationFrame::makeExport(std::function<ViewPicture()> picture, const QString& name)
+{
+    m_export = new ViewExport(
+        this, std::move(picture), [this] { return readouts(); }, name);
 }
 
 void SimulationFrame::alignToClient(QWidget* host)

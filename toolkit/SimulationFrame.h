@@ -6,16 +6,30 @@
 // shows the frame's document button at the right end of the window's toolbar
 // (a Qt child cannot draw outside its parent, so the button is handed over).
 // Destroying the frame destroys the button wherever it then lives.
+//
+// Every screen carries the same teaching tools, made here: the undo history
+// of its settings with its undo, redo and reset buttons, and the picture and
+// the values to take away; its explanation inside the program is its own.
 #pragma once
 
 #include <QAbstractButton>
 #include <QJsonObject>
+#include <QList>
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
+class QToolButton;
+
 namespace aurivel::toolkit {
 
+class ExplanationPanel;
+class ScreenHistory;
 class SpeedButton;
+class ViewExport;
+struct Readout;
+struct ViewPicture;
 
 class SimulationFrame : public QWidget {
     Q_OBJECT
@@ -53,6 +67,11 @@ public:
     // with a state lessonStateProblem accepts.
     virtual void applyLessonState(const QJsonObject& state) { Q_UNUSED(state); }
 
+    // The screen's readouts as labelled values to take away.
+    virtual QList<Readout> readouts() const = 0;
+    ScreenHistory* history() const { return m_history; }
+    ViewExport* viewExport() const { return m_export; }
+
 public slots:
     // Lays the screen out for its current size.
     virtual void FrameResized() = 0;
@@ -76,8 +95,30 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+    // What the user has set, as numbers, for the undo history.
+    virtual QList<double> settings() const = 0;
+    virtual void writeSettings(const QList<double>& settings) = 0;
+    // The undo history of settings(), from the settings as they are now; a
+    // press on one of `watched` and its release make one step.
+    void makeHistory(std::initializer_list<QWidget*> watched);
+    // The undo, redo and reset buttons ("undoButton", "redoButton",
+    // "resetButton") in `toolbar`, from `x` on, each `width` wide and 2 pixels
+    // apart, as tall as the toolbar.
+    QList<QToolButton*> makeHistoryButtons(QWidget* toolbar, int x, int width);
+    // The picture `picture` draws and the readouts, to take away under `name`.
+    void makeExport(std::function<ViewPicture()> picture, const QString& name);
+    // The buttons of the export's actions ("copyImageButton",
+    // "saveImageButton", "copyValuesButton"), laid out as the history's.
+    QList<QToolButton*> makeExportButtons(QWidget* toolbar, int x, int width);
+
+    ScreenHistory* m_history = nullptr;
+    ViewExport* m_export = nullptr;
+    ExplanationPanel* m_explanation = nullptr;
+
 private:
     void placeDocumentButton();
+    QList<QToolButton*> makeToolRow(QWidget* toolbar, int x, int width,
+                                    std::initializer_list<std::pair<const char*, QAction*>> actions);
 
     QPointer<QAbstractButton> m_documentButton;
     QPointer<QWidget> m_host;
