@@ -41,20 +41,7 @@
 
 namespace aurivel::doppler {
 
-using aurivel::toolkit::BoxLook;
-using aurivel::toolkit::Chart;
-using aurivel::toolkit::ChartAxis;
-using aurivel::toolkit::ChartSeries;
-using aurivel::toolkit::Look;
-using aurivel::toolkit::MakeCaption;
-using aurivel::toolkit::MakeGroupBox;
-using aurivel::toolkit::MakeRadioButton;
-using aurivel::toolkit::MakeSlider;
-using aurivel::toolkit::MakeToolButton;
-using aurivel::toolkit::MakeValueBox;
-using aurivel::toolkit::Tr;
-using aurivel::toolkit::TrackBar;
-using aurivel::toolkit::WriteReadout;
+using namespace aurivel::toolkit;
 using namespace aurivel::colours;
 
 namespace {
@@ -90,9 +77,9 @@ QFont screenFont(const QWidget* widget, bool bold = false)
 
 // The screen's looks: the design font at 12 pixels in dark olive green, and
 // value boxes on a light grey that fill their own rectangle.
-const Look TextLook{false, DarkOliveGreen, false, false, 12};
-const Look BoldLook{true, DarkOliveGreen, false, false, 12};
-BoxLook ValueLook(const QColor& colour = DarkOliveGreen)
+const toolkit::Look TextLook{false, DarkOliveGreen, false, false, 12};
+const toolkit::Look BoldLook{true, DarkOliveGreen, false, false, 12};
+toolkit::BoxLook ValueLook(const QColor& colour = DarkOliveGreen)
 {
     return {{false, colour, false, false, 12}, true, QColor(0xFA, 0xFA, 0xFA), true};
 }
@@ -100,7 +87,7 @@ BoxLook ValueLook(const QColor& colour = DarkOliveGreen)
 // A colour swatch: the colour itself, or a grey box saying "UV" or "IR".
 QLabel* swatch(QWidget* parent, const char* name, QRect geometry, const QString& accessible)
 {
-    auto* l = MakeCaption(parent, name, QString(), geometry, TextLook, Qt::AlignCenter);
+    auto* l = toolkit::MakeCaption(parent, name, QString(), geometry, TextLook, Qt::AlignCenter);
     l->setAutoFillBackground(true);
     l->setFrameShape(QFrame::Box);
     l->setAccessibleName(accessible);
@@ -241,9 +228,8 @@ the three directions at once; Pause stops the animation.</p>
 
 // ============================================================ DopplerScreen
 
-DopplerScreen::DopplerScreen(QObject* owner) : SimulationFrame(owner, QSize(1280, 752))
+DopplerScreen::DopplerScreen(QObject* owner) : SimulationFrame(owner, QSize(1280, 752), "DopplerScreen")
 {
-    setObjectName(QStringLiteral("DopplerScreen"));
     buildDesign();
     selectWave(WaveKind::Light);
     FrameResized();
@@ -300,11 +286,12 @@ void DopplerScreen::buildLeftColumn(QWidget* column)
 {
     constexpr int GroupWidth = LeftColumnWidth - 16;
 
-    QGroupBox* wave = MakeGroupBox(column, "waveGroup", QStringLiteral("Wave"), QRect{8, 8, GroupWidth, 72}, BoldLook);
-    m_lightRadio = MakeRadioButton(wave, "waveLightRadio", QRect{12, 22, 300, 22},
-                                   QStringLiteral("Light (relativistic)"), TextLook);
-    m_soundRadio = MakeRadioButton(wave, "waveSoundRadio", QRect{12, 46, 300, 22},
-                                   QStringLiteral("Sound in still air (classic)"), TextLook);
+    QGroupBox* wave =
+        toolkit::MakeGroupBox(column, "waveGroup", QStringLiteral("Wave"), QRect{8, 8, GroupWidth, 72}, BoldLook);
+    m_lightRadio = toolkit::MakeRadioButton(wave, "waveLightRadio", QRect{12, 22, 300, 22},
+                                            QStringLiteral("Light (relativistic)"), TextLook);
+    m_soundRadio = toolkit::MakeRadioButton(wave, "waveSoundRadio", QRect{12, 46, 300, 22},
+                                            QStringLiteral("Sound in still air (classic)"), TextLook);
     auto* waves = new QButtonGroup(wave);
     waves->addButton(m_lightRadio);
     waves->addButton(m_soundRadio);
@@ -313,92 +300,97 @@ void DopplerScreen::buildLeftColumn(QWidget* column)
     connect(m_soundRadio, &QRadioButton::clicked, this, &DopplerScreen::selectSound);
 
     QGroupBox* source =
-        MakeGroupBox(column, "sourceGroup", QStringLiteral("Source"), QRect{8, 88, GroupWidth, 122}, BoldLook);
-    m_speedEdit = MakeValueBox(source, "speedEdit", QRect{12, 24, 100, 22}, ValueLook(),
-                               QStringLiteral("speed of the source β, readout"));
-    m_speedSlider = MakeSlider(source, "dopplerSpeedSlider", QRect{120, 25, 190, 20}, -0.99, 0.99, 0.01, 0.5,
-                               QStringLiteral("speed of the source β"));
-    m_gammaEdit =
-        MakeValueBox(source, "gammaEdit", QRect{320, 24, 92, 22}, ValueLook(), QStringLiteral("Lorentz factor γ"));
-    m_emissionEdit = MakeValueBox(source, "emissionEdit", QRect{12, 56, 100, 22}, ValueLook());
-    m_emissionSlider = MakeSlider(source, "emissionSlider", QRect{120, 57, 190, 20}, 380.0, 780.0, 1.0, 550.0);
+        toolkit::MakeGroupBox(column, "sourceGroup", QStringLiteral("Source"), QRect{8, 88, GroupWidth, 122}, BoldLook);
+    m_speedEdit = toolkit::MakeValueBox(source, "speedEdit", QRect{12, 24, 100, 22}, ValueLook(),
+                                        QStringLiteral("speed of the source β, readout"));
+    m_speedSlider = toolkit::MakeSlider(source, "dopplerSpeedSlider", QRect{120, 25, 190, 20}, -0.99, 0.99, 0.01, 0.5,
+                                        QStringLiteral("speed of the source β"));
+    m_gammaEdit = toolkit::MakeValueBox(source, "gammaEdit", QRect{320, 24, 92, 22}, ValueLook(),
+                                        QStringLiteral("Lorentz factor γ"));
+    m_emissionEdit = toolkit::MakeValueBox(source, "emissionEdit", QRect{12, 56, 100, 22}, ValueLook());
+    m_emissionSlider = toolkit::MakeSlider(source, "emissionSlider", QRect{120, 57, 190, 20}, 380.0, 780.0, 1.0, 550.0);
     m_emittedSwatch = swatch(source, "emittedColourSwatch", {320, 56, 92, 22}, QStringLiteral("emitted colour"));
-    m_emissionDerivedLabel = MakeCaption(source, "emissionDerivedLabel", QString(), QRect{12, 88, 150, 22}, TextLook);
-    m_emissionDerivedEdit = MakeValueBox(source, "emissionDerivedEdit", QRect{170, 88, 140, 22}, ValueLook());
+    m_emissionDerivedLabel =
+        toolkit::MakeCaption(source, "emissionDerivedLabel", QString(), QRect{12, 88, 150, 22}, TextLook);
+    m_emissionDerivedEdit = toolkit::MakeValueBox(source, "emissionDerivedEdit", QRect{170, 88, 140, 22}, ValueLook());
     connect(m_speedSlider, &TrackBar::tracking, this, &DopplerScreen::speedSliderTracking);
     connect(m_emissionSlider, &TrackBar::tracking, this, &DopplerScreen::emissionSliderTracking);
 
-    QGroupBox* observer =
-        MakeGroupBox(column, "observerGroup", QStringLiteral("Observer"), QRect{8, 218, GroupWidth, 140}, BoldLook);
-    m_angleEdit = MakeValueBox(observer, "observerAngleEdit", QRect{12, 24, 100, 22}, ValueLook(),
-                               QStringLiteral("angle of the observer θ, readout"));
-    m_angleSlider = MakeSlider(observer, "observerAngleSlider", QRect{120, 25, 190, 20}, 0.0, 180.0, 1.0, 0.0,
-                               QStringLiteral("angle of the observer θ"));
+    QGroupBox* observer = toolkit::MakeGroupBox(column, "observerGroup", QStringLiteral("Observer"),
+                                                QRect{8, 218, GroupWidth, 140}, BoldLook);
+    m_angleEdit = toolkit::MakeValueBox(observer, "observerAngleEdit", QRect{12, 24, 100, 22}, ValueLook(),
+                                        QStringLiteral("angle of the observer θ, readout"));
+    m_angleSlider = toolkit::MakeSlider(observer, "observerAngleSlider", QRect{120, 25, 190, 20}, 0.0, 180.0, 1.0, 0.0,
+                                        QStringLiteral("angle of the observer θ"));
     connect(m_angleSlider, &TrackBar::tracking, this, &DopplerScreen::observerAngleSliderTracking);
-    MakeCaption(observer, "observedFrequencyLabel", QStringLiteral("frequency f at θ"), QRect{12, 54, 150, 22},
-                TextLook);
-    m_frequencyEdit = MakeValueBox(observer, "observedFrequencyEdit", QRect{170, 54, 140, 22}, ValueLook(),
-                                   QStringLiteral("observed frequency f at angle θ"));
-    MakeCaption(observer, "observedWavelengthLabel", QStringLiteral("wavelength λ at θ"), QRect{12, 80, 150, 22},
-                TextLook);
-    m_wavelengthEdit = MakeValueBox(observer, "observedWavelengthEdit", QRect{170, 80, 140, 22}, ValueLook(),
-                                    QStringLiteral("observed wavelength λ at angle θ"));
-    MakeCaption(observer, "redShiftLabel", QStringLiteral("red shift z = λ/λ₀ − 1"), QRect{12, 106, 150, 22}, TextLook);
-    m_redShiftEdit = MakeValueBox(observer, "redShiftEdit", QRect{170, 106, 140, 22}, ValueLook(),
-                                  QStringLiteral("red shift z at angle θ"));
-    m_observedSwatchLabel = MakeCaption(observer, "observedColourLabel", QStringLiteral("colour seen"),
-                                        QRect{320, 54, 92, 22}, TextLook, Qt::AlignCenter);
+    toolkit::MakeCaption(observer, "observedFrequencyLabel", QStringLiteral("frequency f at θ"), QRect{12, 54, 150, 22},
+                         TextLook);
+    m_frequencyEdit = toolkit::MakeValueBox(observer, "observedFrequencyEdit", QRect{170, 54, 140, 22}, ValueLook(),
+                                            QStringLiteral("observed frequency f at angle θ"));
+    toolkit::MakeCaption(observer, "observedWavelengthLabel", QStringLiteral("wavelength λ at θ"),
+                         QRect{12, 80, 150, 22}, TextLook);
+    m_wavelengthEdit = toolkit::MakeValueBox(observer, "observedWavelengthEdit", QRect{170, 80, 140, 22}, ValueLook(),
+                                             QStringLiteral("observed wavelength λ at angle θ"));
+    toolkit::MakeCaption(observer, "redShiftLabel", QStringLiteral("red shift z = λ/λ₀ − 1"), QRect{12, 106, 150, 22},
+                         TextLook);
+    m_redShiftEdit = toolkit::MakeValueBox(observer, "redShiftEdit", QRect{170, 106, 140, 22}, ValueLook(),
+                                           QStringLiteral("red shift z at angle θ"));
+    m_observedSwatchLabel = toolkit::MakeCaption(observer, "observedColourLabel", QStringLiteral("colour seen"),
+                                                 QRect{320, 54, 92, 22}, TextLook, Qt::AlignCenter);
     m_observedSwatch = swatch(observer, "observedColourSwatch", {320, 80, 92, 48}, QStringLiteral("colour seen at angle θ"));
 
-    QGroupBox* table = MakeGroupBox(column, "directionsGroup", QStringLiteral("Ahead, across, behind"),
-                                    QRect{8, 366, GroupWidth, 258}, BoldLook);
+    QGroupBox* table = toolkit::MakeGroupBox(column, "directionsGroup", QStringLiteral("Ahead, across, behind"),
+                                             QRect{8, 366, GroupWidth, 258}, BoldLook);
     // Columns: direction, f/f0, f, lambda.
     constexpr int X[4] = {12, 112, 196, 316};
     constexpr int W[4] = {96, 80, 116, 96};
-    MakeCaption(table, "ratioColumnLabel", QStringLiteral("f/f₀"), QRect{X[1], 22, W[1], 22}, TextLook,
-                Qt::AlignCenter);
-    MakeCaption(table, "frequencyColumnLabel", QStringLiteral("f"), QRect{X[2], 22, W[2], 22}, TextLook,
-                Qt::AlignCenter);
-    MakeCaption(table, "wavelengthColumnLabel", QStringLiteral("λ"), QRect{X[3], 22, W[3], 22}, TextLook,
-                Qt::AlignCenter);
+    toolkit::MakeCaption(table, "ratioColumnLabel", QStringLiteral("f/f₀"), QRect{X[1], 22, W[1], 22}, TextLook,
+                         Qt::AlignCenter);
+    toolkit::MakeCaption(table, "frequencyColumnLabel", QStringLiteral("f"), QRect{X[2], 22, W[2], 22}, TextLook,
+                         Qt::AlignCenter);
+    toolkit::MakeCaption(table, "wavelengthColumnLabel", QStringLiteral("λ"), QRect{X[3], 22, W[3], 22}, TextLook,
+                         Qt::AlignCenter);
     const char* rowNames[3] = {"aheadRowLabel", "acrossRowLabel", "behindRowLabel"};
     const char* ratioNames[3] = {"aheadRatioEdit", "acrossRatioEdit", "behindRatioEdit"};
     const char* frequencyNames[3] = {"aheadFrequencyEdit", "acrossFrequencyEdit", "behindFrequencyEdit"};
     const char* wavelengthNames[3] = {"aheadWavelengthEdit", "acrossWavelengthEdit", "behindWavelengthEdit"};
     for (int i = 0; i < 3; ++i) {
         const int y = 46 + 26 * i;
-        m_frontRowLabels[i] = MakeCaption(table, rowNames[i], QString(), QRect{X[0], y, W[0], 22}, TextLook);
-        m_tableRatio[i] = MakeValueBox(table, ratioNames[i], QRect{X[1], y, W[1], 22}, ValueLook());
-        m_tableFrequency[i] = MakeValueBox(table, frequencyNames[i], QRect{X[2], y, W[2], 22}, ValueLook());
-        m_tableWavelength[i] = MakeValueBox(table, wavelengthNames[i], QRect{X[3], y, W[3], 22}, ValueLook());
+        m_frontRowLabels[i] = toolkit::MakeCaption(table, rowNames[i], QString(), QRect{X[0], y, W[0], 22}, TextLook);
+        m_tableRatio[i] = toolkit::MakeValueBox(table, ratioNames[i], QRect{X[1], y, W[1], 22}, ValueLook());
+        m_tableFrequency[i] = toolkit::MakeValueBox(table, frequencyNames[i], QRect{X[2], y, W[2], 22}, ValueLook());
+        m_tableWavelength[i] = toolkit::MakeValueBox(table, wavelengthNames[i], QRect{X[3], y, W[3], 22}, ValueLook());
     }
 
     m_classicBlock = new QWidget(table);
     m_classicBlock->setObjectName(QStringLiteral("classicPredictions"));
     m_classicBlock->setGeometry(0, 126, GroupWidth, 126);
-    MakeCaption(m_classicBlock, "classicTitleLabel", QStringLiteral("Classic predictions for light in an ether, f/f₀:"),
-                QRect{12, 0, 400, 22}, TextLook);
-    MakeCaption(m_classicBlock, "sourceMovingColumnLabel", QStringLiteral("source moving"), QRect{112, 24, 146, 22},
-                TextLook, Qt::AlignCenter);
-    MakeCaption(m_classicBlock, "observerMovingColumnLabel", QStringLiteral("observer moving"), QRect{266, 24, 146, 22},
-                TextLook, Qt::AlignCenter);
+    toolkit::MakeCaption(m_classicBlock, "classicTitleLabel",
+                         QStringLiteral("Classic predictions for light in an ether, f/f₀:"), QRect{12, 0, 400, 22},
+                         TextLook);
+    toolkit::MakeCaption(m_classicBlock, "sourceMovingColumnLabel", QStringLiteral("source moving"),
+                         QRect{112, 24, 146, 22}, TextLook, Qt::AlignCenter);
+    toolkit::MakeCaption(m_classicBlock, "observerMovingColumnLabel", QStringLiteral("observer moving"),
+                         QRect{266, 24, 146, 22}, TextLook, Qt::AlignCenter);
     const char* classicRowNames[3] = {"aheadClassicRowLabel", "acrossClassicRowLabel", "behindClassicRowLabel"};
     const char* sourceNames[3] = {"aheadSourceMovingEdit", "acrossSourceMovingEdit", "behindSourceMovingEdit"};
     const char* observerNames[3] = {"aheadObserverMovingEdit", "acrossObserverMovingEdit", "behindObserverMovingEdit"};
     for (int i = 0; i < 3; ++i) {
         const int y = 48 + 26 * i;
-        MakeCaption(m_classicBlock, classicRowNames[i], QString(), QRect{X[0], y, W[0], 22}, TextLook);
-        m_tableSourceMoving[i] =
-            MakeValueBox(m_classicBlock, sourceNames[i], QRect{112, y, 146, 22}, ValueLook(FrontBlue), QString());
-        m_tableObserverMoving[i] =
-            MakeValueBox(m_classicBlock, observerNames[i], QRect{266, y, 146, 22}, ValueLook(FrontBlue), QString());
+        toolkit::MakeCaption(m_classicBlock, classicRowNames[i], QString(), QRect{X[0], y, W[0], 22}, TextLook);
+        m_tableSourceMoving[i] = toolkit::MakeValueBox(m_classicBlock, sourceNames[i], QRect{112, y, 146, 22},
+                                                       ValueLook(FrontBlue), QString());
+        m_tableObserverMoving[i] = toolkit::MakeValueBox(m_classicBlock, observerNames[i], QRect{266, y, 146, 22},
+                                                         ValueLook(FrontBlue), QString());
     }
 }
 
 void DopplerScreen::buildRightArea(QWidget* area)
 {
-    m_wavesRadio = MakeRadioButton(area, "wavesViewRadio", QRect{12, 9, 80, 22}, QStringLiteral("Waves"), TextLook);
-    m_chartsRadio = MakeRadioButton(area, "chartsViewRadio", QRect{96, 9, 80, 22}, QStringLiteral("Charts"), TextLook);
+    m_wavesRadio =
+        toolkit::MakeRadioButton(area, "wavesViewRadio", QRect{12, 9, 80, 22}, QStringLiteral("Waves"), TextLook);
+    m_chartsRadio =
+        toolkit::MakeRadioButton(area, "chartsViewRadio", QRect{96, 9, 80, 22}, QStringLiteral("Charts"), TextLook);
     auto* views = new QButtonGroup(area);
     views->addButton(m_wavesRadio);
     views->addButton(m_chartsRadio);
@@ -414,11 +406,12 @@ void DopplerScreen::buildRightArea(QWidget* area)
     aurivel::toolkit::SetTextColour(m_playButton, DarkOliveGreen);
     connect(m_playButton, &QPushButton::clicked, this, &DopplerScreen::togglePlaying);
 
-    MakeCaption(area, "animationSpeedLabel", QStringLiteral("Animation speed"), QRect{296, 9, 120, 22}, TextLook);
-    m_animationSpeedSlider = MakeSlider(area, "animationSpeedSlider", QRect{420, 10, 160, 20}, 0.1, 2.0, 0.1, 1.0,
-                                        QStringLiteral("Animation speed"));
-    m_animationSpeedEdit = MakeValueBox(area, "animationSpeedEdit", QRect{588, 9, 64, 22}, ValueLook(),
-                                        QStringLiteral("animation speed, readout"));
+    toolkit::MakeCaption(area, "animationSpeedLabel", QStringLiteral("Animation speed"), QRect{296, 9, 120, 22},
+                         TextLook);
+    m_animationSpeedSlider = toolkit::MakeSlider(area, "animationSpeedSlider", QRect{420, 10, 160, 20}, 0.1, 2.0, 0.1,
+                                                 1.0, QStringLiteral("Animation speed"));
+    m_animationSpeedEdit = toolkit::MakeValueBox(area, "animationSpeedEdit", QRect{588, 9, 64, 22}, ValueLook(),
+                                                 QStringLiteral("animation speed, readout"));
     connect(m_animationSpeedSlider, &TrackBar::tracking, this, &DopplerScreen::animationSpeedSliderTracking);
     animationSpeedSliderTracking();
 
@@ -754,32 +747,32 @@ void DopplerScreen::writeReadouts()
     const bool light = m_wave == WaveKind::Light;
     const double w = WaveSpeed(m_wave);
     if (!(m_ticking && !m_speedEdit->isReadOnly()))
-        WriteReadout(m_speedEdit, QStringLiteral("β = ") + qs(FormatFixed(m_beta, 5, 2)));
-    WriteReadout(m_gammaEdit, QStringLiteral("γ = ") + qs(FormatFixed(LorentzFactor(m_beta), 5, 3)));
+        toolkit::WriteReadout(m_speedEdit, QStringLiteral("β = ") + qs(FormatFixed(m_beta, 5, 2)));
+    toolkit::WriteReadout(m_gammaEdit, QStringLiteral("γ = ") + qs(FormatFixed(LorentzFactor(m_beta), 5, 3)));
     if (!(m_ticking && !m_angleEdit->isReadOnly()))
-        WriteReadout(m_angleEdit, m_receiving
-                                      ? QStringLiteral("θ = ") + qs(FormatFixed(m_theta, 5, 0)) + QStringLiteral("°")
-                                      : QStringLiteral("θ = ") + Undefined);
+        toolkit::WriteReadout(m_angleEdit, m_receiving ? QStringLiteral("θ = ") + qs(FormatFixed(m_theta, 5, 0)) +
+                                                             QStringLiteral("°")
+                                                       : QStringLiteral("θ = ") + Undefined);
 
     const double f0 = RestFrequency(m_wave, m_restWavelength, m_restFrequency);
     if (light) {
         if (!(m_ticking && !m_emissionEdit->isReadOnly()))
-            WriteReadout(m_emissionEdit,
-                         QStringLiteral("λ₀ = ") + qs(FormatFixed(m_restWavelength, 5, 0)) + QStringLiteral(" nm"));
-        WriteReadout(m_emissionDerivedEdit, frequencyText(f0));
+            toolkit::WriteReadout(m_emissionEdit, QStringLiteral("λ₀ = ") + qs(FormatFixed(m_restWavelength, 5, 0)) +
+                                                      QStringLiteral(" nm"));
+        toolkit::WriteReadout(m_emissionDerivedEdit, frequencyText(f0));
         paintSwatch(m_emittedSwatch, m_restWavelength);
     } else {
         if (!(m_ticking && !m_emissionEdit->isReadOnly()))
-            WriteReadout(m_emissionEdit,
-                         QStringLiteral("f₀ = ") + qs(FormatFixed(m_restFrequency, 5, 0)) + QStringLiteral(" Hz"));
-        WriteReadout(m_emissionDerivedEdit, wavelengthText(m_wave, Wavelength(w, f0)));
+            toolkit::WriteReadout(m_emissionEdit, QStringLiteral("f₀ = ") + qs(FormatFixed(m_restFrequency, 5, 0)) +
+                                                      QStringLiteral(" Hz"));
+        toolkit::WriteReadout(m_emissionDerivedEdit, wavelengthText(m_wave, Wavelength(w, f0)));
     }
 
     const Observation seen = m_receiving ? ObservedAt(m_wave, m_beta, m_theta, f0) : Observation{};
     const std::optional<double> lambda = seen.Wavelength;
-    WriteReadout(m_frequencyEdit, frequencyText(seen.Frequency));
-    WriteReadout(m_wavelengthEdit, wavelengthText(m_wave, lambda));
-    WriteReadout(m_redShiftEdit, seen.RedShift ? qs(FormatFixed(*seen.RedShift, 5, 3)) : Undefined);
+    toolkit::WriteReadout(m_frequencyEdit, frequencyText(seen.Frequency));
+    toolkit::WriteReadout(m_wavelengthEdit, wavelengthText(m_wave, lambda));
+    toolkit::WriteReadout(m_redShiftEdit, seen.RedShift ? qs(FormatFixed(*seen.RedShift, 5, 3)) : Undefined);
     if (light && lambda) {
         paintSwatch(m_observedSwatch, *lambda);
         m_wavesView->setObserverColour(spectrumColour(*lambda, NeutralSwatch));
@@ -806,16 +799,16 @@ void DopplerScreen::writeTable()
         m_frontRowLabels[i]->setText(Tr(rowTexts[i]));
         const Observation seen = ObservedAt(m_wave, m_beta, theta, f0);
         const QString direction = rowTexts[i];
-        WriteReadout(m_tableRatio[i], ratioText(seen.Ratio));
-        WriteReadout(m_tableFrequency[i], frequencyText(seen.Frequency));
-        WriteReadout(m_tableWavelength[i], wavelengthText(m_wave, seen.Wavelength));
+        toolkit::WriteReadout(m_tableRatio[i], ratioText(seen.Ratio));
+        toolkit::WriteReadout(m_tableFrequency[i], frequencyText(seen.Frequency));
+        toolkit::WriteReadout(m_tableWavelength[i], wavelengthText(m_wave, seen.Wavelength));
         nameForAccessibility(m_tableRatio[i], QStringLiteral("f/f₀ ") + direction);
         nameForAccessibility(m_tableFrequency[i], QStringLiteral("f ") + direction);
         nameForAccessibility(m_tableWavelength[i], QStringLiteral("λ ") + direction);
         if (light) {
             m_classicBlock->findChild<QLabel*>(QLatin1String(classicRowNames[i]))->setText(Tr(rowTexts[i]));
-            WriteReadout(m_tableSourceMoving[i], ratioText(SourceMovingRatio(m_beta, theta)));
-            WriteReadout(m_tableObserverMoving[i], ratioText(ObserverMovingRatio(m_beta, theta)));
+            toolkit::WriteReadout(m_tableSourceMoving[i], ratioText(SourceMovingRatio(m_beta, theta)));
+            toolkit::WriteReadout(m_tableObserverMoving[i], ratioText(ObserverMovingRatio(m_beta, theta)));
             nameForAccessibility(m_tableSourceMoving[i], QStringLiteral("classic f/f₀, source moving, ") + direction);
             nameForAccessibility(m_tableObserverMoving[i], QStringLiteral("classic f/f₀, observer moving, ") + direction);
         }
@@ -928,19 +921,14 @@ void DopplerScreen::togglePlaying()
 void DopplerScreen::animationSpeedSliderTracking()
 {
     m_animationSpeed = RoundToDecimals(m_animationSpeedSlider->value(), 1);
-    WriteReadout(m_animationSpeedEdit, QStringLiteral("× ") + qs(FormatFixed(m_animationSpeed, 5, 1)));
+    toolkit::WriteReadout(m_animationSpeedEdit, QStringLiteral("× ") + qs(FormatFixed(m_animationSpeed, 5, 1)));
 }
 
 // The timer runs only while the waves can be seen moving.
 void DopplerScreen::runOrStopAnimation()
 {
-    const bool run = m_playing && m_wavesRadio->isChecked() && m_wavesView->isVisible() && !window()->isMinimized();
-    if (run && !m_timer->isActive()) {
-        m_clock.start();
-        m_timer->start();
-    } else if (!run && m_timer->isActive()) {
-        m_timer->stop();
-    }
+    runTimer(m_timer, m_clock,
+             m_playing && m_wavesRadio->isChecked() && m_wavesView->isVisible() && !window()->isMinimized());
 }
 
 void DopplerScreen::hideEvent(QHideEvent* event)
@@ -1005,8 +993,8 @@ void DopplerScreen::buildTools()
     const QList<QToolButton*> order = makeHistoryButtons(m_toolBar, 8, 80) + makeExportButtons(m_toolBar, 254, 130);
 
     // The reason a typed value was not taken.
-    m_typedMessage = MakeCaption(m_toolBar, QStringLiteral("typedValueMessage"), QString(),
-                                 QRect(658, 0, 360, ToolBarHeight), {false, Crimson, false, false, 12});
+    m_typedMessage = toolkit::MakeCaption(m_toolBar, QStringLiteral("typedValueMessage"), QString(),
+                                          QRect(658, 0, 360, ToolBarHeight), {false, Crimson, false, false, 12});
 
     // Typed values: beta, theta and the emitted wavelength or frequency.
     const auto typed = [this](QLineEdit* field, std::function<QString()> editText,

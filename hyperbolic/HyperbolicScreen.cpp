@@ -40,31 +40,12 @@
 
 using aurivel::hyperbolic::DiagramBounds;
 using aurivel::lorentz::SpacetimeEvent;
-using aurivel::toolkit::PlotGrid;
-using aurivel::toolkit::SelectionPoint;
-using aurivel::toolkit::StringGrid;
-using aurivel::toolkit::TrackBar;
+using namespace aurivel::toolkit;
 namespace aurivel::hyperbolic {
 
 namespace hyp = aurivel::hyperbolic;
 
 namespace {
-
-using aurivel::toolkit::ApplyLook;
-using aurivel::toolkit::CaptionLook;
-using aurivel::toolkit::Fixed;
-using aurivel::toolkit::General;
-using aurivel::toolkit::Latin1;
-using aurivel::toolkit::Leading;
-using aurivel::toolkit::Look;
-using aurivel::toolkit::MakeCaption;
-using aurivel::toolkit::MakeGroupBox;
-using aurivel::toolkit::MakeMatrixGrid;
-using aurivel::toolkit::MakeReadout;
-using aurivel::toolkit::MakeValueBox;
-using aurivel::toolkit::Place;
-using aurivel::toolkit::PlainBox;
-using aurivel::toolkit::WriteReadout;
 
 using namespace aurivel::colours;
 
@@ -140,9 +121,8 @@ const QString ExplanationHtml = QStringLiteral(
 
 }  // namespace
 
-HyperbolicScreen::HyperbolicScreen(QObject* owner) : SimulationFrame(owner, QSize(1280, 752))
+HyperbolicScreen::HyperbolicScreen(QObject* owner) : SimulationFrame(owner, QSize(1280, 752), "HyperbolicScreen")
 {
-    setObjectName(QStringLiteral("HyperbolicScreen"));
     buildDesign();
     buildTools();
     FrameResized();
@@ -201,16 +181,14 @@ void HyperbolicScreen::buildLeftColumn()
         MakeMatrixGrid(matrices, "boostNumericMatrix", 8, 112, 4, 92, QStringLiteral("Boost matrix values"));
     m_rotationNumeric =
         MakeMatrixGrid(matrices, "rotationNumericMatrix", 224, 112, 4, 92, QStringLiteral("Rotation matrix values"));
-    m_boostSymbolic->setColumnTitle(0, QStringLiteral("Λ(φ) : S → S′"));
-    m_boostSymbolic->setCells(0, 0, QStringLiteral("cosh φ"));
-    m_boostSymbolic->setCells(1, 0, QStringLiteral("−sinh φ"));
-    m_boostSymbolic->setCells(0, 1, QStringLiteral("−sinh φ"));
-    m_boostSymbolic->setCells(1, 1, QStringLiteral("cosh φ"));
-    m_rotationSymbolic->setColumnTitle(0, QStringLiteral("R(θ), θ = φ"));
-    m_rotationSymbolic->setCells(0, 0, QStringLiteral("cos θ"));
-    m_rotationSymbolic->setCells(1, 0, QStringLiteral("−sin θ"));
-    m_rotationSymbolic->setCells(0, 1, QStringLiteral("sin θ"));
-    m_rotationSymbolic->setCells(1, 1, QStringLiteral("cos θ"));
+    const QString coshText = QStringLiteral("cosh φ");
+    const QString sinhText = QStringLiteral("−sinh φ");
+    aurivel::toolkit::ShowMatrix(m_boostSymbolic, {coshText, sinhText, sinhText, coshText},
+                                 QStringLiteral("Λ(φ) : S → S′"));
+    const QString cosText = QStringLiteral("cos θ");
+    aurivel::toolkit::ShowMatrix(m_rotationSymbolic,
+                                 {cosText, QStringLiteral("−sin θ"), QStringLiteral("sin θ"), cosText},
+                                 QStringLiteral("R(θ), θ = φ"));
     for (StringGrid* grid : {m_boostSymbolic, m_rotationSymbolic, m_boostNumeric, m_rotationNumeric})
         connect(grid, &StringGrid::drawColumnCell, this, &HyperbolicScreen::matrixDrawColumnCell);
 

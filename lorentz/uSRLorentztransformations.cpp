@@ -37,28 +37,11 @@
 
 using aurivel::lorentz::LorentzState;
 using aurivel::lorentz::SpacetimeEvent;
-using aurivel::toolkit::PlotGrid;
-using aurivel::toolkit::PlotLabel;
-using aurivel::toolkit::PlotLine;
-using aurivel::toolkit::SelectionPoint;
-using aurivel::toolkit::StringGrid;
-using aurivel::toolkit::TrackBar;
+using namespace aurivel::toolkit;
 
 namespace {
 
 using namespace aurivel::colours;
-using aurivel::toolkit::Fixed;
-using aurivel::toolkit::General;
-using aurivel::toolkit::Latin1;
-using aurivel::toolkit::Leading;
-using aurivel::toolkit::Look;
-using aurivel::toolkit::MakeCaption;
-using aurivel::toolkit::MakeGroupBox;
-using aurivel::toolkit::MakeMatrixGrid;
-using aurivel::toolkit::MakePlotLabel;
-using aurivel::toolkit::MakePoint;
-using aurivel::toolkit::MakeValueBox;
-using aurivel::toolkit::Place;
 
 const QString DocumentPath =
     QStringLiteral("/wp-content/uploads/2026/12/SRLorentzTransformationsInMinkowskiSpaceTime.pdf");
@@ -136,9 +119,9 @@ void DrawVisiblePart(QPainter* canvas, QPointF a, QPointF b, const QRectF& visib
 
 }  // namespace
 
-TFrameLorentztransformations::TFrameLorentztransformations(QObject* owner) : SimulationFrame(owner, QSize(1445, 804))
+TFrameLorentztransformations::TFrameLorentztransformations(QObject* owner)
+    : SimulationFrame(owner, QSize(1445, 804), "TFrameLorentztransformations")
 {
-    setObjectName(QStringLiteral("TFrameLorentztransformations"));
     buildDesign();
     InitialiseLorentzFrame();
     FrameResized();
@@ -398,17 +381,11 @@ void TFrameLorentztransformations::InitialiseLorentzFrame()
     Label48->setText(QStringLiteral("Lorentz Factor, γ : "));
     Label60->setText(QStringLiteral("Relative Velocity, β :"));
 
-    ForwardLorentz->setColumnTitle(0, QStringLiteral("Λ : S → S′"));
-    ForwardLorentz->setCells(0, 0, QStringLiteral("ɣ"));
-    ForwardLorentz->setCells(1, 0, QStringLiteral("-βɣ"));
-    ForwardLorentz->setCells(0, 1, QStringLiteral("-βɣ"));
-    ForwardLorentz->setCells(1, 1, QStringLiteral("ɣ"));
-
-    BackwardLorentz->setColumnTitle(0, QStringLiteral("Λ⁻¹: S′ → S"));
-    BackwardLorentz->setCells(0, 0, QStringLiteral("ɣ"));
-    BackwardLorentz->setCells(1, 0, QStringLiteral("βɣ"));
-    BackwardLorentz->setCells(0, 1, QStringLiteral("βɣ"));
-    BackwardLorentz->setCells(1, 1, QStringLiteral("ɣ"));
+    const QString gamma = QStringLiteral("ɣ");
+    aurivel::toolkit::ShowMatrix(ForwardLorentz, {gamma, QStringLiteral("-βɣ"), QStringLiteral("-βɣ"), gamma},
+                                 QStringLiteral("Λ : S → S′"));
+    aurivel::toolkit::ShowMatrix(BackwardLorentz, {gamma, QStringLiteral("βɣ"), QStringLiteral("βɣ"), gamma},
+                                 QStringLiteral("Λ⁻¹: S′ → S"));
 
     ForwardMatrix->setColumnTitle(0, QStringLiteral("Λ : S → S′"));
     BackwardMatrix->setColumnTitle(0, QStringLiteral("Λ⁻¹: S′ → S"));
@@ -503,15 +480,11 @@ void TFrameLorentztransformations::TrackBar3Tracking(QObject*)
     aurivel::toolkit::WriteReadout(Edit34, QStringLiteral("β = v/c =  ") + Fixed(m_state.Beta, 5, 2));
 
     const auto& f = m_state.Forward.M;
-    ForwardMatrix->setCells(0, 0, General(f[0][0]));
-    ForwardMatrix->setCells(0, 1, General(f[1][0]));
-    ForwardMatrix->setCells(1, 0, General(f[0][1]));
-    ForwardMatrix->setCells(1, 1, General(f[1][1]));
+    aurivel::toolkit::ShowMatrix(ForwardMatrix,
+                                 {General(f[0][0]), General(f[0][1]), General(f[1][0]), General(f[1][1])});
     const auto& b = m_state.Backward.M;
-    BackwardMatrix->setCells(0, 0, General(b[0][0]));
-    BackwardMatrix->setCells(0, 1, General(b[1][0]));
-    BackwardMatrix->setCells(1, 0, General(b[0][1]));
-    BackwardMatrix->setCells(1, 1, General(b[1][1]));
+    aurivel::toolkit::ShowMatrix(BackwardMatrix,
+                                 {General(b[0][0]), General(b[0][1]), General(b[1][0]), General(b[1][1])});
 
     UpdateLorentzFrame();
     if (m_history)

@@ -34,18 +34,7 @@
 
 using namespace aurivel;
 using namespace aurivel::momentum;
-using aurivel::toolkit::BoxLook;
-using aurivel::toolkit::Chart;
-using aurivel::toolkit::ChartSeries;
-using aurivel::toolkit::Look;
-using aurivel::toolkit::MakeCaption;
-using aurivel::toolkit::MakeGroupBox;
-using aurivel::toolkit::MakeRadioButton;
-using aurivel::toolkit::MakeSlider;
-using aurivel::toolkit::MakeToolButton;
-using aurivel::toolkit::MakeValueBox;
-using aurivel::toolkit::Tr;
-using aurivel::toolkit::TrackBar;
+using namespace aurivel::toolkit;
 
 namespace {
 
@@ -123,9 +112,9 @@ BoxLook FieldLook(bool bold = false, const QColor& colour = DarkOliveGreen)
 
 // --------------------------------------------------------------- creation
 
-TFrameRelativisticMomentum::TFrameRelativisticMomentum(QObject* owner) : SimulationFrame(owner, QSize(1256, 733))
+TFrameRelativisticMomentum::TFrameRelativisticMomentum(QObject* owner)
+    : SimulationFrame(owner, QSize(1256, 733), "TFrameRelativisticMomentum")
 {
-    setObjectName(QStringLiteral("TFrameRelativisticMomentum"));
     buildDesign();
     InitialiseMomentumFrame();
     FrameResized();
@@ -138,7 +127,6 @@ void TFrameRelativisticMomentum::describeControls()
 {
     // What a screen reader says of each control, from what is read beside
     // it; the readouts name the selected object (describeReadouts).
-    using aurivel::toolkit::AccessibleText;
     std::vector<AccessibleText> texts = {
         {"SpeedButton2", QStringLiteral("show or hide the energy unit conversion")},
         {"SpeedButton9", QStringLiteral("show or hide the mass unit conversion")},

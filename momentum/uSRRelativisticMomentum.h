@@ -58,7 +58,7 @@ public:
     // Lessons (MomentumLessonState.cpp): object, graph, speed, frequency, energy_conversion, mass_conversion.
     static std::vector<aurivel::lessons::StateKey> LessonKeys();
     QJsonObject lessonState() const override;
-    QString lessonStateProblem(const QJsonObject& state) const override;
+    // (Every state the keys table lets through can be shown: no lessonStateProblem.)
     void applyLessonState(const QJsonObject& state) override;
 
 public slots:

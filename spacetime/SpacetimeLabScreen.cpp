@@ -45,19 +45,7 @@ static void InitialiseScenarioResources() { Q_INIT_RESOURCE(lab_scenarios); }
 
 namespace aurivel::spacetime {
 
-using toolkit::ApplyLook;
-using toolkit::CaptionLook;
-using toolkit::Fixed;
-using toolkit::Latin1;
-using toolkit::Leading;
-using toolkit::Look;
-using toolkit::MakeCaption;
-using toolkit::MakeGroupBox;
-using toolkit::MakeReadout;
-using toolkit::Place;
-using toolkit::Tr;
-using toolkit::TrackBar;
-using toolkit::WriteReadout;
+using namespace toolkit;
 using namespace aurivel::colours;
 
 namespace {
@@ -182,9 +170,8 @@ QStringList ScenarioFiles()
             QStringLiteral(":/scenarios/10-rocket-horizon.aurivel")};
 }
 
-SpacetimeLabScreen::SpacetimeLabScreen(QObject* owner) : SimulationFrame(owner, QSize(1280, 752))
+SpacetimeLabScreen::SpacetimeLabScreen(QObject* owner) : SimulationFrame(owner, QSize(1280, 752), "SpacetimeLabScreen")
 {
-    setObjectName(QStringLiteral("SpacetimeLabScreen"));
     m_documentButton =
         makeDocumentButton(QPoint(1280 - 53, -45), QStringLiteral("Explanation of how this simulation works"));
     connect(m_documentButton, &QAbstractButton::clicked, this, [this] { DocumentButtonClick(m_documentButton); });
@@ -791,13 +778,7 @@ bool SpacetimeLabScreen::timerRunning() const { return m_playTimer && m_playTime
 
 void SpacetimeLabScreen::runOrStopPlay()
 {
-    const bool run = m_playing && isVisible() && !window()->isMinimized();
-    if (run && !m_playTimer->isActive()) {
-        m_playClock.start();
-        m_playTimer->start();
-    } else if (!run && m_playTimer->isActive()) {
-        m_playTimer->stop();
-    }
+    runTimer(m_playTimer, m_playClock, m_playing && isVisible() && !window()->isMinimized());
 }
 
 void SpacetimeLabScreen::showEvent(QShowEvent* event)

@@ -20,6 +20,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <array>
 #include <string>
 
 class QAction;
@@ -196,6 +197,18 @@ inline StringGrid* MakeMatrixGrid(QWidget* parent, const char* name, int x, int 
     grid->setColumnDecimals(0, decimals);
     grid->setColumnDecimals(1, decimals);
     return grid;
+}
+
+// Writes a 2 x 2 matrix grid's cells in reading order (the first row, then
+// the second), and its title when one is given.
+inline void ShowMatrix(StringGrid* grid, const std::array<QString, 4>& cells, const QString& title = QString())
+{
+    if (!title.isEmpty())
+        grid->setColumnTitle(0, title);
+    grid->setCells(0, 0, cells[0]);
+    grid->setCells(1, 0, cells[1]);
+    grid->setCells(0, 1, cells[2]);
+    grid->setCells(1, 1, cells[3]);
 }
 
 // The number texts (all ASCII) as Qt strings.

@@ -10,14 +10,17 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QEvent>
 #include <QResizeEvent>
 #include <QToolButton>
 
 namespace aurivel::toolkit {
 
-SimulationFrame::SimulationFrame(QObject* owner, QSize designedSize) : QWidget(nullptr)
+SimulationFrame::SimulationFrame(QObject* owner, QSize designedSize, const char* name) : QWidget(nullptr)
 {
+    setObjectName(QLatin1String(name));
     // The owner destroys the frame if it is still alive when the owner goes.
     if (owner)
         connect(owner, &QObject::destroyed, this, [this] { delete this; });
@@ -97,6 +100,16 @@ void SimulationFrame::makeExport(std::function<ViewPicture()> picture, const QSt
 {
     m_export = new ViewExport(
         this, std::move(picture), [this] { return readouts(); }, name);
+}
+
+void SimulationFrame::runTimer(QTimer* timer, QElapsedTimer& clock, bool run)
+{
+    if (run && !timer->isActive()) {
+        clock.start();
+        timer->start();
+    } else if (!run && timer->isActive()) {
+        timer->stop();
+    }
 }
 
 void SimulationFrame::alignToClient(QWidget* host)

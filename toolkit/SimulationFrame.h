@@ -20,6 +20,8 @@
 
 #include <functional>
 
+class QElapsedTimer;
+class QTimer;
 class QToolButton;
 
 namespace aurivel::toolkit {
@@ -35,7 +37,8 @@ class SimulationFrame : public QWidget {
     Q_OBJECT
 
 public:
-    explicit SimulationFrame(QObject* owner, QSize designedSize);
+    // A frame named `name` (its class name, as the shell and the tests know it).
+    SimulationFrame(QObject* owner, QSize designedSize, const char* name);
     ~SimulationFrame() override;
 
     // The frame's own document button ("SpeedButton1").
@@ -110,6 +113,10 @@ protected:
     // The buttons of the export's actions ("copyImageButton",
     // "saveImageButton", "copyValuesButton"), laid out as the history's.
     QList<QToolButton*> makeExportButtons(QWidget* toolbar, int x, int width);
+    // Starts an animation's timer (and its clock, from now) when `run` and
+    // it is stopped, stops it when not: a hidden, paused or minimised
+    // screen draws nothing.
+    static void runTimer(QTimer* timer, QElapsedTimer& clock, bool run);
 
     ScreenHistory* m_history = nullptr;
     ViewExport* m_export = nullptr;
