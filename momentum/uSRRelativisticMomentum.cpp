@@ -485,7 +485,7 @@ void TFrameRelativisticMomentum::InitialiseMomentumFrame()
     GroupBox4->setVisible(false);
 
     // 5. Photon defaults.
-    Edit16->setText(QStringLiteral("2500 THz"));
+    WriteReadout(Edit16, QStringLiteral("2500 THz"));
     SelectedFrequency = PhotonStartFrequency;
     TrackBar1->setValue(PhotonStartFrequency);
     TrackBar1->setEnabled(true);
