@@ -251,10 +251,10 @@ void DopplerScreen::buildDesign()
     setFont(screenFont(this));
     setAutoFillBackground(true);
 
-    m_documentButton = makeDocumentButton(QPoint(width() - 53, -45),
-                                          QStringLiteral("Explanation of how this simulation works"));
-    m_documentButton->setAccessibleName(QStringLiteral("Explanation of how this simulation works"));
-    connect(m_documentButton, &QAbstractButton::clicked, this, &DopplerScreen::toggleExplanation);
+    QAbstractButton* const button =
+        makeDocumentButton(QPoint(width() - 53, -45), QStringLiteral("Explanation of how this simulation works"));
+    button->setAccessibleName(QStringLiteral("Explanation of how this simulation works"));
+    connect(button, &QAbstractButton::clicked, this, &DopplerScreen::toggleExplanation);
 
     auto* column = new QFrame(this);
     column->setObjectName(QStringLiteral("dopplerControls"));

@@ -185,7 +185,6 @@ private:
     aurivel::toolkit::ChartSeries* m_lightAngleMarker = nullptr;
     aurivel::toolkit::ChartSeries* m_soundAngleMarker = nullptr;
     QTimer* m_timer = nullptr;
-    aurivel::toolkit::SpeedButton* m_documentButton = nullptr;
     QWidget* m_toolBar = nullptr;
     QLabel* m_typedMessage = nullptr;
 };

@@ -134,9 +134,9 @@ HyperbolicScreen::HyperbolicScreen(QObject* owner) : SimulationFrame(owner, QSiz
 
 void HyperbolicScreen::buildDesign()
 {
-    m_documentButton = makeDocumentButton(QPoint(1280 - 53, -45),
-                                          QStringLiteral("Explanation of how this simulation works"));
-    connect(m_documentButton, &QAbstractButton::clicked, this, [this] { documentButtonClick(m_documentButton); });
+    QAbstractButton* const button =
+        makeDocumentButton(QPoint(1280 - 53, -45), QStringLiteral("Explanation of how this simulation works"));
+    connect(button, &QAbstractButton::clicked, this, [this, button] { documentButtonClick(button); });
 
     m_leftColumn = Place(new QWidget(this), "leftColumn", 8, 0, 440, 752);
     buildLeftColumn();
@@ -147,7 +147,7 @@ void HyperbolicScreen::buildDesign()
     m_explanation->setTitle(QStringLiteral("Lorentz boosts as hyperbolic rotations of spacetime"));
     m_explanation->setHtml(aurivel::toolkit::Tr(ExplanationHtml));
     m_explanation->hide();
-    m_documentButton->raise();
+    documentButton()->raise();
 }
 
 void HyperbolicScreen::buildLeftColumn()

@@ -146,7 +146,6 @@ private:
     // The advance of each label text in its font, by text.
     mutable QHash<QString, double> m_labelAdvances;
 
-    aurivel::toolkit::SpeedButton* m_documentButton = nullptr;
     QWidget* m_leftColumn = nullptr;
 
     aurivel::toolkit::TrackBar* m_rapiditySlider = nullptr;

@@ -172,9 +172,9 @@ QStringList ScenarioFiles()
 
 SpacetimeLabScreen::SpacetimeLabScreen(QObject* owner) : SimulationFrame(owner, QSize(1280, 752), "SpacetimeLabScreen")
 {
-    m_documentButton =
+    QAbstractButton* const button =
         makeDocumentButton(QPoint(1280 - 53, -45), QStringLiteral("Explanation of how this simulation works"));
-    connect(m_documentButton, &QAbstractButton::clicked, this, [this] { DocumentButtonClick(m_documentButton); });
+    connect(button, &QAbstractButton::clicked, this, [this, button] { DocumentButtonClick(button); });
     m_leftColumn = Place(new QWidget(this), "leftColumn", 8, 0, 440, 752);
     buildLeftColumn();
     buildDiagram();
@@ -194,7 +194,7 @@ SpacetimeLabScreen::SpacetimeLabScreen(QObject* owner) : SimulationFrame(owner, 
         applyState(LabState{});
     }
     buildTools();
-    m_documentButton->raise();
+    documentButton()->raise();
     // Scroll bars are named after what they scroll.
     for (QAbstractScrollArea* area : findChildren<QAbstractScrollArea*>())
         for (QScrollBar* bar : {area->verticalScrollBar(), area->horizontalScrollBar()})

@@ -160,7 +160,6 @@ private:
     mutable std::map<int, std::pair<LabState, int>> m_snapshots;
     mutable int m_snapshotCount = 0;
 
-    toolkit::SpeedButton* m_documentButton = nullptr;
     QWidget* m_leftColumn = nullptr;
     QComboBox* m_scenarioChoice = nullptr;
     QTextBrowser* m_note = nullptr;
