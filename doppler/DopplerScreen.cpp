@@ -251,9 +251,8 @@ void DopplerScreen::buildDesign()
     setFont(screenFont(this));
     setAutoFillBackground(true);
 
-    QAbstractButton* const button =
-        makeDocumentButton(QPoint(width() - 53, -45), QStringLiteral("Explanation of how this simulation works"));
-    button->setAccessibleName(QStringLiteral("Explanation of how this simulation works"));
+    QAbstractButton* const button = makeExplanationButton();
+    button->setAccessibleName(button->toolTip());
     connect(button, &QAbstractButton::clicked, this, &DopplerScreen::toggleExplanation);
 
     auto* column = new QFrame(this);

@@ -134,8 +134,7 @@ HyperbolicScreen::HyperbolicScreen(QObject* owner) : SimulationFrame(owner, QSiz
 
 void HyperbolicScreen::buildDesign()
 {
-    QAbstractButton* const button =
-        makeDocumentButton(QPoint(1280 - 53, -45), QStringLiteral("Explanation of how this simulation works"));
+    QAbstractButton* const button = makeExplanationButton();
     connect(button, &QAbstractButton::clicked, this, [this, button] { documentButtonClick(button); });
 
     m_leftColumn = Place(new QWidget(this), "leftColumn", 8, 0, 440, 752);

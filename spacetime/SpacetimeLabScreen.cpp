@@ -172,8 +172,7 @@ QStringList ScenarioFiles()
 
 SpacetimeLabScreen::SpacetimeLabScreen(QObject* owner) : SimulationFrame(owner, QSize(1280, 752), "SpacetimeLabScreen")
 {
-    QAbstractButton* const button =
-        makeDocumentButton(QPoint(1280 - 53, -45), QStringLiteral("Explanation of how this simulation works"));
+    QAbstractButton* const button = makeExplanationButton();
     connect(button, &QAbstractButton::clicked, this, [this, button] { DocumentButtonClick(button); });
     m_leftColumn = Place(new QWidget(this), "leftColumn", 8, 0, 440, 752);
     buildLeftColumn();

@@ -48,6 +48,11 @@ SpeedButton* SimulationFrame::makeDocumentButton(QPoint designedPosition, const 
     return button;
 }
 
+SpeedButton* SimulationFrame::makeExplanationButton()
+{
+    return makeDocumentButton(QPoint(width() - 53, -45), QStringLiteral("Explanation of how this simulation works"));
+}
+
 void SimulationFrame::ShowExplanation()
 {
     if (m_documentButton)

@@ -95,6 +95,9 @@ protected:
 
     SpeedButton* makeDocumentButton(QPoint designedPosition,
                                     const QString& hint = QStringLiteral("Explanation of how this simulation works (pdf)"));
+    // The document button of a screen whose explanation is shown inside the
+    // program: at the right end of the designed width, with its own hint.
+    SpeedButton* makeExplanationButton();
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
