@@ -1,5 +1,6 @@
 #include "toolkit/ScreenLook.h"
 
+#include "lorentz/LorentzKinematics.h"
 #include "toolkit/GroupBox.h"
 #include "toolkit/PlotLabel.h"
 #include "toolkit/SelectionPoint.h"

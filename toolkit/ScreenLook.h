@@ -7,7 +7,6 @@
 // same kind of control looks and behaves alike on every screen.
 #pragma once
 
-#include "lorentz/LorentzKinematics.h"
 #include "text/NumberText.h"
 #include "toolkit/Colours.h"
 #include "toolkit/StringGrid.h"
@@ -28,6 +27,10 @@ class QGroupBox;
 class QLabel;
 class QRadioButton;
 class QToolButton;
+
+namespace aurivel::lorentz {
+enum class IntervalKind;
+}  // namespace aurivel::lorentz
 
 namespace aurivel::toolkit {
 

@@ -6,6 +6,8 @@
 
 #include "toolkit/ScreenLook.h"
 
+#include "lorentz/LorentzKinematics.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
