@@ -41,11 +41,7 @@
 
 namespace aurivel::doppler {
 
-using aurivel::toolkit::Chart;
-using aurivel::toolkit::ChartAxis;
-using aurivel::toolkit::ChartSeries;
-using aurivel::toolkit::TrackBar;
-using aurivel::toolkit::Tr;
+using namespace aurivel::toolkit;
 using namespace aurivel::colours;
 
 namespace {
@@ -79,82 +75,19 @@ QFont screenFont(const QWidget* widget, bool bold = false)
     return font;
 }
 
-void setTextColour(QWidget* widget, const QColor& colour) { aurivel::toolkit::SetTextColour(widget, colour); }
-
-QGroupBox* groupBox(QWidget* parent, const char* name, QRect geometry, const QString& caption)
+// The screen's looks: the design font at 12 pixels in dark olive green, and
+// value boxes on a light grey that fill their own rectangle.
+const toolkit::Look TextLook{false, DarkOliveGreen, false, false, 12};
+const toolkit::Look BoldLook{true, DarkOliveGreen, false, false, 12};
+toolkit::BoxLook ValueLook(const QColor& colour = DarkOliveGreen)
 {
-    auto* box = new aurivel::toolkit::GroupBox(caption, parent);
-    box->setObjectName(QLatin1String(name));
-    box->setGeometry(geometry);
-    box->setFont(screenFont(parent, true));
-    setTextColour(box, DarkOliveGreen);
-    return box;
-}
-
-QLabel* label(QWidget* parent, const char* name, QRect geometry, const QString& text,
-              Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QLatin1String(name));
-    l->setGeometry(geometry);
-    l->setFont(screenFont(parent));
-    l->setAlignment(alignment);
-    setTextColour(l, DarkOliveGreen);
-    return l;
-}
-
-// A read-only, centred value box in the screens' look; `accessible` is what
-// a student reads beside it.
-QLineEdit* valueBox(QWidget* parent, const char* name, QRect geometry, const QString& accessible,
-                    const QColor& colour = DarkOliveGreen)
-{
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QLatin1String(name));
-    edit->setGeometry(geometry);
-    edit->setReadOnly(true);
-    edit->setFocusPolicy(Qt::NoFocus);
-    edit->setAlignment(Qt::AlignCenter);
-    edit->setFont(screenFont(parent));
-    edit->setTextMargins(0, 0, 0, 0);
-    edit->setAccessibleName(accessible);
-    // A box fills its own rectangle (corners included, in the window's
-    // colour): a changed value repaints the box alone, not the group
-    // beneath it.
-    edit->setAutoFillBackground(true);
-    setTextColour(edit, colour);
-    QPalette palette = edit->palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        palette.setColor(group, QPalette::Base, QColor(0xFA, 0xFA, 0xFA));
-    edit->setPalette(palette);
-    return edit;
-}
-
-QRadioButton* radio(QWidget* parent, const char* name, QRect geometry, const QString& text)
-{
-    auto* button = new QRadioButton(text, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setGeometry(geometry);
-    button->setFont(screenFont(parent));
-    button->setFocusPolicy(Qt::StrongFocus);
-    setTextColour(button, DarkOliveGreen);
-    return button;
-}
-
-TrackBar* slider(QWidget* parent, const char* name, QRect geometry, const QString& accessible, double minimum,
-                 double maximum, double step, double value)
-{
-    auto* bar = new TrackBar(parent);
-    bar->setObjectName(QLatin1String(name));
-    bar->setGeometry(geometry);
-    bar->setDesign(minimum, maximum, step, value);
-    bar->setAccessibleName(accessible);
-    return bar;
+    return {{false, colour, false, false, 12}, true, QColor(0xFA, 0xFA, 0xFA), true};
 }
 
 // A colour swatch: the colour itself, or a grey box saying "UV" or "IR".
 QLabel* swatch(QWidget* parent, const char* name, QRect geometry, const QString& accessible)
 {
-    auto* l = label(parent, name, geometry, QString(), Qt::AlignCenter);
+    auto* l = toolkit::MakeCaption(parent, name, QString(), geometry, TextLook, Qt::AlignCenter);
     l->setAutoFillBackground(true);
     l->setFrameShape(QFrame::Box);
     l->setAccessibleName(accessible);
@@ -183,8 +116,6 @@ QColor spectrumColour(double nanometres, const QColor& outside)
     const SpectrumColour c = WavelengthColour(nanometres);
     return c.Band == SpectrumBand::Visible ? QColor(c.Colour.Red, c.Colour.Green, c.Colour.Blue) : outside;
 }
-
-void setText(QLineEdit* edit, const QString& text) { aurivel::toolkit::WriteReadout(edit, text); }
 
 void nameForAccessibility(QWidget* widget, const QString& name)
 {
@@ -265,9 +196,8 @@ QVector<double> curve(const QVector<double>& xs, Ratio ratio)
 
 // ============================================================ DopplerScreen
 
-DopplerScreen::DopplerScreen(QObject* owner) : SimulationFrame(owner, QSize(1280, 752))
+DopplerScreen::DopplerScreen(QObject* owner) : SimulationFrame(owner, QSize(1280, 752), "DopplerScreen")
 {
-    setObjectName(QStringLiteral("DopplerScreen"));
     buildDesign();
     selectWave(WaveKind::Light);
     FrameResized();
@@ -289,10 +219,9 @@ void DopplerScreen::buildDesign()
     setFont(screenFont(this));
     setAutoFillBackground(true);
 
-    m_documentButton = makeDocumentButton(QPoint(width() - 53, -45),
-                                          QStringLiteral("Explanation of how this simulation works"));
-    m_documentButton->setAccessibleName(QStringLiteral("Explanation of how this simulation works"));
-    connect(m_documentButton, &QAbstractButton::clicked, this, &DopplerScreen::toggleExplanation);
+    QAbstractButton* const button = makeExplanationButton();
+    button->setAccessibleName(button->toolTip());
+    connect(button, &QAbstractButton::clicked, this, &DopplerScreen::toggleExplanation);
 
     auto* column = new QFrame(this);
     column->setObjectName(QStringLiteral("dopplerControls"));
@@ -324,9 +253,12 @@ void DopplerScreen::buildLeftColumn(QWidget* column)
 {
     constexpr int GroupWidth = LeftColumnWidth - 16;
 
-    QGroupBox* wave = groupBox(column, "waveGroup", {8, 8, GroupWidth, 72}, QStringLiteral("Wave"));
-    m_lightRadio = radio(wave, "waveLightRadio", {12, 22, 300, 22}, QStringLiteral("Light (relativistic)"));
-    m_soundRadio = radio(wave, "waveSoundRadio", {12, 46, 300, 22}, QStringLiteral("Sound in still air (classic)"));
+    QGroupBox* wave =
+        toolkit::MakeGroupBox(column, "waveGroup", QStringLiteral("Wave"), QRect{8, 8, GroupWidth, 72}, BoldLook);
+    m_lightRadio = toolkit::MakeRadioButton(wave, "waveLightRadio", QRect{12, 22, 300, 22},
+                                            QStringLiteral("Light (relativistic)"), TextLook);
+    m_soundRadio = toolkit::MakeRadioButton(wave, "waveSoundRadio", QRect{12, 46, 300, 22},
+                                            QStringLiteral("Sound in still air (classic)"), TextLook);
     auto* waves = new QButtonGroup(wave);
     waves->addButton(m_lightRadio);
     waves->addButton(m_soundRadio);
@@ -334,80 +266,98 @@ void DopplerScreen::buildLeftColumn(QWidget* column)
     connect(m_lightRadio, &QRadioButton::clicked, this, &DopplerScreen::selectLight);
     connect(m_soundRadio, &QRadioButton::clicked, this, &DopplerScreen::selectSound);
 
-    QGroupBox* source = groupBox(column, "sourceGroup", {8, 88, GroupWidth, 122}, QStringLiteral("Source"));
-    m_speedEdit = valueBox(source, "speedEdit", {12, 24, 100, 22}, QStringLiteral("speed of the source β, readout"));
-    m_speedSlider = slider(source, "dopplerSpeedSlider", {120, 25, 190, 20}, QStringLiteral("speed of the source β"),
-                           -0.99, 0.99, 0.01, 0.5);
-    m_gammaEdit = valueBox(source, "gammaEdit", {320, 24, 92, 22}, QStringLiteral("Lorentz factor γ"));
-    m_emissionEdit = valueBox(source, "emissionEdit", {12, 56, 100, 22}, QString());
-    m_emissionSlider = slider(source, "emissionSlider", {120, 57, 190, 20}, QString(), 380.0, 780.0, 1.0, 550.0);
+    QGroupBox* source =
+        toolkit::MakeGroupBox(column, "sourceGroup", QStringLiteral("Source"), QRect{8, 88, GroupWidth, 122}, BoldLook);
+    m_speedEdit = toolkit::MakeValueBox(source, "speedEdit", QRect{12, 24, 100, 22}, ValueLook(),
+                                        QStringLiteral("speed of the source β, readout"));
+    m_speedSlider = toolkit::MakeSlider(source, "dopplerSpeedSlider", QRect{120, 25, 190, 20}, -0.99, 0.99, 0.01, 0.5,
+                                        QStringLiteral("speed of the source β"));
+    m_gammaEdit = toolkit::MakeValueBox(source, "gammaEdit", QRect{320, 24, 92, 22}, ValueLook(),
+                                        QStringLiteral("Lorentz factor γ"));
+    m_emissionEdit = toolkit::MakeValueBox(source, "emissionEdit", QRect{12, 56, 100, 22}, ValueLook());
+    m_emissionSlider = toolkit::MakeSlider(source, "emissionSlider", QRect{120, 57, 190, 20}, 380.0, 780.0, 1.0, 550.0);
     m_emittedSwatch = swatch(source, "emittedColourSwatch", {320, 56, 92, 22}, QStringLiteral("emitted colour"));
-    m_emissionDerivedLabel = label(source, "emissionDerivedLabel", {12, 88, 150, 22}, QString());
-    m_emissionDerivedEdit = valueBox(source, "emissionDerivedEdit", {170, 88, 140, 22}, QString());
+    m_emissionDerivedLabel =
+        toolkit::MakeCaption(source, "emissionDerivedLabel", QString(), QRect{12, 88, 150, 22}, TextLook);
+    m_emissionDerivedEdit = toolkit::MakeValueBox(source, "emissionDerivedEdit", QRect{170, 88, 140, 22}, ValueLook());
     connect(m_speedSlider, &TrackBar::tracking, this, &DopplerScreen::speedSliderTracking);
     connect(m_emissionSlider, &TrackBar::tracking, this, &DopplerScreen::emissionSliderTracking);
 
-    QGroupBox* observer = groupBox(column, "observerGroup", {8, 218, GroupWidth, 140}, QStringLiteral("Observer"));
-    m_angleEdit = valueBox(observer, "observerAngleEdit", {12, 24, 100, 22}, QStringLiteral("angle of the observer θ, readout"));
-    m_angleSlider = slider(observer, "observerAngleSlider", {120, 25, 190, 20}, QStringLiteral("angle of the observer θ"),
-                           0.0, 180.0, 1.0, 0.0);
+    QGroupBox* observer = toolkit::MakeGroupBox(column, "observerGroup", QStringLiteral("Observer"),
+                                                QRect{8, 218, GroupWidth, 140}, BoldLook);
+    m_angleEdit = toolkit::MakeValueBox(observer, "observerAngleEdit", QRect{12, 24, 100, 22}, ValueLook(),
+                                        QStringLiteral("angle of the observer θ, readout"));
+    m_angleSlider = toolkit::MakeSlider(observer, "observerAngleSlider", QRect{120, 25, 190, 20}, 0.0, 180.0, 1.0, 0.0,
+                                        QStringLiteral("angle of the observer θ"));
     connect(m_angleSlider, &TrackBar::tracking, this, &DopplerScreen::observerAngleSliderTracking);
-    label(observer, "observedFrequencyLabel", {12, 54, 150, 22}, QStringLiteral("frequency f at θ"));
-    m_frequencyEdit = valueBox(observer, "observedFrequencyEdit", {170, 54, 140, 22},
-                               QStringLiteral("observed frequency f at angle θ"));
-    label(observer, "observedWavelengthLabel", {12, 80, 150, 22}, QStringLiteral("wavelength λ at θ"));
-    m_wavelengthEdit = valueBox(observer, "observedWavelengthEdit", {170, 80, 140, 22},
-                                QStringLiteral("observed wavelength λ at angle θ"));
-    label(observer, "redShiftLabel", {12, 106, 150, 22}, QStringLiteral("red shift z = λ/λ₀ − 1"));
-    m_redShiftEdit = valueBox(observer, "redShiftEdit", {170, 106, 140, 22}, QStringLiteral("red shift z at angle θ"));
-    m_observedSwatchLabel = label(observer, "observedColourLabel", {320, 54, 92, 22}, QStringLiteral("colour seen"),
-                                  Qt::AlignCenter);
+    toolkit::MakeCaption(observer, "observedFrequencyLabel", QStringLiteral("frequency f at θ"), QRect{12, 54, 150, 22},
+                         TextLook);
+    m_frequencyEdit = toolkit::MakeValueBox(observer, "observedFrequencyEdit", QRect{170, 54, 140, 22}, ValueLook(),
+                                            QStringLiteral("observed frequency f at angle θ"));
+    toolkit::MakeCaption(observer, "observedWavelengthLabel", QStringLiteral("wavelength λ at θ"),
+                         QRect{12, 80, 150, 22}, TextLook);
+    m_wavelengthEdit = toolkit::MakeValueBox(observer, "observedWavelengthEdit", QRect{170, 80, 140, 22}, ValueLook(),
+                                             QStringLiteral("observed wavelength λ at angle θ"));
+    toolkit::MakeCaption(observer, "redShiftLabel", QStringLiteral("red shift z = λ/λ₀ − 1"), QRect{12, 106, 150, 22},
+                         TextLook);
+    m_redShiftEdit = toolkit::MakeValueBox(observer, "redShiftEdit", QRect{170, 106, 140, 22}, ValueLook(),
+                                           QStringLiteral("red shift z at angle θ"));
+    m_observedSwatchLabel = toolkit::MakeCaption(observer, "observedColourLabel", QStringLiteral("colour seen"),
+                                                 QRect{320, 54, 92, 22}, TextLook, Qt::AlignCenter);
     m_observedSwatch = swatch(observer, "observedColourSwatch", {320, 80, 92, 48}, QStringLiteral("colour seen at angle θ"));
 
-    QGroupBox* table = groupBox(column, "directionsGroup", {8, 366, GroupWidth, 258},
-                                QStringLiteral("Ahead, across, behind"));
+    QGroupBox* table = toolkit::MakeGroupBox(column, "directionsGroup", QStringLiteral("Ahead, across, behind"),
+                                             QRect{8, 366, GroupWidth, 258}, BoldLook);
     // Columns: direction, f/f0, f, lambda.
     constexpr int X[4] = {12, 112, 196, 316};
     constexpr int W[4] = {96, 80, 116, 96};
-    label(table, "ratioColumnLabel", {X[1], 22, W[1], 22}, QStringLiteral("f/f₀"), Qt::AlignCenter);
-    label(table, "frequencyColumnLabel", {X[2], 22, W[2], 22}, QStringLiteral("f"), Qt::AlignCenter);
-    label(table, "wavelengthColumnLabel", {X[3], 22, W[3], 22}, QStringLiteral("λ"), Qt::AlignCenter);
+    toolkit::MakeCaption(table, "ratioColumnLabel", QStringLiteral("f/f₀"), QRect{X[1], 22, W[1], 22}, TextLook,
+                         Qt::AlignCenter);
+    toolkit::MakeCaption(table, "frequencyColumnLabel", QStringLiteral("f"), QRect{X[2], 22, W[2], 22}, TextLook,
+                         Qt::AlignCenter);
+    toolkit::MakeCaption(table, "wavelengthColumnLabel", QStringLiteral("λ"), QRect{X[3], 22, W[3], 22}, TextLook,
+                         Qt::AlignCenter);
     const char* rowNames[3] = {"aheadRowLabel", "acrossRowLabel", "behindRowLabel"};
     const char* ratioNames[3] = {"aheadRatioEdit", "acrossRatioEdit", "behindRatioEdit"};
     const char* frequencyNames[3] = {"aheadFrequencyEdit", "acrossFrequencyEdit", "behindFrequencyEdit"};
     const char* wavelengthNames[3] = {"aheadWavelengthEdit", "acrossWavelengthEdit", "behindWavelengthEdit"};
     for (int i = 0; i < 3; ++i) {
         const int y = 46 + 26 * i;
-        m_frontRowLabels[i] = label(table, rowNames[i], {X[0], y, W[0], 22}, QString());
-        m_tableRatio[i] = valueBox(table, ratioNames[i], {X[1], y, W[1], 22}, QString());
-        m_tableFrequency[i] = valueBox(table, frequencyNames[i], {X[2], y, W[2], 22}, QString());
-        m_tableWavelength[i] = valueBox(table, wavelengthNames[i], {X[3], y, W[3], 22}, QString());
+        m_frontRowLabels[i] = toolkit::MakeCaption(table, rowNames[i], QString(), QRect{X[0], y, W[0], 22}, TextLook);
+        m_tableRatio[i] = toolkit::MakeValueBox(table, ratioNames[i], QRect{X[1], y, W[1], 22}, ValueLook());
+        m_tableFrequency[i] = toolkit::MakeValueBox(table, frequencyNames[i], QRect{X[2], y, W[2], 22}, ValueLook());
+        m_tableWavelength[i] = toolkit::MakeValueBox(table, wavelengthNames[i], QRect{X[3], y, W[3], 22}, ValueLook());
     }
 
     m_classicBlock = new QWidget(table);
     m_classicBlock->setObjectName(QStringLiteral("classicPredictions"));
     m_classicBlock->setGeometry(0, 126, GroupWidth, 126);
-    label(m_classicBlock, "classicTitleLabel", {12, 0, 400, 22},
-          QStringLiteral("Classic predictions for light in an ether, f/f₀:"));
-    label(m_classicBlock, "sourceMovingColumnLabel", {112, 24, 146, 22}, QStringLiteral("source moving"),
-          Qt::AlignCenter);
-    label(m_classicBlock, "observerMovingColumnLabel", {266, 24, 146, 22}, QStringLiteral("observer moving"),
-          Qt::AlignCenter);
+    toolkit::MakeCaption(m_classicBlock, "classicTitleLabel",
+                         QStringLiteral("Classic predictions for light in an ether, f/f₀:"), QRect{12, 0, 400, 22},
+                         TextLook);
+    toolkit::MakeCaption(m_classicBlock, "sourceMovingColumnLabel", QStringLiteral("source moving"),
+                         QRect{112, 24, 146, 22}, TextLook, Qt::AlignCenter);
+    toolkit::MakeCaption(m_classicBlock, "observerMovingColumnLabel", QStringLiteral("observer moving"),
+                         QRect{266, 24, 146, 22}, TextLook, Qt::AlignCenter);
     const char* classicRowNames[3] = {"aheadClassicRowLabel", "acrossClassicRowLabel", "behindClassicRowLabel"};
     const char* sourceNames[3] = {"aheadSourceMovingEdit", "acrossSourceMovingEdit", "behindSourceMovingEdit"};
     const char* observerNames[3] = {"aheadObserverMovingEdit", "acrossObserverMovingEdit", "behindObserverMovingEdit"};
     for (int i = 0; i < 3; ++i) {
         const int y = 48 + 26 * i;
-        label(m_classicBlock, classicRowNames[i], {X[0], y, W[0], 22}, QString());
-        m_tableSourceMoving[i] = valueBox(m_classicBlock, sourceNames[i], {112, y, 146, 22}, QString(), FrontBlue);
-        m_tableObserverMoving[i] = valueBox(m_classicBlock, observerNames[i], {266, y, 146, 22}, QString(), FrontBlue);
+        toolkit::MakeCaption(m_classicBlock, classicRowNames[i], QString(), QRect{X[0], y, W[0], 22}, TextLook);
+        m_tableSourceMoving[i] = toolkit::MakeValueBox(m_classicBlock, sourceNames[i], QRect{112, y, 146, 22},
+                                                       ValueLook(FrontBlue), QString());
+        m_tableObserverMoving[i] = toolkit::MakeValueBox(m_classicBlock, observerNames[i], QRect{266, y, 146, 22},
+                                                         ValueLook(FrontBlue), QString());
     }
 }
 
 void DopplerScreen::buildRightArea(QWidget* area)
 {
-    m_wavesRadio = radio(area, "wavesViewRadio", {12, 9, 80, 22}, QStringLiteral("Waves"));
-    m_chartsRadio = radio(area, "chartsViewRadio", {96, 9, 80, 22}, QStringLiteral("Charts"));
+    m_wavesRadio =
+        toolkit::MakeRadioButton(area, "wavesViewRadio", QRect{12, 9, 80, 22}, QStringLiteral("Waves"), TextLook);
+    m_chartsRadio =
+        toolkit::MakeRadioButton(area, "chartsViewRadio", QRect{96, 9, 80, 22}, QStringLiteral("Charts"), TextLook);
     auto* views = new QButtonGroup(area);
     views->addButton(m_wavesRadio);
     views->addButton(m_chartsRadio);
@@ -420,13 +370,15 @@ void DopplerScreen::buildRightArea(QWidget* area)
     m_playButton->setGeometry(190, 6, 90, 28);
     m_playButton->setFont(screenFont(area, true));
     m_playButton->setAccessibleName(QStringLiteral("Play or pause the animation"));
-    setTextColour(m_playButton, DarkOliveGreen);
+    aurivel::toolkit::SetTextColour(m_playButton, DarkOliveGreen);
     connect(m_playButton, &QPushButton::clicked, this, &DopplerScreen::togglePlaying);
 
-    label(area, "animationSpeedLabel", {296, 9, 120, 22}, QStringLiteral("Animation speed"));
-    m_animationSpeedSlider = slider(area, "animationSpeedSlider", {420, 10, 160, 20}, QStringLiteral("Animation speed"),
-                                    0.1, 2.0, 0.1, 1.0);
-    m_animationSpeedEdit = valueBox(area, "animationSpeedEdit", {588, 9, 64, 22}, QStringLiteral("animation speed, readout"));
+    toolkit::MakeCaption(area, "animationSpeedLabel", QStringLiteral("Animation speed"), QRect{296, 9, 120, 22},
+                         TextLook);
+    m_animationSpeedSlider = toolkit::MakeSlider(area, "animationSpeedSlider", QRect{420, 10, 160, 20}, 0.1, 2.0, 0.1,
+                                                 1.0, QStringLiteral("Animation speed"));
+    m_animationSpeedEdit = toolkit::MakeValueBox(area, "animationSpeedEdit", QRect{588, 9, 64, 22}, ValueLook(),
+                                                 QStringLiteral("animation speed, readout"));
     connect(m_animationSpeedSlider, &TrackBar::tracking, this, &DopplerScreen::animationSpeedSliderTracking);
     animationSpeedSliderTracking();
 
@@ -762,29 +714,32 @@ void DopplerScreen::writeReadouts()
     const bool light = m_wave == WaveKind::Light;
     const double w = WaveSpeed(m_wave);
     if (!(m_ticking && !m_speedEdit->isReadOnly()))
-        setText(m_speedEdit, QStringLiteral("β = ") + qs(FormatFixed(m_beta, 5, 2)));
-    setText(m_gammaEdit, QStringLiteral("γ = ") + qs(FormatFixed(LorentzFactor(m_beta), 5, 3)));
+        toolkit::WriteReadout(m_speedEdit, QStringLiteral("β = ") + qs(FormatFixed(m_beta, 5, 2)));
+    toolkit::WriteReadout(m_gammaEdit, QStringLiteral("γ = ") + qs(FormatFixed(LorentzFactor(m_beta), 5, 3)));
     if (!(m_ticking && !m_angleEdit->isReadOnly()))
-        setText(m_angleEdit, m_receiving ? QStringLiteral("θ = ") + qs(FormatFixed(m_theta, 5, 0)) + QStringLiteral("°")
-                                         : QStringLiteral("θ = ") + Undefined);
+        toolkit::WriteReadout(m_angleEdit, m_receiving ? QStringLiteral("θ = ") + qs(FormatFixed(m_theta, 5, 0)) +
+                                                             QStringLiteral("°")
+                                                       : QStringLiteral("θ = ") + Undefined);
 
     const double f0 = RestFrequency(m_wave, m_restWavelength, m_restFrequency);
     if (light) {
         if (!(m_ticking && !m_emissionEdit->isReadOnly()))
-            setText(m_emissionEdit, QStringLiteral("λ₀ = ") + qs(FormatFixed(m_restWavelength, 5, 0)) + QStringLiteral(" nm"));
-        setText(m_emissionDerivedEdit, frequencyText(f0));
+            toolkit::WriteReadout(m_emissionEdit, QStringLiteral("λ₀ = ") + qs(FormatFixed(m_restWavelength, 5, 0)) +
+                                                      QStringLiteral(" nm"));
+        toolkit::WriteReadout(m_emissionDerivedEdit, frequencyText(f0));
         paintSwatch(m_emittedSwatch, m_restWavelength);
     } else {
         if (!(m_ticking && !m_emissionEdit->isReadOnly()))
-            setText(m_emissionEdit, QStringLiteral("f₀ = ") + qs(FormatFixed(m_restFrequency, 5, 0)) + QStringLiteral(" Hz"));
-        setText(m_emissionDerivedEdit, wavelengthText(m_wave, Wavelength(w, f0)));
+            toolkit::WriteReadout(m_emissionEdit, QStringLiteral("f₀ = ") + qs(FormatFixed(m_restFrequency, 5, 0)) +
+                                                      QStringLiteral(" Hz"));
+        toolkit::WriteReadout(m_emissionDerivedEdit, wavelengthText(m_wave, Wavelength(w, f0)));
     }
 
     const Observation seen = m_receiving ? ObservedAt(m_wave, m_beta, m_theta, f0) : Observation{};
     const std::optional<double> lambda = seen.Wavelength;
-    setText(m_frequencyEdit, frequencyText(seen.Frequency));
-    setText(m_wavelengthEdit, wavelengthText(m_wave, lambda));
-    setText(m_redShiftEdit, seen.RedShift ? qs(FormatFixed(*seen.RedShift, 5, 3)) : Undefined);
+    toolkit::WriteReadout(m_frequencyEdit, frequencyText(seen.Frequency));
+    toolkit::WriteReadout(m_wavelengthEdit, wavelengthText(m_wave, lambda));
+    toolkit::WriteReadout(m_redShiftEdit, seen.RedShift ? qs(FormatFixed(*seen.RedShift, 5, 3)) : Undefined);
     if (light && lambda) {
         paintSwatch(m_observedSwatch, *lambda);
         m_wavesView->setObserverColour(spectrumColour(*lambda, NeutralSwatch));
@@ -811,16 +766,16 @@ void DopplerScreen::writeTable()
         m_frontRowLabels[i]->setText(Tr(rowTexts[i]));
         const Observation seen = ObservedAt(m_wave, m_beta, theta, f0);
         const QString direction = rowTexts[i];
-        setText(m_tableRatio[i], ratioText(seen.Ratio));
-        setText(m_tableFrequency[i], frequencyText(seen.Frequency));
-        setText(m_tableWavelength[i], wavelengthText(m_wave, seen.Wavelength));
+        toolkit::WriteReadout(m_tableRatio[i], ratioText(seen.Ratio));
+        toolkit::WriteReadout(m_tableFrequency[i], frequencyText(seen.Frequency));
+        toolkit::WriteReadout(m_tableWavelength[i], wavelengthText(m_wave, seen.Wavelength));
         nameForAccessibility(m_tableRatio[i], QStringLiteral("f/f₀ ") + direction);
         nameForAccessibility(m_tableFrequency[i], QStringLiteral("f ") + direction);
         nameForAccessibility(m_tableWavelength[i], QStringLiteral("λ ") + direction);
         if (light) {
             m_classicBlock->findChild<QLabel*>(QLatin1String(classicRowNames[i]))->setText(Tr(rowTexts[i]));
-            setText(m_tableSourceMoving[i], ratioText(SourceMovingRatio(m_beta, theta)));
-            setText(m_tableObserverMoving[i], ratioText(ObserverMovingRatio(m_beta, theta)));
+            toolkit::WriteReadout(m_tableSourceMoving[i], ratioText(SourceMovingRatio(m_beta, theta)));
+            toolkit::WriteReadout(m_tableObserverMoving[i], ratioText(ObserverMovingRatio(m_beta, theta)));
             nameForAccessibility(m_tableSourceMoving[i], QStringLiteral("classic f/f₀, source moving, ") + direction);
             nameForAccessibility(m_tableObserverMoving[i], QStringLiteral("classic f/f₀, observer moving, ") + direction);
         }
@@ -933,20 +888,17 @@ void DopplerScreen::togglePlaying()
 void DopplerScreen::animationSpeedSliderTracking()
 {
     m_animationSpeed = RoundToDecimals(m_animationSpeedSlider->value(), 1);
-    setText(m_animationSpeedEdit, QStringLiteral("× ") + qs(FormatFixed(m_animationSpeed, 5, 1)));
+    toolkit::WriteReadout(m_animationSpeedEdit, QStringLiteral("× ") + qs(FormatFixed(m_animationSpeed, 5, 1)));
 }
 
 // The timer runs only while the waves can be seen moving.
 void DopplerScreen::runOrStopAnimation()
 {
-    const bool run = m_playing && m_wavesRadio->isChecked() && m_wavesView->isVisible() && !window()->isMinimized();
-    if (run && !m_timer->isActive()) {
-        m_clock.start();
-        m_timer->start();
-    } else if (!run && m_timer->isActive()) {
-        m_timer->stop();
-    }
+    runTimer(m_timer, m_clock,
+             m_playing && m_wavesRadio->isChecked() && m_wavesView->isVisible() && !shownMinimised());
 }
+
+void DopplerScreen::shownWindowStateChanged() { runOrStopAnimation(); }
 
 void DopplerScreen::hideEvent(QHideEvent* event)
 {
@@ -997,47 +949,21 @@ void DopplerScreen::buildTools()
 {
     // Undo, redo and reset of the wave, the speed, the emission and the
     // observer's place; a drag of the observer or of a slider is one step.
-    m_history = new aurivel::toolkit::ScreenHistory(
-        this, [this] { return settings(); }, [this](const QList<double>& s) { writeSettings(s); }, settings());
-    for (QWidget* watched : std::initializer_list<QWidget*>{m_speedSlider, m_emissionSlider, m_angleSlider, m_wavesView})
-        m_history->watchPointer(watched);
+    makeHistory({m_speedSlider, m_emissionSlider, m_angleSlider, m_wavesView});
     connect(m_lightRadio, &QRadioButton::clicked, this, &DopplerScreen::record);
     connect(m_soundRadio, &QRadioButton::clicked, this, &DopplerScreen::record);
 
-    m_export = new aurivel::toolkit::ViewExport(
-        this, [this] { return shownPicture(); }, [this] { return readouts(); }, QStringLiteral("Doppler effect"));
+    makeExport([this] { return shownPicture(); }, QStringLiteral("Doppler effect"));
     m_export->attachTo(m_wavesView);
     for (Chart* chart : {m_lightSpeedChart, m_soundSpeedChart, m_lightAngleChart, m_soundAngleChart})
         connect(chart, &Chart::contextMenuRequested, m_export, &aurivel::toolkit::ViewExport::showMenu);
 
-    const QAction* actions[] = {m_history->undoAction(), m_history->redoAction(), m_history->resetAction(),
-                                m_export->copyImageAction(), m_export->saveImageAction(),
-                                m_export->copyValuesAction()};
-    const char* names[] = {"undoButton", "redoButton", "resetButton", "copyImageButton", "saveImageButton",
-                           "copyValuesButton"};
-    const int widths[] = {80, 80, 80, 130, 130, 130};  // room for the German and Dutch names
-    QWidget* order[std::size(actions)] = {};
-    int x = 8;
-    for (std::size_t i = 0; i < std::size(actions); ++i) {
-        auto* button = new QToolButton(m_toolBar);
-        button->setObjectName(QLatin1String(names[i]));
-        button->setDefaultAction(const_cast<QAction*>(actions[i]));
-        button->setAccessibleName(actions[i]->text());
-        button->setGeometry(x, 0, widths[i], ToolBarHeight);
-        button->setAutoRaise(true);
-        button->setFocusPolicy(Qt::TabFocus);
-        button->setFont(screenFont(this, true));
-        setTextColour(button, DarkOliveGreen);
-        order[i] = button;
-        x += widths[i] + 2;
-    }
+    // Room for the German and Dutch names.
+    const QList<QToolButton*> order = makeHistoryButtons(m_toolBar, 8, 80) + makeExportButtons(m_toolBar, 254, 130);
 
     // The reason a typed value was not taken.
-    m_typedMessage = new QLabel(m_toolBar);
-    m_typedMessage->setObjectName(QStringLiteral("typedValueMessage"));
-    m_typedMessage->setGeometry(x + 8, 0, 360, ToolBarHeight);
-    m_typedMessage->setFont(screenFont(this));
-    setTextColour(m_typedMessage, Crimson);
+    m_typedMessage = toolkit::MakeCaption(m_toolBar, QStringLiteral("typedValueMessage"), QString(),
+                                          QRect(658, 0, 360, ToolBarHeight), {false, Crimson, false, false, 12});
 
     // Typed values: beta, theta and the emitted wavelength or frequency.
     const auto typed = [this](QLineEdit* field, std::function<QString()> editText,
@@ -1053,10 +979,10 @@ void DopplerScreen::buildTools()
           [this] { return qs(FormatFixed(m_wave == WaveKind::Light ? m_restWavelength : m_restFrequency, 5, 0)); },
           [this](const QString& t) { return takeEmission(t); });
 
-    setTabOrder(m_animationSpeedSlider, order[0]);
-    for (std::size_t i = 1; i < std::size(order); ++i)
+    setTabOrder(m_animationSpeedSlider, order.front());
+    for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
-    setTabOrder(order[std::size(order) - 1], m_speedEdit);
+    setTabOrder(order.back(), m_speedEdit);
     setTabOrder(m_speedEdit, m_emissionEdit);
     setTabOrder(m_emissionEdit, m_angleEdit);
 }

@@ -38,12 +38,6 @@ class QTimer;
 namespace aurivel::toolkit {
 class Chart;
 class ChartSeries;
-class ExplanationPanel;
-class ScreenHistory;
-class ViewExport;
-struct Readout;
-struct ViewPicture;
-class SpeedButton;
 class TrackBar;
 }  // namespace aurivel::toolkit
 
@@ -69,9 +63,7 @@ public:
     bool animating() const;
     bool receiving() const { return m_receiving; }
 
-    QList<aurivel::toolkit::Readout> readouts() const;
-    aurivel::toolkit::ViewExport* viewExport() const { return m_export; }
-    aurivel::toolkit::ScreenHistory* history() const { return m_history; }
+    QList<aurivel::toolkit::Readout> readouts() const override;
 
     // Lessons (DopplerLessonState.cpp): wave, beta, lambda0, f0, theta, observer, view, playing, animation_speed.
     static std::vector<aurivel::lessons::StateKey> LessonKeys();
@@ -101,6 +93,7 @@ public slots:
 
 protected:
     void hideEvent(QHideEvent* event) override;
+    void shownWindowStateChanged() override;
 
 private slots:
     void animationTick();
@@ -129,8 +122,8 @@ private:
     QString takeSpeed(const QString& text);
     QString takeAngle(const QString& text);
     QString takeEmission(const QString& text);
-    QList<double> settings() const;
-    void writeSettings(const QList<double>& s);
+    QList<double> settings() const override;
+    void writeSettings(const QList<double>& s) override;
     aurivel::toolkit::ViewPicture shownPicture() const;
 
     WaveKind m_wave = WaveKind::Light;
@@ -193,12 +186,8 @@ private:
     aurivel::toolkit::ChartSeries* m_lightAngleMarker = nullptr;
     aurivel::toolkit::ChartSeries* m_soundAngleMarker = nullptr;
     QTimer* m_timer = nullptr;
-    aurivel::toolkit::SpeedButton* m_documentButton = nullptr;
-    aurivel::toolkit::ExplanationPanel* m_explanation = nullptr;
     QWidget* m_toolBar = nullptr;
     QLabel* m_typedMessage = nullptr;
-    aurivel::toolkit::ScreenHistory* m_history = nullptr;
-    aurivel::toolkit::ViewExport* m_export = nullptr;
 };
 
 }  // namespace aurivel::doppler

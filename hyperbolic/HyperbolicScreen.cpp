@@ -41,22 +41,12 @@
 
 using aurivel::hyperbolic::DiagramBounds;
 using aurivel::lorentz::SpacetimeEvent;
-using aurivel::toolkit::PlotGrid;
-using aurivel::toolkit::SelectionPoint;
-using aurivel::toolkit::StringGrid;
-using aurivel::toolkit::TrackBar;
+using namespace aurivel::toolkit;
 namespace aurivel::hyperbolic {
 
 namespace hyp = aurivel::hyperbolic;
 
 namespace {
-
-using aurivel::toolkit::ApplyLook;
-using aurivel::toolkit::Fixed;
-using aurivel::toolkit::General;
-using aurivel::toolkit::Latin1;
-using aurivel::toolkit::Look;
-using aurivel::toolkit::Place;
 
 using namespace aurivel::colours;
 
@@ -69,77 +59,9 @@ const QColor UnitHyperbolaColour(0x50, 0x50, 0x50);
 
 // The bottom toolbar's height, as on the Lorentz screen.
 constexpr int ToolBarHeight = 48;
-
-const QString DashText = QStringLiteral("\u2014");
-
-// A value box is only rewritten when its text changes: a line edit lays its
-// text out again on every assignment, the largest part of a slider step.
-void Show(QLineEdit* field, const QString& text) { aurivel::toolkit::WriteReadout(field, text); }
-
-QGroupBox* MakeGroupBox(QWidget* parent, const char* name, const QString& caption, int y, int h)
-{
-    auto* box = Place(new aurivel::toolkit::GroupBox(caption, parent), name, 5, y, 430, h);
-    ApplyLook(box, {true, DarkOliveGreen});
-    return box;
-}
-
-constexpr Qt::Alignment Leading = Qt::AlignLeft | Qt::AlignVCenter;
 constexpr int RowHeight = 20;
 
-QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, QRect geometry,
-                  Qt::Alignment alignment = Leading, const Look& look = {true, DarkOliveGreen})
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setGeometry(geometry);
-    label->setAlignment(alignment);
-    ApplyLook(label, look);
-    return label;
-}
-
-QLineEdit* MakeEdit(QWidget* parent, const char* name, QRect geometry, const QString& accessibleName)
-{
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QLatin1String(name));
-    edit->setGeometry(geometry);
-    edit->setReadOnly(true);
-    edit->setAlignment(Qt::AlignCenter);
-    edit->setTextMargins(0, 0, 0, 0);
-    edit->setAccessibleName(accessibleName);
-    ApplyLook(edit, {false, QGuiApplication::palette().color(QPalette::Text)});
-    return edit;
-}
-
-// A caption "text :" and its read-only value box; the box is named after
-// what the caption says.
-QLineEdit* MakeReadout(QWidget* parent, const char* name, const QString& caption, int x, int y, int captionWidth,
-                       int valueWidth)
-{
-    QLabel* label = MakeLabel(parent, QLatin1String(name) + QStringLiteral("Caption"), caption + QStringLiteral(" :"),
-                              QRect(x, y, captionWidth, RowHeight));
-    QLineEdit* edit = MakeEdit(parent, name, QRect(x + captionWidth + 4, y, valueWidth, RowHeight), caption);
-    label->setBuddy(edit);
-    return edit;
-}
-
-TrackBar* MakeSlider(QWidget* parent, const char* name, const QString& caption, int y, double start)
-{
-    QLabel* label = MakeLabel(parent, QLatin1String(name) + QStringLiteral("Caption"), caption + QStringLiteral(" :"),
-                              QRect(8, y, 110, RowHeight));
-    auto* slider = Place(new TrackBar(parent), name, 122, y, 298, RowHeight);
-    slider->setDesign(-hyp::MaximumRapidity, hyp::MaximumRapidity, hyp::RapidityStep, start);
-    slider->setAccessibleName(caption);
-    label->setBuddy(slider);
-    return slider;
-}
-
-// A matrix grid in the Lorentz screen's look, named for a screen reader.
-StringGrid* MakeMatrixGrid(QWidget* parent, const char* name, int x, int y, int decimals, const QString& accessibleName)
-{
-    StringGrid* grid = aurivel::toolkit::MakeMatrixGrid(parent, name, x, y, decimals, 92);
-    grid->setAccessibleName(accessibleName);
-    return grid;
-}
+const QString DashText = QStringLiteral("\u2014");
 
 // The square plane of the rotation, painted by the screen.
 class RotationDiagram : public QWidget {
@@ -169,9 +91,8 @@ QPen Pen(const QColor& colour, double width, Qt::PenStyle style = Qt::SolidLine)
 
 }  // namespace
 
-HyperbolicScreen::HyperbolicScreen(QObject* owner) : SimulationFrame(owner, QSize(1280, 752))
+HyperbolicScreen::HyperbolicScreen(QObject* owner) : SimulationFrame(owner, QSize(1280, 752), "HyperbolicScreen")
 {
-    setObjectName(QStringLiteral("HyperbolicScreen"));
     buildDesign();
     buildTools();
     FrameResized();
@@ -183,9 +104,8 @@ HyperbolicScreen::HyperbolicScreen(QObject* owner) : SimulationFrame(owner, QSiz
 
 void HyperbolicScreen::buildDesign()
 {
-    m_documentButton = makeDocumentButton(QPoint(1280 - 53, -45),
-                                          QStringLiteral("Explanation of how this simulation works"));
-    connect(m_documentButton, &QAbstractButton::clicked, this, [this] { documentButtonClick(m_documentButton); });
+    QAbstractButton* const button = makeExplanationButton();
+    connect(button, &QAbstractButton::clicked, this, [this, button] { documentButtonClick(button); });
 
     m_leftColumn = Place(new QWidget(this), "leftColumn", 8, 0, 440, 752);
     buildLeftColumn();
@@ -196,7 +116,7 @@ void HyperbolicScreen::buildDesign()
     m_explanation->setTitle(QStringLiteral("Lorentz boosts as hyperbolic rotations of spacetime"));
     m_explanation->setExplanation(QStringLiteral("hyperbolic"));
     m_explanation->hide();
-    m_documentButton->raise();
+    documentButton()->raise();
 }
 
 void HyperbolicScreen::buildLeftColumn()
@@ -204,56 +124,70 @@ void HyperbolicScreen::buildLeftColumn()
     QWidget* const column = m_leftColumn;
 
     // Rapidity of S' relative to S.
-    QGroupBox* rapidity = MakeGroupBox(column, "rapidityGroup", QStringLiteral("Rapidity of S′ relative to S"), 8, 128);
-    m_rapiditySlider = MakeSlider(rapidity, "rapiditySlider", QStringLiteral("Rapidity φ"), 24, m_rapidity);
-    m_rapidityValue = MakeReadout(rapidity, "rapidityValue", QStringLiteral("φ"), 8, 52, 110, 90);
-    m_betaValue = MakeReadout(rapidity, "betaValue", QStringLiteral("β = tanh φ"), 220, 52, 110, 90);
-    m_gammaValue = MakeReadout(rapidity, "gammaValue", QStringLiteral("γ = cosh φ"), 8, 76, 110, 90);
-    m_betaGammaValue = MakeReadout(rapidity, "betaGammaValue", QStringLiteral("βγ = sinh φ"), 220, 76, 110, 90);
-    m_axisAngleValue =
-        MakeReadout(rapidity, "axisAngleValue", QStringLiteral("Angle of the ct′ axis, atan β"), 8, 100, 322, 90);
+    QGroupBox* rapidity =
+        MakeGroupBox(column, "rapidityGroup", QStringLiteral("Rapidity of S′ relative to S"), QRect(5, 8, 430, 128));
+    const QString rapidityCaption = QStringLiteral("Rapidity φ");
+    m_rapiditySlider =
+        aurivel::toolkit::MakeSlider(rapidity, "rapiditySlider", QRect(122, 24, 298, RowHeight), -hyp::MaximumRapidity,
+                                     hyp::MaximumRapidity, hyp::RapidityStep, m_rapidity, rapidityCaption);
+    aurivel::toolkit::MakeCaptionFor(m_rapiditySlider, rapidityCaption, QRect(8, 24, 110, RowHeight));
+    m_rapidityValue = MakeReadout(rapidity, "rapidityValue", QStringLiteral("φ"), QRect(8, 52, 110, RowHeight), 90);
+    m_betaValue = MakeReadout(rapidity, "betaValue", QStringLiteral("β = tanh φ"), QRect(220, 52, 110, RowHeight), 90);
+    m_gammaValue = MakeReadout(rapidity, "gammaValue", QStringLiteral("γ = cosh φ"), QRect(8, 76, 110, RowHeight), 90);
+    m_betaGammaValue =
+        MakeReadout(rapidity, "betaGammaValue", QStringLiteral("βγ = sinh φ"), QRect(220, 76, 110, RowHeight), 90);
+    m_axisAngleValue = MakeReadout(rapidity, "axisAngleValue", QStringLiteral("Angle of the ct′ axis, atan β"),
+                                   QRect(8, 100, 322, RowHeight), 90);
     connect(m_rapiditySlider, &TrackBar::tracking, this, &HyperbolicScreen::rapiditySliderTracking);
 
     // The boost beside the rotation through the same number.
-    QGroupBox* matrices = MakeGroupBox(column, "matricesGroup", QStringLiteral("Boost and rotation matrices"), 144, 204);
-    m_boostSymbolic = MakeMatrixGrid(matrices, "boostSymbolicMatrix", 8, 22, -1, QStringLiteral("Boost matrix"));
+    QGroupBox* matrices =
+        MakeGroupBox(column, "matricesGroup", QStringLiteral("Boost and rotation matrices"), QRect(5, 144, 430, 204));
+    m_boostSymbolic = MakeMatrixGrid(matrices, "boostSymbolicMatrix", 8, 22, -1, 92, QStringLiteral("Boost matrix"));
     m_rotationSymbolic =
-        MakeMatrixGrid(matrices, "rotationSymbolicMatrix", 224, 22, -1, QStringLiteral("Rotation matrix"));
-    m_boostNumeric = MakeMatrixGrid(matrices, "boostNumericMatrix", 8, 112, 4, QStringLiteral("Boost matrix values"));
+        MakeMatrixGrid(matrices, "rotationSymbolicMatrix", 224, 22, -1, 92, QStringLiteral("Rotation matrix"));
+    m_boostNumeric =
+        MakeMatrixGrid(matrices, "boostNumericMatrix", 8, 112, 4, 92, QStringLiteral("Boost matrix values"));
     m_rotationNumeric =
-        MakeMatrixGrid(matrices, "rotationNumericMatrix", 224, 112, 4, QStringLiteral("Rotation matrix values"));
-    m_boostSymbolic->setColumnTitle(0, QStringLiteral("Λ(φ) : S → S′"));
-    m_boostSymbolic->setCells(0, 0, QStringLiteral("cosh φ"));
-    m_boostSymbolic->setCells(1, 0, QStringLiteral("−sinh φ"));
-    m_boostSymbolic->setCells(0, 1, QStringLiteral("−sinh φ"));
-    m_boostSymbolic->setCells(1, 1, QStringLiteral("cosh φ"));
-    m_rotationSymbolic->setColumnTitle(0, QStringLiteral("R(θ), θ = φ"));
-    m_rotationSymbolic->setCells(0, 0, QStringLiteral("cos θ"));
-    m_rotationSymbolic->setCells(1, 0, QStringLiteral("−sin θ"));
-    m_rotationSymbolic->setCells(0, 1, QStringLiteral("sin θ"));
-    m_rotationSymbolic->setCells(1, 1, QStringLiteral("cos θ"));
+        MakeMatrixGrid(matrices, "rotationNumericMatrix", 224, 112, 4, 92, QStringLiteral("Rotation matrix values"));
+    const QString coshText = QStringLiteral("cosh φ");
+    const QString sinhText = QStringLiteral("−sinh φ");
+    aurivel::toolkit::ShowMatrix(m_boostSymbolic, {coshText, sinhText, sinhText, coshText},
+                                 QStringLiteral("Λ(φ) : S → S′"));
+    const QString cosText = QStringLiteral("cos θ");
+    aurivel::toolkit::ShowMatrix(m_rotationSymbolic,
+                                 {cosText, QStringLiteral("−sin θ"), QStringLiteral("sin θ"), cosText},
+                                 QStringLiteral("R(θ), θ = φ"));
     for (StringGrid* grid : {m_boostSymbolic, m_rotationSymbolic, m_boostNumeric, m_rotationNumeric})
         connect(grid, &StringGrid::drawColumnCell, this, &HyperbolicScreen::matrixDrawColumnCell);
 
     // A second boost from S' to S''.
-    QGroupBox* second =
-        MakeGroupBox(column, "secondBoostGroup", QStringLiteral("Second boost: S″ relative to S′"), 356, 152);
-    m_secondRapiditySlider =
-        MakeSlider(second, "secondRapiditySlider", QStringLiteral("Rapidity φ₂"), 24, m_secondRapidity);
-    m_secondBetaValue = MakeReadout(second, "secondBetaValue", QStringLiteral("β₂ = tanh φ₂"), 8, 52, 110, 90);
-    m_rapiditySumValue = MakeReadout(second, "rapiditySumValue", QStringLiteral("φ₁ + φ₂"), 220, 52, 110, 90);
+    QGroupBox* second = MakeGroupBox(column, "secondBoostGroup", QStringLiteral("Second boost: S″ relative to S′"),
+                                     QRect(5, 356, 430, 152));
+    const QString secondCaption = QStringLiteral("Rapidity φ₂");
+    m_secondRapiditySlider = aurivel::toolkit::MakeSlider(
+        second, "secondRapiditySlider", QRect(122, 24, 298, RowHeight), -hyp::MaximumRapidity, hyp::MaximumRapidity,
+        hyp::RapidityStep, m_secondRapidity, secondCaption);
+    aurivel::toolkit::MakeCaptionFor(m_secondRapiditySlider, secondCaption, QRect(8, 24, 110, RowHeight));
+    m_secondBetaValue =
+        MakeReadout(second, "secondBetaValue", QStringLiteral("β₂ = tanh φ₂"), QRect(8, 52, 110, RowHeight), 90);
+    m_rapiditySumValue =
+        MakeReadout(second, "rapiditySumValue", QStringLiteral("φ₁ + φ₂"), QRect(220, 52, 110, RowHeight), 90);
     m_composedBetaValue =
-        MakeReadout(second, "composedBetaValue", QStringLiteral("β = tanh(φ₁ + φ₂)"), 8, 76, 214, 90);
-    m_velocityAdditionValue =
-        MakeReadout(second, "velocityAdditionValue", QStringLiteral("β = (β₁ + β₂)/(1 + β₁β₂)"), 8, 100, 214, 90);
-    m_galileanSumValue =
-        MakeReadout(second, "galileanSumValue", QStringLiteral("Galilean sum β₁ + β₂"), 8, 124, 214, 90);
+        MakeReadout(second, "composedBetaValue", QStringLiteral("β = tanh(φ₁ + φ₂)"), QRect(8, 76, 214, RowHeight), 90);
+    m_velocityAdditionValue = MakeReadout(second, "velocityAdditionValue", QStringLiteral("β = (β₁ + β₂)/(1 + β₁β₂)"),
+                                          QRect(8, 100, 214, RowHeight), 90);
+    m_galileanSumValue = MakeReadout(second, "galileanSumValue", QStringLiteral("Galilean sum β₁ + β₂"),
+                                     QRect(8, 124, 214, RowHeight), 90);
     // phi2 itself, to read and to type.
-    m_secondRapidityValue = MakeReadout(second, "secondRapidityValue", QStringLiteral("φ₂"), 328, 76, 26, 64);
+    m_secondRapidityValue =
+        MakeReadout(second, "secondRapidityValue", QStringLiteral("φ₂"), QRect(328, 76, 26, RowHeight), 64);
     connect(m_secondRapiditySlider, &TrackBar::tracking, this, &HyperbolicScreen::secondRapiditySliderTracking);
 
     // The event E.
-    QGroupBox* event = MakeGroupBox(column, "eventGroup", QStringLiteral("Event E (drag it, or Tab to it and use the arrow keys)"), 516, 168);
+    QGroupBox* event =
+        MakeGroupBox(column, "eventGroup", QStringLiteral("Event E (drag it, or Tab to it and use the arrow keys)"),
+                     QRect(5, 516, 430, 168));
     m_moveWithBoostToggle = Place(new QCheckBox(QStringLiteral("Move E with the boost"), event), "moveWithBoostToggle",
                                   8, 22, 300, RowHeight);
     ApplyLook(m_moveWithBoostToggle, {true, DarkOliveGreen});
@@ -263,35 +197,36 @@ void HyperbolicScreen::buildLeftColumn()
     const QString primes[3] = {QString(), QStringLiteral("′"), QStringLiteral("″")};
     const char* names[3] = {"eventFrameS", "eventFrameSPrime", "eventFrameSDoublePrime"};
     for (int i = 0; i < 3; ++i)
-        MakeLabel(event, QLatin1String(names[i]), frames[i], QRect(columnX[i], 46, 100, RowHeight), Qt::AlignCenter);
-    MakeLabel(event, QStringLiteral("eventCtCaption"), QStringLiteral("ct :"), QRect(8, 68, 48, RowHeight));
-    MakeLabel(event, QStringLiteral("eventXCaption"), QStringLiteral("x :"), QRect(8, 92, 48, RowHeight));
+        MakeCaption(event, QLatin1String(names[i]), frames[i], QRect(columnX[i], 46, 100, RowHeight), CaptionLook,
+                    Qt::AlignCenter);
+    MakeCaption(event, QStringLiteral("eventCtCaption"), QStringLiteral("ct :"), QRect(8, 68, 48, RowHeight));
+    MakeCaption(event, QStringLiteral("eventXCaption"), QStringLiteral("x :"), QRect(8, 92, 48, RowHeight));
     QLineEdit** ctFields[3] = {&m_eventCtS, &m_eventCtSPrime, &m_eventCtSDoublePrime};
     QLineEdit** xFields[3] = {&m_eventXS, &m_eventXSPrime, &m_eventXSDoublePrime};
     const char* ctNames[3] = {"eventCtS", "eventCtSPrime", "eventCtSDoublePrime"};
     const char* xNames[3] = {"eventXS", "eventXSPrime", "eventXSDoublePrime"};
     for (int i = 0; i < 3; ++i) {
-        *ctFields[i] = MakeEdit(event, ctNames[i], QRect(columnX[i], 68, 100, RowHeight),
-                                QStringLiteral("ct") + primes[i] + QStringLiteral(" of E in ") + frames[i]);
-        *xFields[i] = MakeEdit(event, xNames[i], QRect(columnX[i], 92, 100, RowHeight),
-                               QStringLiteral("x") + primes[i] + QStringLiteral(" of E in ") + frames[i]);
+        *ctFields[i] = MakeValueBox(event, ctNames[i], QRect(columnX[i], 68, 100, RowHeight), PlainBox(),
+                                    QStringLiteral("ct") + primes[i] + QStringLiteral(" of E in ") + frames[i]);
+        *xFields[i] = MakeValueBox(event, xNames[i], QRect(columnX[i], 92, 100, RowHeight), PlainBox(),
+                                   QStringLiteral("x") + primes[i] + QStringLiteral(" of E in ") + frames[i]);
     }
     m_eventIntervalValue =
-        MakeReadout(event, "eventIntervalValue", QStringLiteral("s² = x² − (ct)²"), 8, 116, 160, 100);
-    m_eventKindLabel = MakeLabel(event, QStringLiteral("eventKindLabel"), QString(), QRect(280, 116, 140, RowHeight),
-                                 Leading, {false, DarkBlue});
-    m_eventAngleValue =
-        MakeReadout(event, "eventAngleValue", QStringLiteral("Hyperbolic angle of E"), 8, 140, 160, 100);
+        MakeReadout(event, "eventIntervalValue", QStringLiteral("s² = x² − (ct)²"), QRect(8, 116, 160, RowHeight), 100);
+    m_eventKindLabel = MakeCaption(event, QStringLiteral("eventKindLabel"), QString(), QRect(280, 116, 140, RowHeight),
+                                   {false, DarkBlue}, Leading);
+    m_eventAngleValue = MakeReadout(event, "eventAngleValue", QStringLiteral("Hyperbolic angle of E"),
+                                    QRect(8, 140, 160, RowHeight), 100);
 }
 
 void HyperbolicScreen::buildDiagrams()
 {
-    m_rotationCaption = MakeLabel(this, QStringLiteral("rotationDiagramCaption"),
-                                  QStringLiteral("Rotation of the plane through θ = φ"), QRect(456, 8, 300, RowHeight),
-                                  Qt::AlignCenter);
-    m_boostCaption = MakeLabel(this, QStringLiteral("boostDiagramCaption"),
-                               QStringLiteral("Boost: hyperbolic rotation of spacetime through φ"),
-                               QRect(760, 8, 500, RowHeight), Qt::AlignCenter);
+    m_rotationCaption = MakeCaption(this, QStringLiteral("rotationDiagramCaption"),
+                                    QStringLiteral("Rotation of the plane through θ = φ"),
+                                    QRect(456, 8, 300, RowHeight), CaptionLook, Qt::AlignCenter);
+    m_boostCaption = MakeCaption(this, QStringLiteral("boostDiagramCaption"),
+                                 QStringLiteral("Boost: hyperbolic rotation of spacetime through φ"),
+                                 QRect(760, 8, 500, RowHeight), CaptionLook, Qt::AlignCenter);
 
     m_rotationDiagram = new RotationDiagram(this, [this](QPainter& canvas) { paintRotationDiagram(canvas); });
     m_rotationDiagram->setObjectName(QStringLiteral("rotationDiagram"));
@@ -440,19 +375,19 @@ void HyperbolicScreen::eventEKeyStep(QObject*, int right, int up, bool coarse)
 
 void HyperbolicScreen::writeEvent(QLineEdit* ctField, QLineEdit* xField, const SpacetimeEvent& event)
 {
-    Show(ctField, Fixed(event.Ct, 5, 2));
-    Show(xField, Fixed(event.X, 5, 2));
+    WriteReadout(ctField, Fixed(event.Ct, 5, 2));
+    WriteReadout(xField, Fixed(event.X, 5, 2));
 }
 
 void HyperbolicScreen::updateHyperbolicFrame()
 {
     const double phi = m_rapidity;
     const double beta = hyp::BetaOfRapidity(phi);
-    Show(m_rapidityValue, Fixed(phi, 5, 2));
-    Show(m_betaValue, Fixed(beta, 5, 4));
-    Show(m_gammaValue, Fixed(hyp::GammaOfRapidity(phi), 5, 4));
-    Show(m_betaGammaValue, Fixed(hyp::BetaGammaOfRapidity(phi), 5, 4));
-    Show(m_axisAngleValue, Fixed(hyp::AxisAngleDegrees(beta), 5, 2) + QStringLiteral("°"));
+    WriteReadout(m_rapidityValue, Fixed(phi, 5, 2));
+    WriteReadout(m_betaValue, Fixed(beta, 5, 4));
+    WriteReadout(m_gammaValue, Fixed(hyp::GammaOfRapidity(phi), 5, 4));
+    WriteReadout(m_betaGammaValue, Fixed(hyp::BetaGammaOfRapidity(phi), 5, 4));
+    WriteReadout(m_axisAngleValue, Fixed(hyp::AxisAngleDegrees(beta), 5, 2) + QStringLiteral("°"));
 
     const hyp::LorentzMatrix boost = hyp::BoostMatrix(phi);
     const hyp::RotationMatrix rotation = hyp::PlaneRotation(phi);
@@ -467,13 +402,13 @@ void HyperbolicScreen::updateHyperbolicFrame()
     const double phi2 = m_secondRapidity;
     const double beta2 = hyp::BetaOfRapidity(phi2);
     const double phiSum = hyp::ComposedRapidity(phi, phi2);
-    Show(m_secondBetaValue, Fixed(beta2, 5, 4));
-    Show(m_secondRapidityValue, Fixed(phi2, 5, 2));
-    Show(m_rapiditySumValue, Fixed(phiSum, 5, 2));
+    WriteReadout(m_secondBetaValue, Fixed(beta2, 5, 4));
+    WriteReadout(m_secondRapidityValue, Fixed(phi2, 5, 2));
+    WriteReadout(m_rapiditySumValue, Fixed(phiSum, 5, 2));
     // Six decimals: near the ends of the sum's range the step shows there.
-    Show(m_composedBetaValue, Fixed(hyp::BetaOfRapidity(phiSum), 7, 6));
-    Show(m_velocityAdditionValue, Fixed(hyp::ComposedBeta(beta, beta2), 7, 6));
-    Show(m_galileanSumValue, Fixed(hyp::GalileanBeta(beta, beta2), 5, 4));
+    WriteReadout(m_composedBetaValue, Fixed(hyp::BetaOfRapidity(phiSum), 7, 6));
+    WriteReadout(m_velocityAdditionValue, Fixed(hyp::ComposedBeta(beta, beta2), 7, 6));
+    WriteReadout(m_galileanSumValue, Fixed(hyp::GalileanBeta(beta, beta2), 5, 4));
     // Crimson when the sum as shown reaches the speed of light.
     const QByteArray galilean = m_galileanSumValue->text().toLatin1();
     const std::optional<double> shown = aurivel::ParseNumber(std::string_view(galilean.constData(), size_t(galilean.size())));
@@ -492,14 +427,14 @@ void HyperbolicScreen::updateHyperbolicFrame()
     writeEvent(m_eventCtS, m_eventXS, m_event);
     writeEvent(m_eventCtSPrime, m_eventXSPrime, hyp::Boost(phi, m_event));
     writeEvent(m_eventCtSDoublePrime, m_eventXSDoublePrime, hyp::Boost(phiSum, m_event));
-    Show(m_eventIntervalValue, Fixed(hyp::IntervalSquared(m_event), 5, 2));
+    WriteReadout(m_eventIntervalValue, Fixed(hyp::IntervalSquared(m_event), 5, 2));
     // The kind is that of the text just shown.
     const QByteArray interval = m_eventIntervalValue->text().toLatin1();
     const auto kind =
         aurivel::lorentz::ClassifyInterval(std::string_view(interval.constData(), size_t(interval.size())));
-    m_eventKindLabel->setText(aurivel::toolkit::Tr(QLatin1String(aurivel::lorentz::IntervalKindText(kind))));
+    aurivel::toolkit::ShowIntervalKind(m_eventKindLabel, kind);
     const std::optional<double> angle = hyp::HyperbolicAngle(m_event);
-    Show(m_eventAngleValue, angle ? Fixed(*angle, 5, 4) : DashText);
+    WriteReadout(m_eventAngleValue, angle ? Fixed(*angle, 5, 4) : DashText);
 
     const QRegion marksBefore = eventMarks();
     m_eventOrbit = hyp::BoostOrbit(m_event, diagramBounds(), 96);
@@ -810,24 +745,9 @@ void HyperbolicScreen::buildTools()
     m_toolBar->setAutoFillBackground(true);
 
     // Undo, redo and reset of both rapidities, E and the active view.
-    m_history = new aurivel::toolkit::ScreenHistory(
-        this, [this] { return settings(); }, [this](const QList<double>& s) { writeSettings(s); }, settings());
-    m_history->watchPointer(m_boostDiagram);
-    m_history->watchPointer(m_rapiditySlider);
-    m_history->watchPointer(m_secondRapiditySlider);
-    const auto toolButton = [this](const char* name, QAction* action, int x) {
-        // Wide enough for the German and Dutch words at the design font.
-        auto* button = Place(new QToolButton(m_toolBar), name, x, 0, 96, ToolBarHeight);
-        button->setDefaultAction(action);
-        button->setAccessibleName(action->text());
-        button->setAutoRaise(true);
-        button->setFocusPolicy(Qt::TabFocus);
-        ApplyLook(button, {true, DarkOliveGreen});
-        return button;
-    };
-    m_undoButton = toolButton("undoButton", m_history->undoAction(), 8);
-    m_redoButton = toolButton("redoButton", m_history->redoAction(), 106);
-    m_resetButton = toolButton("resetButton", m_history->resetAction(), 204);
+    makeHistory({m_boostDiagram, m_rapiditySlider, m_secondRapiditySlider});
+    // Wide enough for the German and Dutch words at the design font.
+    const QList<QToolButton*> historyButtons = makeHistoryButtons(m_toolBar, 8, 96);
 
     // The reason a typed value was not taken, shown under its field.
     m_typedValueMessage = new QLabel(this);
@@ -854,15 +774,14 @@ void HyperbolicScreen::buildTools()
     typed(m_eventCtS, {}, [this](const QString& t) { return takeCoordinate(true, t); });
     typed(m_eventXS, {}, [this](const QString& t) { return takeCoordinate(false, t); });
 
-    QWidget* const order[] = {m_rapiditySlider,  m_rapidityValue, m_secondRapiditySlider, m_secondRapidityValue,
-                              m_moveWithBoostToggle, m_eventCtS,  m_eventXS,              m_eventHandle,
-                              m_undoButton,      m_redoButton,    m_resetButton};
+    QWidget* const order[] = {
+        m_rapiditySlider, m_rapidityValue, m_secondRapiditySlider, m_secondRapidityValue, m_moveWithBoostToggle,
+        m_eventCtS,       m_eventXS,       m_eventHandle,          historyButtons[0],     historyButtons[1],
+        historyButtons[2]};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 
-    m_export = new aurivel::toolkit::ViewExport(
-        this, [this] { return diagramPicture(); }, [this] { return readouts(); },
-        QStringLiteral("Hyperbolic rotation"));
+    makeExport([this] { return diagramPicture(); }, QStringLiteral("Hyperbolic rotation"));
     m_export->attachTo(m_boostDiagram);
 }
 

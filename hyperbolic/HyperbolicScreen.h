@@ -37,17 +37,10 @@ class QPainter;
 class QToolButton;
 
 namespace aurivel::toolkit {
-class ExplanationPanel;
 class PlotGrid;
-class ScreenHistory;
 class SelectionPoint;
-class SpeedButton;
 class StringGrid;
 class TrackBar;
-class TypedEntry;
-class ViewExport;
-struct Readout;
-struct ViewPicture;
 }  // namespace aurivel::toolkit
 
 namespace aurivel::hyperbolic {
@@ -90,9 +83,7 @@ public:
 
     // The boost diagram as a picture to take away, and the screen's readouts.
     aurivel::toolkit::ViewPicture diagramPicture() const;
-    QList<aurivel::toolkit::Readout> readouts() const;
-    aurivel::toolkit::ViewExport* viewExport() const { return m_export; }
-    aurivel::toolkit::ScreenHistory* history() const { return m_history; }
+    QList<aurivel::toolkit::Readout> readouts() const override;
 
     // Lessons (HyperbolicLessonState.cpp): phi, phi2, E, carried.
     static std::vector<aurivel::lessons::StateKey> LessonKeys();
@@ -121,8 +112,8 @@ private:
     void buildTools();
     QString takeRapidity(aurivel::toolkit::TrackBar* slider, const QString& symbol, const QString& text);
     QString takeCoordinate(bool time, const QString& text);
-    QList<double> settings() const;
-    void writeSettings(const QList<double>& settings);
+    QList<double> settings() const override;
+    void writeSettings(const QList<double>& settings) override;
     void drawInvariantHyperbolae(QPainter& canvas) const;
     void drawBoostDiagram(QPainter& canvas);
     void placeEvent(const aurivel::lorentz::SpacetimeEvent& snapped);
@@ -155,8 +146,6 @@ private:
     // The advance of each label text in its font, by text.
     mutable QHash<QString, double> m_labelAdvances;
 
-    aurivel::toolkit::SpeedButton* m_documentButton = nullptr;
-    aurivel::toolkit::ExplanationPanel* m_explanation = nullptr;
     QWidget* m_leftColumn = nullptr;
 
     aurivel::toolkit::TrackBar* m_rapiditySlider = nullptr;
@@ -197,13 +186,8 @@ private:
 
     // Teaching tools.
     QWidget* m_toolBar = nullptr;
-    QToolButton* m_undoButton = nullptr;
-    QToolButton* m_redoButton = nullptr;
-    QToolButton* m_resetButton = nullptr;
     QLineEdit* m_secondRapidityValue = nullptr;
     QLabel* m_typedValueMessage = nullptr;
-    aurivel::toolkit::ScreenHistory* m_history = nullptr;
-    aurivel::toolkit::ViewExport* m_export = nullptr;
 };
 
 }  // namespace aurivel::hyperbolic

@@ -36,59 +36,17 @@
 #include <optional>
 #include <string>
 
-using aurivel::lorentz::IntervalKindText;
 using aurivel::lorentz::LorentzState;
 using aurivel::lorentz::SpacetimeEvent;
-using aurivel::toolkit::PlotGrid;
-using aurivel::toolkit::PlotLabel;
-using aurivel::toolkit::PlotLine;
-using aurivel::toolkit::SelectionPoint;
-using aurivel::toolkit::StringGrid;
-using aurivel::toolkit::TrackBar;
+using namespace aurivel::toolkit;
 
 namespace {
 
 using namespace aurivel::colours;
-using aurivel::toolkit::ApplyLook;
-using aurivel::toolkit::Fixed;
-using aurivel::toolkit::General;
-using aurivel::toolkit::Latin1;
-using aurivel::toolkit::Look;
-using aurivel::toolkit::MakeMatrixGrid;
-using aurivel::toolkit::Place;
 
 const QString DocumentPath =
     QStringLiteral("/wp-content/uploads/2026/12/SRLorentzTransformationsInMinkowskiSpaceTime.pdf");
 
-QGroupBox* MakeGroupBox(QWidget* parent, const char* name, const QString& caption, int x, int y, int w, int h)
-{
-    auto* box = Place(new aurivel::toolkit::GroupBox(caption, parent), name, x, y, w, h);
-    ApplyLook(box, {true, DarkOliveGreen});
-    return box;
-}
-
-// Labels are centred where the design says so; the others read from the left.
-constexpr Qt::Alignment Leading = Qt::AlignLeft | Qt::AlignVCenter;
-
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int x, int y, int w, int h, const Look& look,
-                  Qt::Alignment alignment = Qt::AlignCenter)
-{
-    auto* label = Place(new QLabel(text, parent), name, x, y, w, h);
-    label->setAlignment(alignment);
-    ApplyLook(label, look);
-    return label;
-}
-
-QLineEdit* MakeEdit(QWidget* parent, const char* name, int x, int y, int w, int h, const Look& look)
-{
-    auto* edit = Place(new QLineEdit(parent), name, x, y, w, h);
-    edit->setReadOnly(true);
-    edit->setAlignment(Qt::AlignCenter);
-    edit->setTextMargins(0, 0, 0, 0);
-    edit->setContentsMargins(0, 0, 0, 0);
-    ApplyLook(edit, look);
-    return edit;
-}
 
 // Draws the segment a-b with the canvas's pen, leaving out what lies beyond
 // `visible`: the dash pattern keeps its phase, so the drawn part looks the
@@ -131,37 +89,11 @@ void DrawVisiblePart(QPainter* canvas, QPointF a, QPointF b, const QRectF& visib
     }
 }
 
-PlotLabel* MakePlotLabel(QWidget* plot, const char* name, const QString& text, double w, double h, const Look& look,
-                         double opacity = 1.0, Qt::Alignment alignment = Qt::AlignCenter, double rotation = 0.0)
-{
-    auto* label = new PlotLabel(QString(), plot);
-    label->setObjectName(QLatin1String(name));
-    ApplyLook(label, look);
-    label->setLabelFont(label->font());
-    label->setColor(look.colour);
-    label->setOpacity(opacity);
-    label->setAlignment(alignment);
-    label->setRotationAngle(rotation);
-    if (w > 0.0)
-        label->setBoxSize(QSizeF(w, h));
-    else
-        label->setAutoSize(true);
-    label->setText(text);
-    return label;
-}
-
-SelectionPoint* MakePoint(QWidget* plot, const char* name)
-{
-    auto* point = new SelectionPoint(plot);
-    point->setObjectName(QLatin1String(name));
-    return point;
-}
-
 }  // namespace
 
-TFrameLorentztransformations::TFrameLorentztransformations(QObject* owner) : SimulationFrame(owner, QSize(1445, 804))
+TFrameLorentztransformations::TFrameLorentztransformations(QObject* owner)
+    : SimulationFrame(owner, QSize(1445, 804), "TFrameLorentztransformations")
 {
-    setObjectName(QStringLiteral("TFrameLorentztransformations"));
     buildDesign();
     InitialiseLorentzFrame();
     FrameResized();
@@ -215,11 +147,9 @@ void TFrameLorentztransformations::buildDesign()
     // Bottom toolbar with the matrices toggle.
     ToolBar4 = Place(new QWidget(this), "ToolBar4", 0, height() - 48, width(), 48);
     ToolBar4->setAutoFillBackground(true);
-    SpeedButton5 = Place(new QToolButton(ToolBar4), "SpeedButton5", 8, 0, 186, 48);
+    SpeedButton5 = aurivel::toolkit::MakeToolButton(ToolBar4, "SpeedButton5", QRect(8, 0, 186, 48));
     SpeedButton5->setText(QStringLiteral("Lorentz Transformation Matrices"));
     SpeedButton5->setToolTip(QStringLiteral("Toggle for show/hide Lorentz Transformation Matrices "));
-    SpeedButton5->setAutoRaise(true);
-    ApplyLook(SpeedButton5, {true, DarkOliveGreen});
     connect(SpeedButton5, &QToolButton::clicked, this, [this] { SpeedButton5Click(SpeedButton5); });
 
     // Document button, above the frame's top edge; the main window shows it in its toolbar.
@@ -230,65 +160,65 @@ void TFrameLorentztransformations::buildDesign()
     Panel1 = Place(new QWidget(this), "Panel1", 456, 30, 799, 611);
 
     // Velocity group.
-    GroupBox1 = MakeGroupBox(Panel4, "GroupBox1", QStringLiteral("Lorentz Transformation"), 5, 8, 430, 137);
-    GroupBox2 = MakeGroupBox(GroupBox1, "GroupBox2", QString(), 9, 22, 413, 107);
-    Edit4 = MakeEdit(GroupBox2, "Edit4", 8, 26, 73, 17, {false, Crimson});
-    TrackBar3 = Place(new TrackBar(GroupBox2), "TrackBar3", 90, 26, 315, 19);
-    TrackBar3->setDesign(-0.99, 0.99, 0.01, 0.2);
+    GroupBox1 = MakeGroupBox(Panel4, "GroupBox1", QStringLiteral("Lorentz Transformation"), QRect(5, 8, 430, 137));
+    GroupBox2 = MakeGroupBox(GroupBox1, "GroupBox2", QString(), QRect(9, 22, 413, 107));
+    Edit4 = MakeValueBox(GroupBox2, "Edit4", QRect(8, 26, 73, 17), {{false, Crimson}});
+    TrackBar3 = aurivel::toolkit::MakeSlider(GroupBox2, "TrackBar3", QRect(90, 26, 315, 19), -0.99, 0.99, 0.01, 0.2);
     connect(TrackBar3, &TrackBar::tracking, this, &TFrameLorentztransformations::TrackBar3Tracking);
     const Look oliveBold{true, DarkOliveGreen};
-    Label48 = MakeLabel(GroupBox2, "Label48", QString(), 8, 55, 130, 17, oliveBold, Leading);
-    Edit21 = MakeEdit(GroupBox2, "Edit21", 150, 55, 110, 17, oliveBold);
-    Label60 = MakeLabel(GroupBox2, "Label60", QString(), 8, 77, 130, 17, oliveBold, Leading);
-    Edit34 = MakeEdit(GroupBox2, "Edit34", 150, 77, 110, 17, oliveBold);
+    Label48 = MakeCaption(GroupBox2, "Label48", QString(), QRect(8, 55, 130, 17), oliveBold, Leading);
+    Edit21 = MakeValueBox(GroupBox2, "Edit21", QRect(150, 55, 110, 17), {oliveBold});
+    Label60 = MakeCaption(GroupBox2, "Label60", QString(), QRect(8, 77, 130, 17), oliveBold, Leading);
+    Edit34 = MakeValueBox(GroupBox2, "Edit34", QRect(150, 77, 110, 17), {oliveBold});
 
     // Events group.
-    GroupBox6 = MakeGroupBox(Panel4, "GroupBox6", QStringLiteral("Events Coordinates P && Q  (drag to move)"), 5,
-                             153, 430, 120);
+    GroupBox6 = MakeGroupBox(Panel4, "GroupBox6", QStringLiteral("Events Coordinates P && Q  (drag to move)"),
+                             QRect(5, 153, 430, 120));
     const Look heading{true, DarkOliveGreen, true};
-    MakeLabel(GroupBox6, "Label4", QStringLiteral("Rest Frame S"), 62, 20, 90, 17, heading);
-    Label5 = MakeLabel(GroupBox6, "Label5", QString(), 272, 20, 90, 17, heading);
-    MakeLabel(GroupBox6, "Label6", QStringLiteral("ct"), 60, 40, 20, 17, oliveBold);
-    MakeLabel(GroupBox6, "Label7", QStringLiteral("x"), 134, 40, 20, 17, oliveBold);
-    Label8 = MakeLabel(GroupBox6, "Label8", QString(), 270, 40, 20, 17, oliveBold);
-    Label9 = MakeLabel(GroupBox6, "Label9", QString(), 344, 40, 20, 17, oliveBold);
-    MakeLabel(GroupBox6, "Label3", QStringLiteral("P :"), 8, 60, 20, 17, oliveBold);
-    MakeLabel(GroupBox6, "Label10", QStringLiteral("Q :"), 8, 90, 20, 17, oliveBold);
+    MakeCaption(GroupBox6, "Label4", QStringLiteral("Rest Frame S"), QRect(62, 20, 90, 17), heading, Qt::AlignCenter);
+    Label5 = MakeCaption(GroupBox6, "Label5", QString(), QRect(272, 20, 90, 17), heading, Qt::AlignCenter);
+    MakeCaption(GroupBox6, "Label6", QStringLiteral("ct"), QRect(60, 40, 20, 17), oliveBold, Qt::AlignCenter);
+    MakeCaption(GroupBox6, "Label7", QStringLiteral("x"), QRect(134, 40, 20, 17), oliveBold, Qt::AlignCenter);
+    Label8 = MakeCaption(GroupBox6, "Label8", QString(), QRect(270, 40, 20, 17), oliveBold, Qt::AlignCenter);
+    Label9 = MakeCaption(GroupBox6, "Label9", QString(), QRect(344, 40, 20, 17), oliveBold, Qt::AlignCenter);
+    MakeCaption(GroupBox6, "Label3", QStringLiteral("P :"), QRect(8, 60, 20, 17), oliveBold, Qt::AlignCenter);
+    MakeCaption(GroupBox6, "Label10", QStringLiteral("Q :"), QRect(8, 90, 20, 17), oliveBold, Qt::AlignCenter);
     const Look crimson{false, Crimson};
     const Look olive{false, DarkOliveGreen};
-    Edit6 = MakeEdit(GroupBox6, "Edit6", 40, 60, 60, 17, crimson);
-    Edit5 = MakeEdit(GroupBox6, "Edit5", 114, 60, 60, 17, crimson);
-    Edit36 = MakeEdit(GroupBox6, "Edit36", 40, 90, 60, 17, crimson);
-    Edit35 = MakeEdit(GroupBox6, "Edit35", 114, 90, 60, 17, crimson);
-    Edit2 = MakeEdit(GroupBox6, "Edit2", 250, 60, 60, 17, olive);
-    Edit1 = MakeEdit(GroupBox6, "Edit1", 324, 60, 60, 17, olive);
-    Edit40 = MakeEdit(GroupBox6, "Edit40", 250, 90, 60, 17, olive);
-    Edit39 = MakeEdit(GroupBox6, "Edit39", 324, 90, 60, 17, olive);
+    Edit6 = MakeValueBox(GroupBox6, "Edit6", QRect(40, 60, 60, 17), {crimson});
+    Edit5 = MakeValueBox(GroupBox6, "Edit5", QRect(114, 60, 60, 17), {crimson});
+    Edit36 = MakeValueBox(GroupBox6, "Edit36", QRect(40, 90, 60, 17), {crimson});
+    Edit35 = MakeValueBox(GroupBox6, "Edit35", QRect(114, 90, 60, 17), {crimson});
+    Edit2 = MakeValueBox(GroupBox6, "Edit2", QRect(250, 60, 60, 17), {olive});
+    Edit1 = MakeValueBox(GroupBox6, "Edit1", QRect(324, 60, 60, 17), {olive});
+    Edit40 = MakeValueBox(GroupBox6, "Edit40", QRect(250, 90, 60, 17), {olive});
+    Edit39 = MakeValueBox(GroupBox6, "Edit39", QRect(324, 90, 60, 17), {olive});
 
     // Intervals group.
-    GroupBox7 = MakeGroupBox(Panel4, "GroupBox7", QString(), 5, 281, 430, 120);
-    Label12 = MakeLabel(GroupBox7, "Label12", QString(), 50, 20, 130, 17, heading);
-    Label11 = MakeLabel(GroupBox7, "Label11", QString(), 197, 20, 130, 17, heading);
-    MakeLabel(GroupBox7, "Label13", QStringLiteral("P - O :"), 8, 45, 40, 17, oliveBold);
-    MakeLabel(GroupBox7, "Label14", QStringLiteral("Q - O :"), 8, 70, 40, 17, oliveBold);
-    MakeLabel(GroupBox7, "Label16", QStringLiteral("P - Q :"), 8, 95, 40, 17, oliveBold);
+    GroupBox7 = MakeGroupBox(Panel4, "GroupBox7", QString(), QRect(5, 281, 430, 120));
+    Label12 = MakeCaption(GroupBox7, "Label12", QString(), QRect(50, 20, 130, 17), heading, Qt::AlignCenter);
+    Label11 = MakeCaption(GroupBox7, "Label11", QString(), QRect(197, 20, 130, 17), heading, Qt::AlignCenter);
+    MakeCaption(GroupBox7, "Label13", QStringLiteral("P - O :"), QRect(8, 45, 40, 17), oliveBold, Qt::AlignCenter);
+    MakeCaption(GroupBox7, "Label14", QStringLiteral("Q - O :"), QRect(8, 70, 40, 17), oliveBold, Qt::AlignCenter);
+    MakeCaption(GroupBox7, "Label16", QStringLiteral("P - Q :"), QRect(8, 95, 40, 17), oliveBold, Qt::AlignCenter);
     // The value boxes keep the platform's text colour, not the group's green.
     const Look plain{false, QGuiApplication::palette().color(QPalette::Text)};
     const Look kind{false, DarkBlue};
-    Edit30 = MakeEdit(GroupBox7, "Edit30", 73, 45, 73, 17, plain);
-    Edit31 = MakeEdit(GroupBox7, "Edit31", 220, 45, 73, 17, plain);
-    Label113 = MakeLabel(GroupBox7, "Label113", QStringLiteral("Spacelike"), 350, 45, 60, 17, kind, Leading);
-    Edit47 = MakeEdit(GroupBox7, "Edit47", 73, 70, 73, 17, plain);
-    Edit48 = MakeEdit(GroupBox7, "Edit48", 220, 70, 73, 17, plain);
-    Label114 = MakeLabel(GroupBox7, "Label114", QStringLiteral("Timelike"), 350, 70, 60, 17, kind, Leading);
-    Edit43 = MakeEdit(GroupBox7, "Edit43", 73, 95, 73, 17, plain);
-    Edit44 = MakeEdit(GroupBox7, "Edit44", 220, 95, 73, 17, plain);
-    Label17 = MakeLabel(GroupBox7, "Label17", QStringLiteral("Timelike"), 350, 95, 60, 17, kind, Leading);
+    Edit30 = MakeValueBox(GroupBox7, "Edit30", QRect(73, 45, 73, 17), {plain});
+    Edit31 = MakeValueBox(GroupBox7, "Edit31", QRect(220, 45, 73, 17), {plain});
+    Label113 = MakeCaption(GroupBox7, "Label113", QStringLiteral("Spacelike"), QRect(350, 45, 60, 17), kind, Leading);
+    Edit47 = MakeValueBox(GroupBox7, "Edit47", QRect(73, 70, 73, 17), {plain});
+    Edit48 = MakeValueBox(GroupBox7, "Edit48", QRect(220, 70, 73, 17), {plain});
+    Label114 = MakeCaption(GroupBox7, "Label114", QStringLiteral("Timelike"), QRect(350, 70, 60, 17), kind, Leading);
+    Edit43 = MakeValueBox(GroupBox7, "Edit43", QRect(73, 95, 73, 17), {plain});
+    Edit44 = MakeValueBox(GroupBox7, "Edit44", QRect(220, 95, 73, 17), {plain});
+    Label17 = MakeCaption(GroupBox7, "Label17", QStringLiteral("Timelike"), QRect(350, 95, 60, 17), kind, Leading);
 
     // Matrices group.
-    GroupBox3 = MakeGroupBox(Panel4, "GroupBox3", QStringLiteral("Lorentz Transformation Matrices"), 5, 418, 430, 247);
-    GroupBox4 = MakeGroupBox(GroupBox3, "GroupBox4", QStringLiteral("Symbolic Form"), 8, 20, 413, 112);
-    GroupBox5 = MakeGroupBox(GroupBox3, "GroupBox5", QStringLiteral("Numerical Values"), 9, 132, 413, 109);
+    GroupBox3 =
+        MakeGroupBox(Panel4, "GroupBox3", QStringLiteral("Lorentz Transformation Matrices"), QRect(5, 418, 430, 247));
+    GroupBox4 = MakeGroupBox(GroupBox3, "GroupBox4", QStringLiteral("Symbolic Form"), QRect(8, 20, 413, 112));
+    GroupBox5 = MakeGroupBox(GroupBox3, "GroupBox5", QStringLiteral("Numerical Values"), QRect(9, 132, 413, 109));
     ForwardLorentz = MakeMatrixGrid(GroupBox4, "ForwardLorentz", 8, 20, 5);
     BackwardLorentz = MakeMatrixGrid(GroupBox4, "BackwardLorentz", 210, 20, 5);
     ForwardMatrix = MakeMatrixGrid(GroupBox5, "ForwardMatrix", 8, 20, 2);
@@ -423,17 +353,11 @@ void TFrameLorentztransformations::InitialiseLorentzFrame()
     Label48->setText(QStringLiteral("Lorentz Factor, γ : "));
     Label60->setText(QStringLiteral("Relative Velocity, β :"));
 
-    ForwardLorentz->setColumnTitle(0, QStringLiteral("Λ : S → S′"));
-    ForwardLorentz->setCells(0, 0, QStringLiteral("ɣ"));
-    ForwardLorentz->setCells(1, 0, QStringLiteral("-βɣ"));
-    ForwardLorentz->setCells(0, 1, QStringLiteral("-βɣ"));
-    ForwardLorentz->setCells(1, 1, QStringLiteral("ɣ"));
-
-    BackwardLorentz->setColumnTitle(0, QStringLiteral("Λ⁻¹: S′ → S"));
-    BackwardLorentz->setCells(0, 0, QStringLiteral("ɣ"));
-    BackwardLorentz->setCells(1, 0, QStringLiteral("βɣ"));
-    BackwardLorentz->setCells(0, 1, QStringLiteral("βɣ"));
-    BackwardLorentz->setCells(1, 1, QStringLiteral("ɣ"));
+    const QString gamma = QStringLiteral("ɣ");
+    aurivel::toolkit::ShowMatrix(ForwardLorentz, {gamma, QStringLiteral("-βɣ"), QStringLiteral("-βɣ"), gamma},
+                                 QStringLiteral("Λ : S → S′"));
+    aurivel::toolkit::ShowMatrix(BackwardLorentz, {gamma, QStringLiteral("βɣ"), QStringLiteral("βɣ"), gamma},
+                                 QStringLiteral("Λ⁻¹: S′ → S"));
 
     ForwardMatrix->setColumnTitle(0, QStringLiteral("Λ : S → S′"));
     BackwardMatrix->setColumnTitle(0, QStringLiteral("Λ⁻¹: S′ → S"));
@@ -528,15 +452,11 @@ void TFrameLorentztransformations::TrackBar3Tracking(QObject*)
     aurivel::toolkit::WriteReadout(Edit34, QStringLiteral("β = v/c =  ") + Fixed(m_state.Beta, 5, 2));
 
     const auto& f = m_state.Forward.M;
-    ForwardMatrix->setCells(0, 0, General(f[0][0]));
-    ForwardMatrix->setCells(0, 1, General(f[1][0]));
-    ForwardMatrix->setCells(1, 0, General(f[0][1]));
-    ForwardMatrix->setCells(1, 1, General(f[1][1]));
+    aurivel::toolkit::ShowMatrix(ForwardMatrix,
+                                 {General(f[0][0]), General(f[0][1]), General(f[1][0]), General(f[1][1])});
     const auto& b = m_state.Backward.M;
-    BackwardMatrix->setCells(0, 0, General(b[0][0]));
-    BackwardMatrix->setCells(0, 1, General(b[1][0]));
-    BackwardMatrix->setCells(1, 0, General(b[0][1]));
-    BackwardMatrix->setCells(1, 1, General(b[1][1]));
+    aurivel::toolkit::ShowMatrix(BackwardMatrix,
+                                 {General(b[0][0]), General(b[0][1]), General(b[1][0]), General(b[1][1])});
 
     UpdateLorentzFrame();
     if (m_history)
@@ -586,7 +506,7 @@ void TFrameLorentztransformations::writeInterval(double dx, double dct, double d
     // The kind is that of the text just shown.
     const QByteArray shown = restField->text().toLatin1();
     const auto kind = aurivel::lorentz::ClassifyInterval(std::string_view(shown.constData(), size_t(shown.size())));
-    kindField->setText(aurivel::toolkit::Tr(QLatin1String(IntervalKindText(kind))));
+    aurivel::toolkit::ShowIntervalKind(kindField, kind);
 }
 
 void TFrameLorentztransformations::UpdateLorentzFrame()
@@ -821,13 +741,10 @@ void TFrameLorentztransformations::PlotGrid1Paint(QObject*, QPainter* canvas, co
 void TFrameLorentztransformations::buildTools()
 {
     const auto toolButton = [this](const char* name, const QString& text, int x, int w, const QString& hint) {
-        auto* button = Place(new QToolButton(ToolBar4), name, x, 0, w, 48);
+        auto* button = aurivel::toolkit::MakeToolButton(ToolBar4, name, QRect(x, 0, w, 48));
         button->setText(text);
         button->setToolTip(hint);
         button->setAccessibleName(text);
-        button->setAutoRaise(true);
-        button->setFocusPolicy(Qt::TabFocus);
-        ApplyLook(button, {true, DarkOliveGreen});
         return button;
     };
     HyperbolaeToggle = toolButton("hyperbolaeToggle", QStringLiteral("Hyperbolae"), 196, 90,
@@ -842,19 +759,9 @@ void TFrameLorentztransformations::buildTools()
     connect(ProjectionLinesToggle, &QToolButton::toggled, this, &TFrameLorentztransformations::ProjectionLinesToggled);
 
     // Undo, redo and reset of the velocity and the two events.
-    m_history = new aurivel::toolkit::ScreenHistory(
-        this, [this] { return settings(); }, [this](const QList<double>& s) { writeSettings(s); }, settings());
-    m_history->watchPointer(PlotGrid1);
-    m_history->watchPointer(TrackBar3);
+    makeHistory({PlotGrid1, TrackBar3});
     // Wide enough for their German and Dutch names ("Rückgängig").
-    UndoButton = toolButton("undoButton", QString(), 426, 90, QString());
-    UndoButton->setDefaultAction(m_history->undoAction());
-    RedoButton = toolButton("redoButton", QString(), 518, 90, QString());
-    RedoButton->setDefaultAction(m_history->redoAction());
-    ResetButton = toolButton("resetButton", QString(), 610, 90, QString());
-    ResetButton->setDefaultAction(m_history->resetAction());
-    for (QToolButton* button : {UndoButton, RedoButton, ResetButton})
-        button->setAccessibleName(button->text());
+    const QList<QToolButton*> historyButtons = makeHistoryButtons(ToolBar4, 426, 90);
     // Reset brings back the screen as it opened: the guides off and the
     // matrices shown too.
     connect(m_history->resetAction(), &QAction::triggered, this, [this] {
@@ -886,14 +793,24 @@ void TFrameLorentztransformations::buildTools()
     SP3->setKeyStep(PlotGrid1->frequency() / 100.0);
     SP3->setAccessibleName(QStringLiteral("Event Q"));
 
-    QWidget* const order[] = {TrackBar3, SP1, SP3, SpeedButton5, HyperbolaeToggle, ProjectionLinesToggle,
-                              UndoButton, RedoButton, ResetButton, Edit4, Edit6, Edit5, Edit36, Edit35};
+    QWidget* const order[] = {TrackBar3,
+                              SP1,
+                              SP3,
+                              SpeedButton5,
+                              HyperbolaeToggle,
+                              ProjectionLinesToggle,
+                              historyButtons[0],
+                              historyButtons[1],
+                              historyButtons[2],
+                              Edit4,
+                              Edit6,
+                              Edit5,
+                              Edit36,
+                              Edit35};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 
-    m_export = new aurivel::toolkit::ViewExport(
-        this, [this] { return diagramPicture(); }, [this] { return readouts(); },
-        QStringLiteral("Minkowski diagram"));
+    makeExport([this] { return diagramPicture(); }, QStringLiteral("Minkowski diagram"));
     m_export->attachTo(PlotGrid1);
 
     // The explanation inside the program, over the diagram.

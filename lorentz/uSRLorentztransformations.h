@@ -31,20 +31,13 @@ class QPainter;
 class QToolButton;
 
 namespace aurivel::toolkit {
-class ExplanationPanel;
 class PlotGrid;
 class PlotLabel;
 class PlotLine;
 class SelectionPoint;
-class SpeedButton;
 class StrokeRegion;
-class ScreenHistory;
 class StringGrid;
 class TrackBar;
-class TypedEntry;
-class ViewExport;
-struct Readout;
-struct ViewPicture;
 }  // namespace aurivel::toolkit
 
 class TFrameLorentztransformations : public aurivel::toolkit::SimulationFrame {
@@ -80,9 +73,7 @@ public:
     // What the picture takes in, in plot pixels: the plot and every shown
     // label whole, some of which lie beside or above it.
     QRect diagramPictureArea() const;
-    QList<aurivel::toolkit::Readout> readouts() const;
-    aurivel::toolkit::ViewExport* viewExport() const { return m_export; }
-    aurivel::toolkit::ScreenHistory* history() const { return m_history; }
+    QList<aurivel::toolkit::Readout> readouts() const override;
 
     // Lessons (LorentzLessonState.cpp): beta, P, Q, hyperbolae, projection_lines.
     static std::vector<aurivel::lessons::StateKey> LessonKeys();
@@ -138,8 +129,8 @@ private:
     void keepEventsInReach();
     void rebuildGuides();
     void addMovingAxes(aurivel::toolkit::StrokeRegion& region) const;
-    QList<double> settings() const;
-    void writeSettings(const QList<double>& settings);
+    QList<double> settings() const override;
+    void writeSettings(const QList<double>& settings) override;
     void writeInterval(double dx, double dct, double dxPrime, double dctPrime, QLineEdit* restField,
                        QLineEdit* movingField, QLabel* kindField);
 
@@ -157,12 +148,6 @@ private:
     // Teaching tools.
     QToolButton* HyperbolaeToggle = nullptr;
     QToolButton* ProjectionLinesToggle = nullptr;
-    QToolButton* UndoButton = nullptr;
-    QToolButton* RedoButton = nullptr;
-    QToolButton* ResetButton = nullptr;
-    aurivel::toolkit::ScreenHistory* m_history = nullptr;
-    aurivel::toolkit::ViewExport* m_export = nullptr;
-    aurivel::toolkit::ExplanationPanel* m_explanation = nullptr;
 
     // Frame level.
     QWidget* ToolBar4 = nullptr;

@@ -54,12 +54,6 @@ QJsonObject TFrameRelativisticMomentum::lessonState() const
     };
 }
 
-QString TFrameRelativisticMomentum::lessonStateProblem(const QJsonObject&) const
-{
-    // Every value the keys table lets through can be set here.
-    return {};
-}
-
 void TFrameRelativisticMomentum::applyLessonState(const QJsonObject& state)
 {
     // The settings the undo history writes: object, graph, speed, frequency.

@@ -34,10 +34,7 @@
 
 using namespace aurivel;
 using namespace aurivel::momentum;
-using aurivel::toolkit::Chart;
-using aurivel::toolkit::ChartSeries;
-using aurivel::toolkit::TrackBar;
-using aurivel::toolkit::Tr;
+using namespace aurivel::toolkit;
 
 namespace {
 
@@ -79,89 +76,21 @@ QFont designFont(double pixels, bool bold = false, bool underline = false)
     return font;
 }
 
-void setTextColour(QWidget* widget, const QColor& colour) { aurivel::toolkit::SetTextColour(widget, colour); }
-
-QGroupBox* groupBox(QWidget* parent, const char* name, QRect geometry, const QString& caption)
+// The screen's looks: the design font at 12 pixels in dark olive green;
+// display fields at 11 pixels, disabled, on a light grey.
+Look TextLook(bool bold = false, bool underline = false) { return {bold, DarkOliveGreen, underline, false, 12}; }
+BoxLook FieldLook(bool bold = false, const QColor& colour = DarkOliveGreen)
 {
-    auto* box = new aurivel::toolkit::GroupBox(caption, parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setGeometry(geometry);
-    box->setFont(designFont(12, true, true));
-    setTextColour(box, DarkOliveGreen);
-    return box;
-}
-
-QLabel* label(QWidget* parent, const char* name, QRect geometry, const QString& text, bool bold = false,
-              bool underline = false, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setGeometry(geometry);
-    l->setFont(designFont(12, bold, underline));
-    l->setAlignment(alignment);
-    setTextColour(l, DarkOliveGreen);
-    return l;
-}
-
-// A display field: disabled, centred, dark olive green unless told otherwise.
-QLineEdit* field(QWidget* parent, const char* name, QRect geometry, bool bold = false,
-                 const QColor& colour = DarkOliveGreen)
-{
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setGeometry(geometry);
-    edit->setReadOnly(true);
-    edit->setEnabled(false);
-    edit->setAlignment(Qt::AlignCenter);
-    edit->setFont(designFont(11, bold));
-    edit->setTextMargins(0, 0, 0, 0);
-    setTextColour(edit, colour);
-    QPalette palette = edit->palette();
-    palette.setColor(QPalette::Disabled, QPalette::Base, QColor(0xFA, 0xFA, 0xFA));
-    edit->setPalette(palette);
-    return edit;
-}
-
-QRadioButton* radio(QWidget* parent, const char* name, QRect geometry, const QString& text)
-{
-    auto* button = new QRadioButton(text, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(geometry);
-    button->setFont(designFont(12));
-    setTextColour(button, DarkOliveGreen);
-    return button;
-}
-
-TrackBar* trackBar(QWidget* parent, const char* name, QRect geometry, double minimum, double maximum,
-                   double frequency, double value)
-{
-    auto* bar = new TrackBar(parent);
-    bar->setObjectName(QString::fromLatin1(name));
-    bar->setGeometry(geometry);
-    bar->setDesign(minimum, maximum, frequency, value);
-    return bar;
-}
-
-QToolButton* speedButton(QWidget* parent, const char* name, const QString& text, const QString& hint)
-{
-    auto* button = new QToolButton(parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setText(text);
-    button->setToolTip(hint);
-    button->setFixedSize(150, ToolBarHeight);
-    button->setAutoRaise(true);
-    button->setFont(designFont(12, true));
-    setTextColour(button, DarkOliveGreen);
-    return button;
+    return {{bold, colour, false, false, 11}, false, QColor(0xFA, 0xFA, 0xFA)};
 }
 
 }  // namespace
 
 // --------------------------------------------------------------- creation
 
-TFrameRelativisticMomentum::TFrameRelativisticMomentum(QObject* owner) : SimulationFrame(owner, QSize(1256, 733))
+TFrameRelativisticMomentum::TFrameRelativisticMomentum(QObject* owner)
+    : SimulationFrame(owner, QSize(1256, 733), "TFrameRelativisticMomentum")
 {
-    setObjectName(QStringLiteral("TFrameRelativisticMomentum"));
     buildDesign();
     InitialiseMomentumFrame();
     FrameResized();
@@ -174,7 +103,6 @@ void TFrameRelativisticMomentum::describeControls()
 {
     // What a screen reader says of each control, from what is read beside
     // it; the readouts name the selected object (describeReadouts).
-    using aurivel::toolkit::AccessibleText;
     std::vector<AccessibleText> texts = {
         {"SpeedButton2", QStringLiteral("show or hide the energy unit conversion")},
         {"SpeedButton9", QStringLiteral("show or hide the mass unit conversion")},
@@ -242,8 +170,15 @@ void TFrameRelativisticMomentum::buildDesign()
         ToolBar4->setPalette(palette);
     }
     const QString toggleHint = QStringLiteral("Toggle for show/hide used constants");
-    SpeedButton2 = speedButton(ToolBar4, "SpeedButton2", QStringLiteral("Energy Unit Conversion"), toggleHint);
-    SpeedButton9 = speedButton(ToolBar4, "SpeedButton9", QStringLiteral("Mass Unit Conversion"), toggleHint);
+    const auto toggleButton = [this](const char* name, const QString& text, const QString& hint) {
+        QToolButton* button = MakeToolButton(ToolBar4, name, QRect(), nullptr, TextLook(true));
+        button->setText(text);
+        button->setToolTip(hint);
+        button->setFixedSize(150, ToolBarHeight);
+        return button;
+    };
+    SpeedButton2 = toggleButton("SpeedButton2", QStringLiteral("Energy Unit Conversion"), toggleHint);
+    SpeedButton9 = toggleButton("SpeedButton9", QStringLiteral("Mass Unit Conversion"), toggleHint);
     auto* toolLayout = new QHBoxLayout(ToolBar4);
     toolLayout->setContentsMargins(0, 0, 0, 0);
     toolLayout->setSpacing(0);
@@ -267,36 +202,41 @@ void TFrameRelativisticMomentum::buildDesign()
     // Left column.
     buildObjectGroup(Panel11);
 
-    GroupBox1 = groupBox(Panel11, "GroupBox1", {8, 256, 313, 60}, QStringLiteral("Speed of the Proton"));
-    Edit4 = field(GroupBox1, "Edit4", {8, 26, 63, 17}, false, Crimson);
-    TrackBar3 = trackBar(GroupBox1, "TrackBar3", {79, 26, 220, 19}, 0.0, 1.0, 0.01, 0.95);
+    GroupBox1 = MakeGroupBox(Panel11, "GroupBox1", QStringLiteral("Speed of the Proton"), QRect{8, 256, 313, 60},
+                             TextLook(true, true));
+    Edit4 = MakeValueBox(GroupBox1, "Edit4", QRect{8, 26, 63, 17}, FieldLook(false, Crimson));
+    TrackBar3 = MakeSlider(GroupBox1, "TrackBar3", QRect{79, 26, 220, 19}, 0.0, 1.0, 0.01, 0.95);
 
-    GroupBox5 = groupBox(Panel11, "GroupBox5", {8, 330, 313, 111},
-                         QStringLiteral("Frequency and Wavelength of the Photon"));
-    label(GroupBox5, "Label4", {8, 25, 84, 17}, QStringLiteral("Frequency :"), true);
-    Edit16 = field(GroupBox5, "Edit16", {100, 25, 120, 17}, true);
-    TrackBar1 = trackBar(GroupBox5, "TrackBar1", {100, 50, 195, 19}, 1.0, 3000.0, 1.0, 1.0);
-    label(GroupBox5, "Label5", {8, 80, 84, 17}, QStringLiteral("Wavelength :"), true);
-    Edit17 = field(GroupBox5, "Edit17", {100, 80, 120, 17}, true);
+    GroupBox5 = MakeGroupBox(Panel11, "GroupBox5", QStringLiteral("Frequency and Wavelength of the Photon"),
+                             QRect{8, 330, 313, 111}, TextLook(true, true));
+    MakeCaption(GroupBox5, "Label4", QStringLiteral("Frequency :"), QRect{8, 25, 84, 17}, TextLook(true));
+    Edit16 = MakeValueBox(GroupBox5, "Edit16", QRect{100, 25, 120, 17}, FieldLook(true));
+    TrackBar1 = MakeSlider(GroupBox5, "TrackBar1", QRect{100, 50, 195, 19}, 1.0, 3000.0, 1.0, 1.0);
+    MakeCaption(GroupBox5, "Label5", QStringLiteral("Wavelength :"), QRect{8, 80, 84, 17}, TextLook(true));
+    Edit17 = MakeValueBox(GroupBox5, "Edit17", QRect{100, 80, 120, 17}, FieldLook(true));
 
-    label(Panel11, "Label15", {8, 462, 145, 17}, QStringLiteral("Relativistic momentum :"), true);
-    label(Panel11, "Label16", {8, 482, 121, 17}, QStringLiteral("Classic momentum :"), true);
-    label(Panel11, "Label8", {8, 512, 155, 17}, QStringLiteral("Relativistic kinetic energy :"), true);
-    label(Panel11, "Label7", {8, 555, 155, 17}, QStringLiteral("Classic kinetic energy :"), true);
-    Edit19 = field(Panel11, "Edit19", {171, 462, 120, 17});
-    Edit18 = field(Panel11, "Edit18", {171, 482, 120, 17});
-    Edit21 = field(Panel11, "Edit21", {171, 512, 120, 17});
-    Edit22 = field(Panel11, "Edit22", {171, 530, 120, 17});
-    Edit20 = field(Panel11, "Edit20", {171, 555, 120, 17});
-    Edit23 = field(Panel11, "Edit23", {171, 573, 120, 17});
+    MakeCaption(Panel11, "Label15", QStringLiteral("Relativistic momentum :"), QRect{8, 462, 145, 17}, TextLook(true));
+    MakeCaption(Panel11, "Label16", QStringLiteral("Classic momentum :"), QRect{8, 482, 121, 17}, TextLook(true));
+    MakeCaption(Panel11, "Label8", QStringLiteral("Relativistic kinetic energy :"), QRect{8, 512, 155, 17},
+                TextLook(true));
+    MakeCaption(Panel11, "Label7", QStringLiteral("Classic kinetic energy :"), QRect{8, 555, 155, 17}, TextLook(true));
+    Edit19 = MakeValueBox(Panel11, "Edit19", QRect{171, 462, 120, 17}, FieldLook());
+    Edit18 = MakeValueBox(Panel11, "Edit18", QRect{171, 482, 120, 17}, FieldLook());
+    Edit21 = MakeValueBox(Panel11, "Edit21", QRect{171, 512, 120, 17}, FieldLook());
+    Edit22 = MakeValueBox(Panel11, "Edit22", QRect{171, 530, 120, 17}, FieldLook());
+    Edit20 = MakeValueBox(Panel11, "Edit20", QRect{171, 555, 120, 17}, FieldLook());
+    Edit23 = MakeValueBox(Panel11, "Edit23", QRect{171, 573, 120, 17}, FieldLook());
 
-    GroupBox4 = groupBox(Panel11, "GroupBox4", {8, 616, 155, 60}, QStringLiteral("Energy Unit Conversion"));
+    GroupBox4 = MakeGroupBox(Panel11, "GroupBox4", QStringLiteral("Energy Unit Conversion"), QRect{8, 616, 155, 60},
+                             TextLook(true, true));
     const Qt::Alignment centred = Qt::AlignCenter;
-    Label3 = label(GroupBox4, "Label3", {8, 20, 140, 17}, QStringLiteral("1 Joule ="), false, false, centred);
-    Label2 = label(GroupBox4, "Label2", {8, 40, 140, 17}, QStringLiteral("1 eV = "), false, false, centred);
-    GroupBox2 = groupBox(Panel11, "GroupBox2", {177, 616, 155, 60}, QStringLiteral("Mass Unit Conversion"));
-    Label9 = label(GroupBox2, "Label9", {8, 20, 140, 17}, QStringLiteral("1 kg = "), false, false, centred);
-    Label10 = label(GroupBox2, "Label10", {8, 40, 140, 17}, QStringLiteral("1 eV/c^2 ="), false, false, centred);
+    Label3 = MakeCaption(GroupBox4, "Label3", QStringLiteral("1 Joule ="), QRect{8, 20, 140, 17}, TextLook(), centred);
+    Label2 = MakeCaption(GroupBox4, "Label2", QStringLiteral("1 eV = "), QRect{8, 40, 140, 17}, TextLook(), centred);
+    GroupBox2 = MakeGroupBox(Panel11, "GroupBox2", QStringLiteral("Mass Unit Conversion"), QRect{177, 616, 155, 60},
+                             TextLook(true, true));
+    Label9 = MakeCaption(GroupBox2, "Label9", QStringLiteral("1 kg = "), QRect{8, 20, 140, 17}, TextLook(), centred);
+    Label10 =
+        MakeCaption(GroupBox2, "Label10", QStringLiteral("1 eV/c^2 ="), QRect{8, 40, 140, 17}, TextLook(), centred);
 
     // Chart area.
     buildCharts(Panel1);
@@ -318,10 +258,12 @@ void TFrameRelativisticMomentum::buildDesign()
 
 void TFrameRelativisticMomentum::buildObjectGroup(QWidget* parent)
 {
-    GroupBox3 = groupBox(parent, "GroupBox3", {8, 15, 313, 226}, QStringLiteral("Select object for graph"));
-    Label1 = label(GroupBox3, "Label1", {107, 24, 90, 17}, QStringLiteral("Mass in kg"), false, true, Qt::AlignCenter);
-    Label6 = label(GroupBox3, "Label6", {205, 24, 90, 17}, QStringLiteral("Mass in MeV/c^2"), false, true,
-                   Qt::AlignCenter);
+    GroupBox3 = MakeGroupBox(parent, "GroupBox3", QStringLiteral("Select object for graph"), QRect{8, 15, 313, 226},
+                             TextLook(true, true));
+    Label1 = MakeCaption(GroupBox3, "Label1", QStringLiteral("Mass in kg"), QRect{107, 24, 90, 17},
+                         TextLook(false, true), Qt::AlignCenter);
+    Label6 = MakeCaption(GroupBox3, "Label6", QStringLiteral("Mass in MeV/c^2"), QRect{205, 24, 90, 17},
+                         TextLook(false, true), Qt::AlignCenter);
 
     Deeltje = new QButtonGroup(GroupBox3);
     Deeltje->setObjectName(QStringLiteral("Deeltje"));
@@ -348,10 +290,11 @@ void TFrameRelativisticMomentum::buildObjectGroup(QWidget* parent)
         {195, "RadioButton1", "The Sun", 100, "Edit13", "Edit10", &RadioButton1, &Edit13, &Edit10},
     };
     for (const Row& row : rows) {
-        *row.radioMember = radio(GroupBox3, row.button, {8, row.y, row.width, 19}, QString::fromUtf8(row.text));
+        *row.radioMember = MakeRadioButton(GroupBox3, row.button, QRect{8, row.y, row.width, 19},
+                                           QString::fromUtf8(row.text), TextLook());
         Deeltje->addButton(*row.radioMember);
-        *row.kgMember = field(GroupBox3, row.kg, {110, row.y, 90, 17});
-        *row.mevMember = field(GroupBox3, row.mev, {205, row.y, 90, 17});
+        *row.kgMember = MakeValueBox(GroupBox3, row.kg, QRect{110, row.y, 90, 17}, FieldLook());
+        *row.mevMember = MakeValueBox(GroupBox3, row.mev, QRect{205, row.y, 90, 17}, FieldLook());
     }
     RadioButton2->setChecked(true);
 }
@@ -449,13 +392,16 @@ void TFrameRelativisticMomentum::buildCharts(QWidget* parent)
         Charts[++index] = chart;
     }
 
-    GroupBox6 = groupBox(parent, "GroupBox6", {736, 8, 169, 70}, QStringLiteral("Graph selection"));
+    GroupBox6 = MakeGroupBox(parent, "GroupBox6", QStringLiteral("Graph selection"), QRect{736, 8, 169, 70},
+                             TextLook(true, true));
     // No background of its own: the curves under the box stay visible.
     Graph = new QButtonGroup(GroupBox6);
     Graph->setObjectName(QStringLiteral("Graph"));
     Graph->setExclusive(true);
-    RadioButton8 = radio(GroupBox6, "RadioButton8", {8, 19, 149, 19}, QStringLiteral("Relativistic momentum"));
-    RadioButton9 = radio(GroupBox6, "RadioButton9", {8, 40, 157, 19}, QStringLiteral("Relativistic kinetic energy"));
+    RadioButton8 = MakeRadioButton(GroupBox6, "RadioButton8", QRect{8, 19, 149, 19},
+                                   QStringLiteral("Relativistic momentum"), TextLook());
+    RadioButton9 = MakeRadioButton(GroupBox6, "RadioButton9", QRect{8, 40, 157, 19},
+                                   QStringLiteral("Relativistic kinetic energy"), TextLook());
     Graph->addButton(RadioButton8);
     Graph->addButton(RadioButton9);
     RadioButton8->setChecked(true);
@@ -515,7 +461,7 @@ void TFrameRelativisticMomentum::InitialiseMomentumFrame()
     GroupBox4->setVisible(false);
 
     // 5. Photon defaults.
-    Edit16->setText(QStringLiteral("2500 THz"));
+    WriteReadout(Edit16, QStringLiteral("2500 THz"));
     SelectedFrequency = PhotonStartFrequency;
     TrackBar1->setValue(PhotonStartFrequency);
     TrackBar1->setEnabled(true);
@@ -825,10 +771,7 @@ void TFrameRelativisticMomentum::placeExplanation()
 void TFrameRelativisticMomentum::buildTools()
 {
     // Undo, redo and reset of the object, the graph, the speed and the frequency.
-    m_history = new aurivel::toolkit::ScreenHistory(
-        this, [this] { return settings(); }, [this](const QList<double>& s) { writeSettings(s); }, settings());
-    m_history->watchPointer(TrackBar3);
-    m_history->watchPointer(TrackBar1);
+    makeHistory({TrackBar3, TrackBar1});
     const auto record = [this] { m_history->record(); };
     connect(TrackBar3, &TrackBar::tracking, this, record);
     connect(TrackBar1, &TrackBar::tracking, this, record);
@@ -838,22 +781,11 @@ void TFrameRelativisticMomentum::buildTools()
     connect(RadioButton9, &QAbstractButton::toggled, this, record);
 
     auto* toolLayout = static_cast<QHBoxLayout*>(ToolBar4->layout());
-    const auto historyButton = [&](const char* name, QAction* action, int at) {
-        auto* button = new QToolButton(ToolBar4);
-        button->setObjectName(QLatin1String(name));
-        button->setDefaultAction(action);
-        button->setAccessibleName(action->text());
+    int at = 0;
+    for (QToolButton* button : makeHistoryButtons(ToolBar4, 0, 64)) {
         button->setFixedSize(64, ToolBarHeight);
-        button->setAutoRaise(true);
-        button->setFocusPolicy(Qt::TabFocus);
-        button->setFont(designFont(12, true));
-        setTextColour(button, DarkOliveGreen);
-        toolLayout->insertWidget(at, button);
-        return button;
-    };
-    UndoButton = historyButton("undoButton", m_history->undoAction(), 0);
-    RedoButton = historyButton("redoButton", m_history->redoAction(), 1);
-    ResetButton = historyButton("resetButton", m_history->resetAction(), 2);
+        toolLayout->insertWidget(at++, button);
+    }
     // Reset brings back the screen as it opened: the conversion boxes hidden too.
     connect(m_history->resetAction(), &QAction::triggered, this, [this] {
         GroupBox4->setVisible(false);
@@ -881,8 +813,7 @@ void TFrameRelativisticMomentum::buildTools()
     m_explanation->setDocumentPath(QString::fromLatin1(ExplanationDocument));
     placeExplanation();
 
-    m_export = new aurivel::toolkit::ViewExport(
-        this, [this] { return chartPicture(); }, [this] { return readouts(); }, QStringLiteral("Momentum chart"));
+    makeExport([this] { return chartPicture(); }, QStringLiteral("Momentum chart"));
     for (Chart* chart : Charts)
         connect(chart, &Chart::contextMenuRequested, m_export, &aurivel::toolkit::ViewExport::showMenu);
 }

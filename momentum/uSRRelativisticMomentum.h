@@ -30,13 +30,7 @@ class QFrame;
 namespace aurivel::toolkit {
 class Chart;
 class ChartSeries;
-class ExplanationPanel;
-class ScreenHistory;
-class SpeedButton;
 class TrackBar;
-class ViewExport;
-struct Readout;
-struct ViewPicture;
 }  // namespace aurivel::toolkit
 
 class TFrameRelativisticMomentum : public aurivel::toolkit::SimulationFrame {
@@ -59,14 +53,12 @@ public:
 
     // The shown chart as a picture to take away, and the screen's readouts.
     aurivel::toolkit::ViewPicture chartPicture() const;
-    QList<aurivel::toolkit::Readout> readouts() const;
-    aurivel::toolkit::ViewExport* viewExport() const { return m_export; }
-    aurivel::toolkit::ScreenHistory* history() const { return m_history; }
+    QList<aurivel::toolkit::Readout> readouts() const override;
 
     // Lessons (MomentumLessonState.cpp): object, graph, speed, frequency, energy_conversion, mass_conversion.
     static std::vector<aurivel::lessons::StateKey> LessonKeys();
     QJsonObject lessonState() const override;
-    QString lessonStateProblem(const QJsonObject& state) const override;
+    // (Every state the keys table lets through can be shown: no lessonStateProblem.)
     void applyLessonState(const QJsonObject& state) override;
 
 public slots:
@@ -132,8 +124,8 @@ private:
     void ApplySpeed(double beta, const std::string& shownSpeed);
     void setSpeed(double beta);
     QString takeSpeed(const QString& text);
-    QList<double> settings() const;
-    void writeSettings(const QList<double>& settings);
+    QList<double> settings() const override;
+    void writeSettings(const QList<double>& settings) override;
 
     // Shared state of the screen.
     double SelectedSpeed = 0.0;
@@ -207,12 +199,4 @@ private:
 
     // Electron, proton, neutron, alpha particle, 1 kg object, the Sun.
     std::array<ObjectView, 6> Objects;
-
-    // Teaching tools.
-    QToolButton* UndoButton = nullptr;
-    QToolButton* RedoButton = nullptr;
-    QToolButton* ResetButton = nullptr;
-    aurivel::toolkit::ScreenHistory* m_history = nullptr;
-    aurivel::toolkit::ViewExport* m_export = nullptr;
-    aurivel::toolkit::ExplanationPanel* m_explanation = nullptr;
 };

@@ -22,9 +22,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
-#include <QGraphicsProxyWidget>
-#include <QGraphicsScene>
-#include <QGraphicsView>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
@@ -48,66 +45,19 @@ static void InitialiseScenarioResources() { Q_INIT_RESOURCE(lab_scenarios); }
 
 namespace aurivel::spacetime {
 
-using toolkit::ApplyLook;
-using toolkit::Fixed;
-using toolkit::Latin1;
-using toolkit::Look;
-using toolkit::Place;
-using toolkit::Tr;
-using toolkit::TrackBar;
+using namespace toolkit;
 using namespace aurivel::colours;
 
 namespace {
 
 constexpr int ToolBarHeight = 48;
 constexpr int RowHeight = 20;
-constexpr Qt::Alignment Leading = Qt::AlignLeft | Qt::AlignVCenter;
 // A change of frame takes this long on screen.
 constexpr int FrameChangeMilliseconds = 400;
 
 enum ObjectKind { EventObject, BodyObject, RodObject, SignalObject };
 
 const QString DashText = QStringLiteral("\u2014");
-
-void Show(QLineEdit* field, const QString& text)
-{
-    if (field->text() != text)
-        field->setText(text);
-}
-
-QGroupBox* MakeGroupBox(QWidget* parent, const char* name, const QString& caption, int y, int h)
-{
-    auto* box = Place(new toolkit::GroupBox(caption, parent), name, 5, y, 430, h);
-    ApplyLook(box, {true, DarkOliveGreen});
-    return box;
-}
-
-QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, QRect geometry,
-                  Qt::Alignment alignment = Leading, const Look& look = {true, DarkOliveGreen})
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setGeometry(geometry);
-    label->setAlignment(alignment);
-    ApplyLook(label, look);
-    return label;
-}
-
-// A caption "text :" and its read-only, centred value box.
-QLineEdit* MakeReadout(QWidget* parent, const char* name, const QString& caption, int x, int y, int captionWidth,
-                       int valueWidth, const QString& accessibleName)
-{
-    QLabel* label = MakeLabel(parent, QLatin1String(name) + QStringLiteral("Caption"), caption + QStringLiteral(" :"),
-                              QRect(x, y, captionWidth, RowHeight));
-    auto* edit = Place(new QLineEdit(parent), name, x + captionWidth + 4, y, valueWidth, RowHeight);
-    edit->setReadOnly(true);
-    edit->setAlignment(Qt::AlignCenter);
-    edit->setTextMargins(0, 0, 0, 0);
-    edit->setAccessibleName(accessibleName);
-    ApplyLook(edit, {false, QGuiApplication::palette().color(QPalette::Text)});
-    label->setBuddy(edit);
-    return edit;
-}
 
 QString Text(const std::string& s) { return QString::fromStdString(s); }
 
@@ -203,12 +153,10 @@ QStringList ScenarioFiles()
             QStringLiteral(":/scenarios/10-rocket-horizon.aurivel")};
 }
 
-SpacetimeLabScreen::SpacetimeLabScreen(QObject* owner) : SimulationFrame(owner, QSize(1280, 752))
+SpacetimeLabScreen::SpacetimeLabScreen(QObject* owner) : SimulationFrame(owner, QSize(1280, 752), "SpacetimeLabScreen")
 {
-    setObjectName(QStringLiteral("SpacetimeLabScreen"));
-    m_documentButton =
-        makeDocumentButton(QPoint(1280 - 53, -45), QStringLiteral("Explanation of how this simulation works"));
-    connect(m_documentButton, &QAbstractButton::clicked, this, [this] { DocumentButtonClick(m_documentButton); });
+    QAbstractButton* const button = makeExplanationButton();
+    connect(button, &QAbstractButton::clicked, this, [this, button] { DocumentButtonClick(button); });
     m_leftColumn = Place(new QWidget(this), "leftColumn", 8, 0, 440, 752);
     buildLeftColumn();
     buildDiagram();
@@ -228,7 +176,7 @@ SpacetimeLabScreen::SpacetimeLabScreen(QObject* owner) : SimulationFrame(owner, 
         applyState(LabState{});
     }
     buildTools();
-    m_documentButton->raise();
+    documentButton()->raise();
     // Scroll bars are named after what they scroll.
     for (QAbstractScrollArea* area : findChildren<QAbstractScrollArea*>())
         for (QScrollBar* bar : {area->verticalScrollBar(), area->horizontalScrollBar()})
@@ -251,7 +199,7 @@ void SpacetimeLabScreen::buildLeftColumn()
 {
     QWidget* const column = m_leftColumn;
 
-    QGroupBox* scenario = MakeGroupBox(column, "scenarioGroup", QStringLiteral("Scenario"), 4, 150);
+    QGroupBox* scenario = MakeGroupBox(column, "scenarioGroup", QStringLiteral("Scenario"), QRect(5, 4, 430, 150));
     m_scenarioChoice = Place(new QComboBox(scenario), "scenarioChoice", 8, 22, 414, 24);
     m_scenarioChoice->setAccessibleName(QStringLiteral("Scenario"));
     for (const ScenarioFile& s : Scenarios())
@@ -265,7 +213,7 @@ void SpacetimeLabScreen::buildLeftColumn()
     m_note->setTabChangesFocus(true);
     ApplyLook(m_note, {false, DarkOliveGreen});
 
-    QGroupBox* objects = MakeGroupBox(column, "objectsGroup", QStringLiteral("Objects"), 158, 200);
+    QGroupBox* objects = MakeGroupBox(column, "objectsGroup", QStringLiteral("Objects"), QRect(5, 158, 430, 200));
     m_objects = Place(new QTableWidget(0, 7, objects), "objectsTable", 8, 22, 414, 110);
     m_objects->setAccessibleName(QStringLiteral("Objects of the scene"));
     m_objects->setHorizontalHeaderLabels({Tr(QStringLiteral("Label")), Tr(QStringLiteral("Kind")),
@@ -299,36 +247,35 @@ void SpacetimeLabScreen::buildLeftColumn()
         m_objectButtons << button;
         x += 83;
     }
-    m_objectCt = MakeReadout(objects, "objectCtValue", QStringLiteral("ct in S"), 8, 170, 60, 70,
+    m_objectCt = MakeReadout(objects, "objectCtValue", QStringLiteral("ct in S"), QRect(8, 170, 60, RowHeight), 70,
                              QStringLiteral("Selected object, ct in S"));
-    m_objectX = MakeReadout(objects, "objectXValue", QStringLiteral("x in S"), 150, 170, 54, 70,
+    m_objectX = MakeReadout(objects, "objectXValue", QStringLiteral("x in S"), QRect(150, 170, 54, RowHeight), 70,
                             QStringLiteral("Selected object, x in S"));
-    m_objectBeta = MakeReadout(objects, "objectBetaValue", QStringLiteral("β in S"), 290, 170, 54, 70,
+    m_objectBeta = MakeReadout(objects, "objectBetaValue", QStringLiteral("β in S"), QRect(290, 170, 54, RowHeight), 70,
                                QStringLiteral("Selected object, β in S"));
 
-    QGroupBox* view = MakeGroupBox(column, "viewGroup", QStringLiteral("View from"), 362, 124);
+    QGroupBox* view = MakeGroupBox(column, "viewGroup", QStringLiteral("View from"), QRect(5, 362, 430, 124));
     m_viewGroup = new QButtonGroup(this);
     const char* viewNames[4] = {"viewFromS", "viewFromSPrime", "viewFromRod", "viewFromBody"};
     const QString viewTexts[4] = {QStringLiteral("S"), QStringLiteral("S′, β :"),
                                   QStringLiteral("Rest frame of the rod"), QStringLiteral("Rest frame of the body")};
     const int viewWidths[4] = {80, 70, 190, 190};
     for (int i = 0; i < 4; ++i) {
-        auto* radio = Place(new QRadioButton(viewTexts[i], view), viewNames[i], 8, 22 + 24 * i, viewWidths[i], RowHeight);
+        auto* radio =
+            toolkit::MakeRadioButton(view, QLatin1String(viewNames[i]), QRect(8, 22 + 24 * i, viewWidths[i], RowHeight),
+                                     viewTexts[i], CaptionLook);
         radio->setAccessibleName(viewTexts[i]);
-        ApplyLook(radio, {true, DarkOliveGreen});
         m_viewGroup->addButton(radio, i);
         m_viewChoices << radio;
     }
     m_viewChoices.front()->setChecked(true);
     connect(m_viewGroup, &QButtonGroup::idClicked, this, &SpacetimeLabScreen::ViewChoiceClicked);
-    m_viewBetaSlider = Place(new TrackBar(view), "viewBetaSlider", 84, 46, 246, RowHeight);
-    m_viewBetaSlider->setDesign(-0.99, 0.99, 0.01, 0.0);
-    m_viewBetaSlider->setAccessibleName(QStringLiteral("Velocity β of S′"));
+    m_viewBetaSlider = toolkit::MakeSlider(view, "viewBetaSlider", QRect(84, 46, 246, RowHeight), -0.99, 0.99, 0.01,
+                                           0.0, QStringLiteral("Velocity β of S′"));
     connect(m_viewBetaSlider, &TrackBar::tracking, this, &SpacetimeLabScreen::ViewBetaTracking);
-    m_viewBetaValue = Place(new QLineEdit(view), "viewBetaValue", 338, 46, 84, RowHeight);
-    m_viewBetaValue->setReadOnly(true);
-    m_viewBetaValue->setAlignment(Qt::AlignCenter);
-    m_viewBetaValue->setAccessibleName(QStringLiteral("Velocity β of S′, to read and to type"));
+    // Bold in the group's colour, as the group's own text.
+    m_viewBetaValue = toolkit::MakeValueBox(view, "viewBetaValue", QRect(338, 46, 84, RowHeight), Look{true, QColor()},
+                                            QStringLiteral("Velocity β of S′, to read and to type"));
     m_rodChoice = Place(new QComboBox(view), "rodChoice", 204, 70, 218, 22);
     m_rodChoice->setAccessibleName(QStringLiteral("Rod whose rest frame is shown"));
     m_bodyChoice = Place(new QComboBox(view), "bodyChoice", 204, 94, 218, 22);
@@ -336,7 +283,7 @@ void SpacetimeLabScreen::buildLeftColumn()
     connect(m_rodChoice, &QComboBox::activated, this, &SpacetimeLabScreen::ViewObjectChosen);
     connect(m_bodyChoice, &QComboBox::activated, this, &SpacetimeLabScreen::ViewObjectChosen);
 
-    QGroupBox* show = MakeGroupBox(column, "showGroup", QStringLiteral("Show"), 490, 84);
+    QGroupBox* show = MakeGroupBox(column, "showGroup", QStringLiteral("Show"), QRect(5, 490, 430, 84));
     const char* toggleNames[5] = {"lightConesToggle", "simultaneityToggle", "ticksToggle", "latticeToggle",
                                   "seesToggle"};
     const QString toggleTexts[5] = {QStringLiteral("Light cones of the selected events"),
@@ -365,27 +312,29 @@ void SpacetimeLabScreen::buildLeftColumn()
         QStringLiteral("In the viewing frame the clocks agree along the now line; in S they differ by β per unit"));
     connect(m_latticeFrameChoice, &QComboBox::activated, this, &SpacetimeLabScreen::LatticeFrameChosen);
 
-    QGroupBox* readouts = MakeGroupBox(column, "readoutsGroup", QStringLiteral("Readouts of the selection"), 578, 122);
-    m_velocityValue = MakeReadout(readouts, "velocityValue", QStringLiteral("v"), 8, 22, 36, 80,
+    QGroupBox* readouts =
+        MakeGroupBox(column, "readoutsGroup", QStringLiteral("Readouts of the selection"), QRect(5, 578, 430, 122));
+    m_velocityValue = MakeReadout(readouts, "velocityValue", QStringLiteral("v"), QRect(8, 22, 36, RowHeight), 80,
                                   QStringLiteral("Velocity of the selected body in the viewing frame"));
-    m_gammaValue = MakeReadout(readouts, "gammaValue", QStringLiteral("γ"), 136, 22, 36, 80,
+    m_gammaValue = MakeReadout(readouts, "gammaValue", QStringLiteral("γ"), QRect(136, 22, 36, RowHeight), 80,
                                QStringLiteral("Gamma of the selected body in the viewing frame"));
-    m_properTimeValue = MakeReadout(readouts, "properTimeValue", QStringLiteral("τ"), 264, 22, 36, 80,
+    m_properTimeValue = MakeReadout(readouts, "properTimeValue", QStringLiteral("τ"), QRect(264, 22, 36, RowHeight), 80,
                                     QStringLiteral("Proper time of the selected body now"));
-    m_bodyCtValue = MakeReadout(readouts, "bodyCtValue", QStringLiteral("ct"), 8, 46, 36, 80,
+    m_bodyCtValue = MakeReadout(readouts, "bodyCtValue", QStringLiteral("ct"), QRect(8, 46, 36, RowHeight), 80,
                                 QStringLiteral("ct of the selected body now, viewing frame"));
-    m_bodyXValue = MakeReadout(readouts, "bodyXValue", QStringLiteral("x"), 136, 46, 36, 80,
+    m_bodyXValue = MakeReadout(readouts, "bodyXValue", QStringLiteral("x"), QRect(136, 46, 36, RowHeight), 80,
                                QStringLiteral("x of the selected body now, viewing frame"));
-    m_dtValue = MakeReadout(readouts, "deltaCtValue", QStringLiteral("Δct"), 8, 70, 36, 80,
+    m_dtValue = MakeReadout(readouts, "deltaCtValue", QStringLiteral("Δct"), QRect(8, 70, 36, RowHeight), 80,
                             QStringLiteral("Δct between the selected events, viewing frame"));
-    m_dxValue = MakeReadout(readouts, "deltaXValue", QStringLiteral("Δx"), 136, 70, 36, 80,
+    m_dxValue = MakeReadout(readouts, "deltaXValue", QStringLiteral("Δx"), QRect(136, 70, 36, RowHeight), 80,
                             QStringLiteral("Δx between the selected events, viewing frame"));
-    m_intervalValue = MakeReadout(readouts, "intervalValue", QStringLiteral("Δs²"), 264, 70, 36, 80,
+    m_intervalValue = MakeReadout(readouts, "intervalValue", QStringLiteral("Δs²"), QRect(264, 70, 36, RowHeight), 80,
                                   QStringLiteral("Interval Δs² between the selected events"));
-    m_kindLabel = MakeLabel(readouts, QStringLiteral("intervalKindLabel"), QString(), QRect(8, 94, 120, RowHeight),
-                            Leading, {false, DarkBlue});
-    m_alongBodyValue = MakeReadout(readouts, "alongBodyValue", QStringLiteral("τ along the body"), 136, 94, 164, 80,
-                                   QStringLiteral("Proper time between the selected events along the selected body"));
+    m_kindLabel = MakeCaption(readouts, QStringLiteral("intervalKindLabel"), QString(), QRect(8, 94, 120, RowHeight),
+                              {false, DarkBlue}, Leading);
+    m_alongBodyValue =
+        MakeReadout(readouts, "alongBodyValue", QStringLiteral("τ along the body"), QRect(136, 94, 164, RowHeight), 80,
+                    QStringLiteral("Proper time between the selected events along the selected body"));
 }
 
 void SpacetimeLabScreen::buildDiagram()
@@ -410,55 +359,32 @@ void SpacetimeLabScreen::buildTools()
     m_toolBar = Place(new QWidget(this), "labToolBar", 0, height() - ToolBarHeight, width(), ToolBarHeight);
     m_toolBar->setAutoFillBackground(true);
 
-    m_playButton = Place(new QToolButton(m_toolBar), "playButton", 700, 0, 64, ToolBarHeight);
+    m_playButton = toolkit::MakeToolButton(m_toolBar, "playButton", QRect(700, 0, 64, ToolBarHeight));
     m_playButton->setText(QStringLiteral("Play"));
     m_playButton->setCheckable(true);
-    m_playButton->setAutoRaise(true);
-    m_playButton->setFocusPolicy(Qt::TabFocus);
     m_playButton->setAccessibleName(QStringLiteral("Play or pause the now time"));
     m_playButton->setToolTip(QStringLiteral("Runs the now time at the chosen speed (Space in the diagram)"));
-    ApplyLook(m_playButton, {true, DarkOliveGreen});
     connect(m_playButton, &QToolButton::toggled, this, &SpacetimeLabScreen::PlayClick);
     m_playTimer = new QTimer(this);
     m_playTimer->setInterval(16);
     connect(m_playTimer, &QTimer::timeout, this, &SpacetimeLabScreen::PlayTick);
-    m_speedCaption = MakeLabel(m_toolBar, QStringLiteral("speedCaption"), QStringLiteral("Speed :"),
-                               QRect(1000, 14, 60, RowHeight), Qt::AlignRight | Qt::AlignVCenter);
-    m_speedSlider = Place(new TrackBar(m_toolBar), "speedSlider", 1064, 14, 100, RowHeight);
-    m_speedSlider->setDesign(0.1, 5.0, 0.1, 1.0);
-    m_speedSlider->setAccessibleName(QStringLiteral("Speed of the now time, units of time per second"));
-    m_speedCaption->setBuddy(m_speedSlider);
-    m_timeCaption = MakeLabel(m_toolBar, QStringLiteral("timeCaption"), QStringLiteral("Now :"),
-                              QRect(800, 14, 90, RowHeight), Qt::AlignRight | Qt::AlignVCenter);
+    constexpr Qt::Alignment trailing = Qt::AlignRight | Qt::AlignVCenter;
+    m_speedSlider = toolkit::MakeSlider(m_toolBar, "speedSlider", QRect(1064, 14, 100, RowHeight), 0.1, 5.0, 0.1, 1.0,
+                                        QStringLiteral("Speed of the now time, units of time per second"));
+    m_speedCaption =
+        toolkit::MakeCaptionFor(m_speedSlider, QStringLiteral("Speed"), QRect(1000, 14, 60, RowHeight), trailing);
     m_timeSlider = Place(new TrackBar(m_toolBar), "timeSlider", 894, 14, 370, RowHeight);
     m_timeSlider->setAccessibleName(QStringLiteral("Now: the time of the viewing frame"));
-    m_timeCaption->setBuddy(m_timeSlider);
+    m_timeCaption =
+        toolkit::MakeCaptionFor(m_timeSlider, QStringLiteral("Now"), QRect(800, 14, 90, RowHeight), trailing);
     connect(m_timeSlider, &TrackBar::tracking, this, &SpacetimeLabScreen::TimeTracking);
 
-    m_history = new toolkit::ScreenHistory(
-        this, [this] { return settings(); }, [this](const QList<double>& s) { writeSettings(s); }, settings());
-    m_history->watchPointer(m_diagram);
-    m_history->watchPointer(m_viewBetaSlider);
-    m_history->watchPointer(m_timeSlider);
-    m_export = new toolkit::ViewExport(
-        this, [this] { return diagramPicture(); }, [this] { return readouts(); }, QStringLiteral("Spacetime lab"));
+    makeHistory({m_diagram, m_viewBetaSlider, m_timeSlider});
+    makeExport([this] { return diagramPicture(); }, QStringLiteral("Spacetime lab"));
     m_export->attachTo(m_diagram);
 
-    const auto toolButton = [this](const char* name, QAction* action, int x, int w) {
-        auto* button = Place(new QToolButton(m_toolBar), name, x, 0, w, ToolBarHeight);
-        button->setDefaultAction(action);
-        button->setAccessibleName(action->text());
-        button->setAutoRaise(true);
-        button->setFocusPolicy(Qt::TabFocus);
-        ApplyLook(button, {true, DarkOliveGreen});
-        return button;
-    };
-    m_undoButton = toolButton("undoButton", m_history->undoAction(), 8, 56);
-    m_redoButton = toolButton("redoButton", m_history->redoAction(), 66, 56);
-    m_resetButton = toolButton("resetButton", m_history->resetAction(), 124, 56);
-    m_copyImageButton = toolButton("copyImageButton", m_export->copyImageAction(), 186, 112);
-    m_saveImageButton = toolButton("saveImageButton", m_export->saveImageAction(), 300, 112);
-    m_copyValuesButton = toolButton("copyValuesButton", m_export->copyValuesAction(), 414, 112);
+    const QList<QToolButton*> toolButtons =
+        makeHistoryButtons(m_toolBar, 8, 56) + makeExportButtons(m_toolBar, 186, 112);
 
     m_typedValueMessage = Place(new QLabel(m_toolBar), "typedValueMessage", 530, 0, 190, ToolBarHeight);
     m_typedValueMessage->setAlignment(Leading);
@@ -489,8 +415,9 @@ void SpacetimeLabScreen::buildTools()
     order << m_diagram;
     for (int i = 0; i < m_diagram->eventCount(); ++i)
         order << m_diagram->eventHandle(i);
-    order << m_undoButton << m_redoButton << m_resetButton << m_copyImageButton << m_saveImageButton
-          << m_copyValuesButton << m_playButton << m_timeSlider << m_speedSlider;
+    for (QToolButton* b : toolButtons)
+        order << b;
+    order << m_playButton << m_timeSlider << m_speedSlider;
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
@@ -868,43 +795,21 @@ void SpacetimeLabScreen::PlayTick()
 
 bool SpacetimeLabScreen::timerRunning() const { return m_playTimer && m_playTimer->isActive(); }
 
-QWidget* SpacetimeLabScreen::shownWindow() const
-{
-    QWidget* own = window();
-    if (const QGraphicsProxyWidget* proxy = own->graphicsProxyWidget())
-        if (proxy->scene() && !proxy->scene()->views().isEmpty())
-            return proxy->scene()->views().first()->window();
-    return own;
-}
-
 void SpacetimeLabScreen::runOrStopPlay()
 {
-    const bool run = m_playing && isVisible() && !(shownWindow()->windowState() & Qt::WindowMinimized);
-    if (run && !m_playTimer->isActive()) {
-        m_playClock.start();
-        m_playTimer->start();
-    } else if (!run && m_playTimer->isActive()) {
-        m_playTimer->stop();
-    }
+    runTimer(m_playTimer, m_playClock, m_playing && isVisible() && !shownMinimised());
 }
 
 void SpacetimeLabScreen::showEvent(QShowEvent* event)
 {
     SimulationFrame::showEvent(event);
-    if (QWidget* shown = shownWindow(); shown != m_watchedWindow) {
-        if (m_watchedWindow)
-            m_watchedWindow->removeEventFilter(this);
-        m_watchedWindow = shown;
-        shown->installEventFilter(this);
-    }
     runOrStopPlay();
 }
 
-bool SpacetimeLabScreen::eventFilter(QObject* watched, QEvent* event)
+void SpacetimeLabScreen::shownWindowStateChanged()
 {
-    if (watched == m_watchedWindow && event->type() == QEvent::WindowStateChange && m_playTimer)
+    if (m_playTimer)
         runOrStopPlay();
-    return SimulationFrame::eventFilter(watched, event);
 }
 
 void SpacetimeLabScreen::hideEvent(QHideEvent* event)
@@ -1341,7 +1246,7 @@ void SpacetimeLabScreen::UpdateLab()
     t.Sees = m_toggles[4]->isChecked();
     t.LatticeInView = m_latticeFrameChoice->currentIndex() == 1;
     m_diagram->setToggles(t);
-    Show(m_viewBetaValue, Fixed(m_viewBetaSlider->value(), 6, 2));
+    WriteReadout(m_viewBetaValue, Fixed(m_viewBetaSlider->value(), 6, 2));
     updateTimeSlider();
     updateReadouts();
     updateAccessibleText();
@@ -1365,34 +1270,34 @@ void SpacetimeLabScreen::updateReadouts()
     } else if (kind == SignalObject && d.Signals[std::size_t(index)].FromBody < 0) {
         at = &d.Signals[std::size_t(index)].From;
     }
-    Show(m_objectCt, at ? Fixed(at->Ct, 8, 4) : DashText);
-    Show(m_objectX, at ? Fixed(at->X, 8, 4) : DashText);
-    Show(m_objectBeta, beta ? Fixed(*beta, 8, 4) : DashText);
+    WriteReadout(m_objectCt, at ? Fixed(at->Ct, 8, 4) : DashText);
+    WriteReadout(m_objectX, at ? Fixed(at->X, 8, 4) : DashText);
+    WriteReadout(m_objectBeta, beta ? Fixed(*beta, 8, 4) : DashText);
 
     std::optional<BodyNow> now;
     if (m_selectedBody >= 0 && m_selectedBody < int(m_scene.Bodies.size()))
         now = BodyAt(m_scene.Bodies[std::size_t(m_selectedBody)], m_frame, m_now);
-    Show(m_velocityValue, now ? Fixed(now->Velocity, 6, 2) : DashText);
-    Show(m_gammaValue, now ? Fixed(now->Gamma, 6, 3) : DashText);
-    Show(m_properTimeValue, now ? Fixed(now->ProperTime, 6, 2) : DashText);
-    Show(m_bodyCtValue, now ? Fixed(now->At.Ct, 6, 2) : DashText);
-    Show(m_bodyXValue, now ? Fixed(now->At.X, 6, 2) : DashText);
+    WriteReadout(m_velocityValue, now ? Fixed(now->Velocity, 6, 2) : DashText);
+    WriteReadout(m_gammaValue, now ? Fixed(now->Gamma, 6, 3) : DashText);
+    WriteReadout(m_properTimeValue, now ? Fixed(now->ProperTime, 6, 2) : DashText);
+    WriteReadout(m_bodyCtValue, now ? Fixed(now->At.Ct, 6, 2) : DashText);
+    WriteReadout(m_bodyXValue, now ? Fixed(now->At.X, 6, 2) : DashText);
 
     if (m_selectedEvents.size() == 2) {
         const SpacetimeEvent a = m_scene.Events[std::size_t(m_selectedEvents[0])].At;
         const SpacetimeEvent b = m_scene.Events[std::size_t(m_selectedEvents[1])].At;
         const IntervalReadout r = IntervalIn(m_frame, a, b);
-        Show(m_dtValue, Fixed(r.Dt, 6, 2));
-        Show(m_dxValue, Fixed(r.Dx, 6, 2));
-        Show(m_intervalValue, Fixed(r.IntervalSquared, 6, 2));
-        m_kindLabel->setText(Tr(QString::fromLatin1(lorentz::IntervalKindText(r.Kind))));
+        WriteReadout(m_dtValue, Fixed(r.Dt, 6, 2));
+        WriteReadout(m_dxValue, Fixed(r.Dx, 6, 2));
+        WriteReadout(m_intervalValue, Fixed(r.IntervalSquared, 6, 2));
+        toolkit::ShowIntervalKind(m_kindLabel, r.Kind);
         std::optional<double> along;
         if (m_selectedBody >= 0)
             along = ProperTimeBetweenOnBody(m_scene.Bodies[std::size_t(m_selectedBody)], a, b);
-        Show(m_alongBodyValue, along ? Fixed(*along, 6, 2) : DashText);
+        WriteReadout(m_alongBodyValue, along ? Fixed(*along, 6, 2) : DashText);
     } else {
         for (QLineEdit* f : {m_dtValue, m_dxValue, m_intervalValue, m_alongBodyValue})
-            Show(f, DashText);
+            WriteReadout(f, DashText);
         m_kindLabel->clear();
     }
 }

@@ -35,13 +35,7 @@ class QToolButton;
 class QVariantAnimation;
 
 namespace aurivel::toolkit {
-class ExplanationPanel;
-class ScreenHistory;
-class SpeedButton;
 class TrackBar;
-class ViewExport;
-struct Readout;
-struct ViewPicture;
 }  // namespace aurivel::toolkit
 
 namespace aurivel::spacetime {
@@ -88,9 +82,7 @@ public:
     void applyLessonState(const QJsonObject& state) override;
 
     toolkit::ViewPicture diagramPicture() const;
-    QList<toolkit::Readout> readouts() const;
-    toolkit::ViewExport* viewExport() const { return m_export; }
-    toolkit::ScreenHistory* history() const { return m_history; }
+    QList<toolkit::Readout> readouts() const override;
 
 public slots:
     void FrameResized() override;
@@ -122,12 +114,11 @@ public slots:
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void shownWindowStateChanged() override;
 
 private:
     // The window on screen that shows the lab: its own, or the view a
     // scaled window is shown in (minimising that one hides the lab).
-    QWidget* shownWindow() const;
     // The timer runs only while playing and seen.
     void runOrStopPlay();
     // Moves the now to `value` of the time slider (T, or a body's own time).
@@ -156,8 +147,8 @@ private:
     QString takeViewBeta(const QString& text);
     // The selected object: its kind (0 event, 1 body, 2 rod, 3 signal) and index.
     std::pair<int, int> selectedObject() const;
-    QList<double> settings() const;
-    void writeSettings(const QList<double>& settings);
+    QList<double> settings() const override;
+    void writeSettings(const QList<double>& settings) override;
     static QString scenarioNote(int scenario);
     void applyLessonScene(const LabState& state);
 
@@ -179,8 +170,6 @@ private:
     mutable std::map<int, std::pair<LabState, int>> m_snapshots;
     mutable int m_snapshotCount = 0;
 
-    toolkit::SpeedButton* m_documentButton = nullptr;
-    toolkit::ExplanationPanel* m_explanation = nullptr;
     QWidget* m_leftColumn = nullptr;
     QComboBox* m_scenarioChoice = nullptr;
     QTextBrowser* m_note = nullptr;
@@ -211,12 +200,6 @@ private:
     LabDiagram* m_diagram = nullptr;
 
     QWidget* m_toolBar = nullptr;
-    QToolButton* m_undoButton = nullptr;
-    QToolButton* m_redoButton = nullptr;
-    QToolButton* m_resetButton = nullptr;
-    QToolButton* m_copyImageButton = nullptr;
-    QToolButton* m_saveImageButton = nullptr;
-    QToolButton* m_copyValuesButton = nullptr;
     toolkit::TrackBar* m_timeSlider = nullptr;
     QLabel* m_timeCaption = nullptr;
     QToolButton* m_playButton = nullptr;
@@ -224,12 +207,9 @@ private:
     toolkit::TrackBar* m_speedSlider = nullptr;
     QWidget* m_spaceStrip = nullptr;
     QTimer* m_playTimer = nullptr;
-    QPointer<QWidget> m_watchedWindow;  // whose minimising stops the timer
     QElapsedTimer m_playClock;
     bool m_playing = false;
     QLabel* m_typedValueMessage = nullptr;
-    toolkit::ScreenHistory* m_history = nullptr;
-    toolkit::ViewExport* m_export = nullptr;
     QVariantAnimation* m_animation = nullptr;
     Frame m_animationFrom;
     Frame m_animationTo;

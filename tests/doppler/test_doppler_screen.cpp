@@ -22,6 +22,9 @@
 #include <QPushButton>
 #include <QAction>
 #include <QClipboard>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QUndoStack>
@@ -843,6 +846,8 @@ void DopplerScreenTest::timerStops_data()
     QTest::newRow("pause button") << "pause" << "play";
     QTest::newRow("chart view") << "charts" << "waves";
     QTest::newRow("screen hidden") << "hide" << "show";
+    QTest::newRow("window minimised") << "minimise" << "restore";
+    QTest::newRow("scaled view minimised") << "minimise view" << "restore view";
     QTest::newRow("window closed") << "close" << "show";
     QTest::newRow("screen destroyed") << "destroy" << "";
 }
@@ -852,6 +857,22 @@ void DopplerScreenTest::timerStops()
     QFETCH(QString, stop);
     QFETCH(QString, resume);
     Screen screen;
+    // A scaled window: a view showing the screen's window.
+    QGraphicsScene scene;
+    QGraphicsView view(&scene);
+    QGraphicsProxyWidget* proxy = nullptr;
+    const auto unembed = qScopeGuard([&] {
+        if (proxy && screen.frame)
+            proxy->setWidget(nullptr);
+    });
+    if (stop == QLatin1String("minimise view")) {
+        screen.frame->hide();
+        proxy = scene.addWidget(screen.frame.get());
+        screen.frame->show();
+        view.resize(1300, 780);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+    }
     QPointer<QTimer> timer = screen.timer();
     QVERIFY(timer->isActive());
     QVERIFY(screen.frame->animating());
@@ -868,6 +889,14 @@ void DopplerScreenTest::timerStops()
             screen.frame->close();
         else if (action == "show")
             screen.frame->show();
+        else if (action == "minimise")
+            screen.frame->showMinimized();
+        else if (action == "restore")
+            screen.frame->showNormal();
+        else if (action == "minimise view")
+            view.showMinimized();
+        else if (action == "restore view")
+            view.showNormal();
         else if (action == "destroy")
             screen.frame.reset();
     };

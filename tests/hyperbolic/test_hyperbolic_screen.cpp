@@ -426,30 +426,37 @@ void HyperbolicScreenTest::controlsAreReachableAndNamed_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("accessibleName");
-    QTest::newRow("rapidity") << "rapiditySlider" << QStringLiteral("Rapidity φ");
-    QTest::newRow("second rapidity") << "secondRapiditySlider" << QStringLiteral("Rapidity φ₂");
-    QTest::newRow("toggle") << "moveWithBoostToggle" << QStringLiteral("Move E with the boost");
-    QTest::newRow("E") << "eventEHandle" << QStringLiteral("Event E");
-    QTest::newRow("beta") << "betaValue" << QStringLiteral("β = tanh φ");
-    QTest::newRow("Galilean sum") << "galileanSumValue" << QStringLiteral("Galilean sum β₁ + β₂");
-    QTest::newRow("angle of E") << "eventAngleValue" << QStringLiteral("Hyperbolic angle of E");
+    QTest::addColumn<bool>("tabStop");
+    QTest::newRow("rapidity") << "rapiditySlider" << QStringLiteral("Rapidity φ") << true;
+    QTest::newRow("second rapidity") << "secondRapiditySlider" << QStringLiteral("Rapidity φ₂") << true;
+    QTest::newRow("toggle") << "moveWithBoostToggle" << QStringLiteral("Move E with the boost") << true;
+    QTest::newRow("E") << "eventEHandle" << QStringLiteral("Event E") << true;
+    QTest::newRow("typed phi2") << "secondRapidityValue" << QStringLiteral("φ₂") << true;
+    // Readouts: named for a screen reader, passed by Tab.
+    QTest::newRow("beta") << "betaValue" << QStringLiteral("β = tanh φ") << false;
+    QTest::newRow("Galilean sum") << "galileanSumValue" << QStringLiteral("Galilean sum β₁ + β₂") << false;
+    QTest::newRow("angle of E") << "eventAngleValue" << QStringLiteral("Hyperbolic angle of E") << false;
 }
 
 void HyperbolicScreenTest::controlsAreReachableAndNamed()
 {
     QFETCH(QString, name);
     QFETCH(QString, accessibleName);
+    QFETCH(bool, tabStop);
     Screen screen;
     auto* control = screen.get<QWidget>(name.toLatin1().constData());
     const QString spoken = control->accessibleName().isEmpty() ? qobject_cast<QAbstractButton*>(control)->text()
                                                                : control->accessibleName();
     QCOMPARE(spoken, accessibleName);
-    QVERIFY(control->focusPolicy() & Qt::TabFocus);
-    // Tab reaches it from the first control.
+    QCOMPARE(bool(control->focusPolicy() & Qt::TabFocus), tabStop);
+    // Tab reaches it from the first control, or goes round without it.
     screen.slider()->setFocus(Qt::TabFocusReason);
-    for (int i = 0; i < 60 && !control->hasFocus(); ++i)
+    QList<QWidget*> reached;
+    for (int i = 0; i < 60 && !control->hasFocus() && !reached.contains(QApplication::focusWidget()); ++i) {
+        reached << QApplication::focusWidget();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QVERIFY(control->hasFocus());
+    }
+    QCOMPARE(control->hasFocus(), tabStop);
 }
 
 void HyperbolicScreenTest::everyTextFitsItsControl()

@@ -6,8 +6,11 @@
 #include "app/Unit1.h"
 #include "toolkit/DocumentOpener.h"
 #include "toolkit/ExplanationPanel.h"
+#include "toolkit/SimulationFrame.h"
+#include "toolkit/TypedEntry.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QTimer>
 #include <QtTest>
 
@@ -159,6 +162,64 @@ private slots:
         QVERIFY(shown.contains(QStringLiteral("\nLicence: GPL-3.0-or-later")));
         QVERIFY(shown.contains(QStringLiteral("Qt ") + QLatin1String(qVersion())));
         QVERIFY(shown.contains(QStringLiteral("QCustomPlot 2.")));
+    }
+
+    // Tab stops at the controls and the typed-value fields of a simulation,
+    // never at a readout; a readout still takes a click, to select and copy
+    // its text.
+    void tabPassesReadoutsBy_data()
+    {
+        QTest::addColumn<QString>("opener");
+        QTest::addColumn<QStringList>("readouts");
+        QTest::newRow("lorentz") << "ListBoxItem23Click" << QStringList{"Edit21", "Edit2", "Edit30", "Edit44"};
+        QTest::newRow("momentum") << "ListBoxItem24Click" << QStringList{"Edit16", "Edit19", "Edit1"};
+        QTest::newRow("doppler") << "ListBoxItem8Click"
+                                 << QStringList{"gammaEdit", "observedFrequencyEdit", "aheadRatioEdit"};
+        QTest::newRow("hyperbolic") << "ListBoxItem28Click"
+                                    << QStringList{"gammaValue", "betaValue", "eventXSPrime", "galileanSumValue"};
+        QTest::newRow("lab") << "ListBoxItem29Click" << QStringList{"velocityValue", "intervalValue", "alongBodyValue"};
+    }
+
+    void tabPassesReadoutsBy()
+    {
+        QFETCH(QString, opener);
+        QFETCH(QStringList, readouts);
+        QVERIFY(QMetaObject::invokeMethod(form.get(), qPrintable(opener)));
+        aurivel::toolkit::SimulationFrame* screen = form->ActiveSimulation;
+        QVERIFY(screen);
+        QList<QLineEdit*> typed;
+        for (QLineEdit* field : screen->findChildren<QLineEdit*>())
+            if (field->findChild<aurivel::toolkit::TypedEntry*>(QString(), Qt::FindDirectChildrenOnly))
+                typed << field;
+
+        // One whole Tab cycle of the window, from its first stop on the screen.
+        QWidget* start = screen->nextInFocusChain();
+        while (start != screen && !(start->isVisible() && start->isEnabled() && start->focusPolicy() & Qt::TabFocus))
+            start = start->nextInFocusChain();
+        QVERIFY(start != screen);
+        start->setFocus(Qt::TabFocusReason);
+        QList<QWidget*> stops;
+        for (int i = 0; i < 200 && !stops.contains(QApplication::focusWidget()); ++i) {
+            stops << QApplication::focusWidget();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(QApplication::focusWidget(), start);
+        for (QWidget* stop : stops) {
+            auto* field = qobject_cast<QLineEdit*>(stop);
+            QVERIFY2(!field || typed.contains(field), qPrintable(stop->objectName()));
+        }
+        for (QLineEdit* field : typed)
+            QVERIFY2(stops.contains(field), qPrintable(field->objectName()));
+
+        for (const QString& name : readouts) {
+            auto* readout = screen->findChild<QLineEdit*>(name);
+            QVERIFY2(readout && readout->isReadOnly() && !stops.contains(readout), qPrintable(name));
+            QVERIFY2(!readout->accessibleName().isEmpty(), qPrintable(name));
+            if (!readout->isEnabled())
+                continue;  // the momentum readouts show their values greyed, as designed
+            QTest::mouseClick(readout, Qt::LeftButton);
+            QVERIFY2(readout->hasFocus(), qPrintable(name));
+        }
     }
 
     void f11TogglesFullScreenAndCtrlQQuits()
