@@ -57,17 +57,17 @@ QPointF PlotLine::endPoint() const
 namespace {
 
 // True when `painter` paints on raster pixels and maps widget pixels onto
-// whole device pixels at the device's pixel ratio (`ratio`): an image made
-// at that ratio then lands on the device pixel for pixel, and laying a
-// stroke from a transparent image blends each pixel as the stroke does.
+// whole device pixels, `ratio` device pixels to one either way: an image
+// made at that ratio then lands on the device pixel for pixel, and laying
+// a stroke from a transparent image blends each pixel as the stroke does.
 bool PixelAligned(const QPainter& painter, qreal& ratio)
 {
     const QPaintEngine* engine = painter.paintEngine();
-    if (!engine || engine->type() != QPaintEngine::Raster || !painter.device())
+    if (!engine || engine->type() != QPaintEngine::Raster)
         return false;
-    ratio = painter.device()->devicePixelRatio();
     const QTransform& t = painter.deviceTransform();
-    return t.type() <= QTransform::TxScale && t.m11() == ratio && t.m22() == ratio && t.dx() == std::round(t.dx()) &&
+    ratio = t.m11();
+    return t.type() <= QTransform::TxScale && ratio > 0.0 && t.m22() == ratio && t.dx() == std::round(t.dx()) &&
            t.dy() == std::round(t.dy());
 }
 
