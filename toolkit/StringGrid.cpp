@@ -13,9 +13,6 @@ StringGrid::StringGrid(int columns, int rows, QWidget* parent)
       m_cellFont(font()),
       m_titleFont(font())
 {
-    // Every pixel is painted, white first: a changed cell need not have
-    // the panel beneath it repainted.
-    setAttribute(Qt::WA_OpaquePaintEvent);
     for (int i = 0; i < columns * rows; ++i)
         m_cells.append(QString());
     for (int c = 0; c < columns; ++c) {
