@@ -532,9 +532,12 @@ void TFrameLorentztransformations::UpdateLorentzFrame()
     // Those of before and after are repainted; handles and labels repaint
     // their own places.
     const bool betaChanged = m_state.Beta != m_axesDrawnFor[0];
+    // The whole S' axes turning repaint the whole plot (below): no region
+    // of what moved is gathered for them.
+    const bool wholeAxesTurn = betaChanged && wholeMovingAxes();
     aurivel::toolkit::StrokeRegion changed(PlotGrid1->rect());
     const aurivel::lorentz::LorentzGuides guidesBefore = m_guides;
-    if (betaChanged)
+    if (betaChanged && !wholeAxesTurn)
         addMovingAxes(changed);
     PlaceDiagram();
     rebuildGuides();
@@ -543,8 +546,8 @@ void TFrameLorentztransformations::UpdateLorentzFrame()
     if (drawnFor[1] != m_axesDrawnFor[1] || drawnFor[2] != m_axesDrawnFor[2] || drawnFor[3] != m_axesDrawnFor[3]) {
         PlotGrid1->update();
     } else {
-        const bool hyperbolaMoved = m_guides.addChanged(changed, guidesBefore);
-        if (betaChanged)
+        const bool wholePlot = wholeAxesTurn || m_guides.addChanged(changed, guidesBefore);
+        if (betaChanged && !wholePlot)
             addMovingAxes(changed);
         // A moved hyperbola is repainted with the whole plot: the tiles
         // along the old and the new curve make a region dearer to clip the
@@ -553,7 +556,7 @@ void TFrameLorentztransformations::UpdateLorentzFrame()
         // So are the whole S' axes turning: four lines across the plot
         // and the projection lines make a region of tiles dearer to clip
         // to than the plot.
-        if (hyperbolaMoved || (betaChanged && wholeMovingAxes()))
+        if (wholePlot)
             PlotGrid1->update();
         else if (!changed.isEmpty())
             PlotGrid1->update(changed.region());

@@ -2,6 +2,7 @@
 
 #include "text/NumberText.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace aurivel::toolkit {
@@ -132,16 +133,19 @@ QRectF StringGrid::cellBounds(int column, int row) const
                   m_columnWidth, m_rowHeight);
 }
 
-void StringGrid::paintEvent(QPaintEvent*)
+void StringGrid::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
     painter.setPen(QColor(0xB4, 0xB4, 0xB4));
     painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
 
-    // Header row.
+    // Header row, unless only cells are repainted (a changed value): its
+    // titles' layout is the dearest part, and what it draws on the cells'
+    // first row is covered by their top borders.
+    const bool header = QRectF(0.0, 0.0, width(), m_margin + m_headerHeight).intersects(QRectF(event->rect()));
     painter.setFont(m_titleFont);
-    for (int c = 0; c < m_columns; ++c) {
+    for (int c = 0; c < m_columns && header; ++c) {
         const QRectF title(m_margin + c * m_columnWidth, m_margin, m_columnWidth, m_headerHeight);
         painter.fillRect(title, QColor(0xF0, 0xF0, 0xF0));
         painter.setPen(QColor(0xD0, 0xD0, 0xD0));

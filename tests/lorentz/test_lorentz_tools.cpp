@@ -4,8 +4,11 @@
 // copied, and the screen's values copied.
 #include "lorentz/uSRLorentztransformations.h"
 #include "text/NumberText.h"
+#include "toolkit/Colours.h"
+#include "toolkit/DisplayProfile.h"
 #include "toolkit/PlotGrid.h"
 #include "toolkit/PlotLabel.h"
+#include "toolkit/PlotLine.h"
 #include "toolkit/ScreenHistory.h"
 #include "toolkit/SelectionPoint.h"
 #include "toolkit/TrackBar.h"
@@ -169,6 +172,8 @@ private slots:
     void stepsLeaveNothingStale();
     void guidesLaidAsStroked_data();
     void guidesLaidAsStroked();
+    void lightLinesLaidAsStroked_data();
+    void lightLinesLaidAsStroked();
 };
 
 // P starts at (ct 1, x -2), s² = 3; Q at (ct 2, x -1), s² = -3.
@@ -781,6 +786,70 @@ void LorentzToolsTest::guidesLaidAsStroked()
     smooth = antialiased;
     place();
     QCOMPARE(aurivel::testing::DifferentPixels(drawn(true), drawn(false)), 0);
+}
+
+void LorentzToolsTest::lightLinesLaidAsStroked_data()
+{
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<double>("rotation");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QRect>("part");  // the part repainted, or all
+    QTest::newRow("diagonal") << 1.0 << 0.0 << QSize(688, 688) << QRect();
+    QTest::newRow("turned, twice the pixel ratio") << 2.0 << 90.0 << QSize(688, 688) << QRect();
+    QTest::newRow("turned on a wide plot, past its edges") << 1.0 << 90.0 << QSize(740, 600) << QRect();
+    QTest::newRow("a part repainted") << 1.0 << 0.0 << QSize(688, 688) << QRect(101, 203, 150, 37);
+    QTest::newRow("a part at 1.5 times") << 1.5 << 90.0 << QSize(688, 688) << QRect(300, 20, 90, 334);
+}
+
+// The light lines laid from their images draw the very pixels their strokes
+// draw over the grid, and still do after their pen changes.
+void LorentzToolsTest::lightLinesLaidAsStroked()
+{
+    QFETCH(double, ratio);
+    QFETCH(double, rotation);
+    QFETCH(QSize, size);
+    QFETCH(QRect, part);
+    PlotGrid plot;
+    plot.resize(size);
+    aurivel::toolkit::PlotLine line(&plot);
+    line.setRotationAngle(rotation);
+    line.setColor(aurivel::colours::Navy);
+    QImage grid(size * ratio, QImage::Format_ARGB32_Premultiplied);
+    grid.setDevicePixelRatio(ratio);
+    {
+        QPainter painter(&grid);
+        painter.drawPixmap(QRect(QPoint(0, 0), size), plot.gridImage());
+    }
+    const QRegion repainted = part.isNull() ? QRegion(QRect(QPoint(0, 0), size)) : QRegion(part);
+    const auto laid = [&] {
+        QImage image = grid.copy();
+        line.render(&image, repainted.boundingRect().topLeft(), repainted, {});  // in place
+        return image;
+    };
+    // The whole line stroked, shown where repainted: a thick line stroked
+    // under a clip comes out a little otherwise along its edges.
+    const auto stroked = [&] {
+        QImage whole = grid.copy();
+        {
+            QPainter painter(&whole);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(
+                QPen(line.color(), aurivel::toolkit::Stroke(line.thickness()), Qt::SolidLine, Qt::FlatCap));
+            painter.drawLine(line.startPoint(), line.endPoint());
+        }
+        QImage image = grid.copy();
+        QPainter painter(&image);
+        painter.setClipRegion(repainted);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(QPointF(0.0, 0.0), whole);
+        return image;
+    };
+    const QImage first = laid();
+    QCOMPARE(aurivel::testing::DifferentPixels(first, stroked()), 0);
+    QVERIFY(aurivel::testing::DifferentPixels(first, grid) > 30);  // the line is there
+    line.setColor(aurivel::colours::Crimson);
+    line.setThickness(2.5);
+    QCOMPARE(aurivel::testing::DifferentPixels(laid(), stroked()), 0);
 }
 
 QTEST_MAIN(LorentzToolsTest)
