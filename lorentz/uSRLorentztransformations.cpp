@@ -150,6 +150,47 @@ PlotLabel* MakePlotLabel(QWidget* plot, const char* name, const QString& text, d
     return label;
 }
 
+// How far each edge of a label's text lies beyond where it lies as designed:
+// half the width and half the height it gained in the projector profile,
+// zero otherwise.
+QSizeF Grown(const PlotLabel* label)
+{
+    const double gained = (1.0 - 1.0 / aurivel::toolkit::HandleScale()) / 2.0;
+    return label->textBox().size() * gained;
+}
+
+// With the labels drawn larger, the region names keep off the diagram's
+// other labels and each other: each moves along its edge, in steps of what
+// it grew, to the nearest free place inside `room`; a name with no free
+// place is left out.
+void KeepNamesApart(const QList<PlotLabel*>& names, QList<QRectF> taken, const QRectF& room)
+{
+    for (PlotLabel* name : names) {
+        const QPointF designed = name->position();
+        const QSizeF grown = Grown(name);
+        const bool upright = std::fmod(name->rotationAngle(), 180.0) == 0.0;
+        const QPointF step = upright ? QPointF(std::max(grown.width(), 4.0), 0.0)
+                                     : QPointF(0.0, std::max(grown.height(), 4.0));
+        bool placed = false;
+        for (int k = 0; k <= 8 && !placed; ++k)
+            for (const double side : {-1.0, 1.0}) {
+                name->setPosition(designed + side * k * step);
+                const QRectF box = name->textBox();
+                const QRectF spaced = box.adjusted(-1.0, -1.0, 1.0, 1.0);
+                if (room.contains(box) &&
+                    std::none_of(taken.begin(), taken.end(), [&](const QRectF& t) { return t.intersects(spaced); })) {
+                    placed = true;
+                    break;
+                }
+            }
+        if (!placed)
+            name->setPosition(designed);
+        name->setVisible(placed);
+        if (placed)
+            taken.append(name->textBox());
+    }
+}
+
 SelectionPoint* MakePoint(QWidget* plot, const char* name)
 {
     auto* point = new SelectionPoint(plot);
@@ -383,6 +424,9 @@ void TFrameLorentztransformations::buildDiagram()
 
     placeLabelLayer();
     SpeedButton1->raise();
+    // Placed again once the labels have taken their new sizes.
+    connect(&aurivel::toolkit::DisplayProfile::instance(), &aurivel::toolkit::DisplayProfile::changed, this,
+            [this] { PlaceDiagram(); });
 }
 
 void TFrameLorentztransformations::placeLabelLayer()
@@ -688,6 +732,21 @@ void TFrameLorentztransformations::PlaceDiagram(const LorentzState& st, double W
     put(Label34, ox + W / 2, oy - 10);
     put(Label35, ox + F - 2, oy - 15);
     put(Label46, ox - 2, oy - F - 15);
+    // Drawn larger, a label moves off its line by what it grew: "v=-c"
+    // along the top edge, the x axis's labels up.
+    const bool large = aurivel::toolkit::ProjectorProfile();
+    const auto away = [&](PlotLabel* label, double dx, double dy) {
+        if (large)
+            label->setPosition(label->position() + QPointF(dx * Grown(label).width(), dy * Grown(label).height()));
+    };
+    // The light lines run at 45 degrees under the lower left corners of
+    // "v=-c" and "v=c".
+    if (large) {
+        Label15->setPosition(Label15->position() + QPointF(Grown(Label15).width() + Grown(Label15).height(), 0.0));
+        Label59->setPosition(Label59->position() +
+                             QPointF(0.0, std::max(Grown(Label59).width() - Grown(Label59).height(), 0.0)));
+    }
+    away(Label35, 0.0, -1.0);
 
     const double unit = F / st.Gamma;
     put(SPX1Eq0, ox + st.Beta * H / 2, oy - H / 2);
@@ -715,6 +774,8 @@ void TFrameLorentztransformations::PlaceDiagram(const LorentzState& st, double W
 
     put(Label19, ox, oy - H / 2 + 50);
     put(Label20, ox + W / 3, oy - 18);
+    away(Label19, 1.0, 0.0);
+    away(Label20, 0.0, -1.0);
 
     // Labels of the S' axes and grid lines, offset from their anchors.
     const double axisDx = ahead ? -6.0 : -22.0;
@@ -727,6 +788,10 @@ void TFrameLorentztransformations::PlaceDiagram(const LorentzState& st, double W
     put(Label24, SPT1Eq0->positionX() + sideDx, SPT1Eq0->positionY() + sideDy);
     put(Label1, SPT1Eq1->positionX() + sideDx, SPT1Eq1->positionY() + sideDy);
     put(Label28, SPT1Eq2->positionX() + sideDx, SPT1Eq2->positionY() + sideDy);
+    for (PlotLabel* label : {Label58, Label27, Label30})
+        away(label, s, 0.0);
+    for (PlotLabel* label : {Label24, Label1, Label28})
+        away(label, 0.0, -1.0);
     // The grid lines beside the ct' axis are x' = 1, 2 ahead and x' = -1, -2 behind.
     Label27->setText(aurivel::toolkit::Tr(ahead ? QStringLiteral("x′=1") : QStringLiteral("x′=−1")));
     Label30->setText(aurivel::toolkit::Tr(ahead ? QStringLiteral("x′=2") : QStringLiteral("x′=−2")));
@@ -737,6 +802,17 @@ void TFrameLorentztransformations::PlaceDiagram(const LorentzState& st, double W
     put(Label33, ox - Label33->boxSize().width() / 2, oy + H / 2 - 20);
     put(Label31, ox - W / 2 - Label31->boxSize().width() / 2 + 20, oy - 16);
     put(Label36, ox + W / 2 - Label36->boxSize().width() / 2 - 50, oy + 10);
+    const QList<PlotLabel*> regions{Label32, Label33, Label31, Label36};
+    if (large) {
+        QList<QRectF> taken;
+        for (PlotLabel* label : m_labelLayer->findChildren<PlotLabel*>(Qt::FindDirectChildrenOnly))
+            if (!regions.contains(label) && label != Label25 && label != Label90 && label->isVisibleTo(m_labelLayer))
+                taken.append(label->textBox());
+        KeepNamesApart(regions, taken, m_labelLayer->rect());
+    } else {
+        for (PlotLabel* label : regions)
+            label->setVisible(true);
+    }
 }
 
 void TFrameLorentztransformations::keepLabelsApart(bool ahead)
