@@ -740,11 +740,16 @@ void TFrameLorentztransformations::PlaceDiagram(const LorentzState& st, double W
             label->setPosition(label->position() + QPointF(dx * Grown(label).width(), dy * Grown(label).height()));
     };
     // The light lines run at 45 degrees under the lower left corners of
-    // "v=-c" and "v=c".
+    // "v=-c" and "v=c": the larger texts move along the top edge and the
+    // side edge until that corner clears its line by 2 pixels.
     if (large) {
-        Label15->setPosition(Label15->position() + QPointF(Grown(Label15).width() + Grown(Label15).height(), 0.0));
-        Label59->setPosition(Label59->position() +
-                             QPointF(0.0, std::max(Grown(Label59).width() - Grown(Label59).height(), 0.0)));
+        const QPointF o = SelectionPointOx->position() + QPointF(Label15->origin());
+        QRectF box = Label15->textBox();
+        const double pastMinus = 2.0 - ((box.left() - o.x()) - (box.bottom() - o.y()));
+        Label15->setPosition(Label15->position() + QPointF(std::max(pastMinus, 0.0), 0.0));
+        box = Label59->textBox();
+        const double pastPlus = 2.0 - ((box.left() - o.x()) + (box.bottom() - o.y()));
+        Label59->setPosition(Label59->position() + QPointF(0.0, std::max(pastPlus, 0.0)));
     }
     away(Label35, 0.0, -1.0);
 
@@ -850,7 +855,13 @@ void TFrameLorentztransformations::keepLabelsApart(bool ahead)
     // ct' beside its axis, else on the side away from the light line; x'
     // above the end of its axis, else below it; S' by that end, else
     // further along the edge.
-    place(Label58, {Label58->position(), top + QPointF(ahead ? -34.0 : 10.0, 2.0)}, false);
+    if (aurivel::toolkit::ProjectorProfile())  // drawn larger, it may need to go further
+        place(Label58,
+              {Label58->position(), top + QPointF(ahead ? -34.0 : 10.0, 2.0), top + QPointF(ahead ? -54.0 : 30.0, 2.0),
+               top + QPointF(ahead ? -34.0 : 10.0, 30.0)},
+              false);
+    else
+        place(Label58, {Label58->position(), top + QPointF(ahead ? -34.0 : 10.0, 2.0)}, false);
     place(Label24, {Label24->position(), side + QPointF(ahead ? -30.0 : 20.0, 28.0)}, false);
     // S' lies on S at rest, as designed.
     place(Label79, {Label79->position(), side + QPointF(ahead ? 0.0 : -20.0, 36.0)}, false);

@@ -3,6 +3,7 @@
 // layout rule, the matrices toggle and the document button.
 #include "lorentz/uSRLorentztransformations.h"
 #include "text/NumberText.h"
+#include "toolkit/DisplayProfile.h"
 #include "toolkit/DocumentOpener.h"
 #include "toolkit/PlotGrid.h"
 #include "toolkit/PlotLabel.h"
@@ -16,6 +17,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QToolButton>
 #include <QtTest>
 
@@ -98,6 +100,8 @@ private slots:
     void movingAxesAsDrawn();
     void labelsKeepApart_data();
     void labelsKeepApart();
+    void largerLabelsKeepApart_data();
+    void largerLabelsKeepApart();
     void resizeRule_data();
     void resizeRule();
     void matricesToggle();
@@ -899,6 +903,55 @@ void LorentzScreenTest::labelsKeepApart()
     screen.slider()->setValue(0.2);
     for (const char* name : {"Label27", "Label30", "Label1", "Label28"})
         QVERIFY(screen.get<PlotLabel>(name)->isVisible());
+}
+
+void LorentzScreenTest::largerLabelsKeepApart_data()
+{
+    QTest::addColumn<double>("beta");
+    QTest::addColumn<bool>("projectionLines");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("start") << 0.2 << false << QSize(1445, 804);
+    QTest::newRow("start, large") << 0.2 << false << QSize(1664, 1040);
+    QTest::newRow("-0.2") << -0.2 << false << QSize(1445, 804);
+    QTest::newRow("-0.99, projection lines") << -0.99 << true << QSize(1445, 804);
+    QTest::newRow("0.99, projection lines") << 0.99 << true << QSize(1664, 1040);
+    QTest::newRow("-0.99, projection lines, small") << -0.99 << true << QSize(1280, 752);
+}
+
+// In the projector profile the labels are half as large again: no two shown
+// texts cover each other (region names included), the axes' labels still
+// show, and "v=-c" and "v=c" keep clear of their own light lines.
+void LorentzScreenTest::largerLabelsKeepApart()
+{
+    QFETCH(double, beta);
+    QFETCH(bool, projectionLines);
+    QFETCH(QSize, size);
+    auto& profile = aurivel::toolkit::DisplayProfile::instance();
+    profile.setProjector(true);
+    const auto designed = qScopeGuard([&] { profile.setProjector(false); });
+    Screen screen(size);
+    screen.slider()->setValue(beta);
+    if (projectionLines)
+        screen.get<QToolButton>("projectionLinesToggle")->click();
+
+    auto* layer = screen.get<QWidget>("PlotGrid1Labels");
+    QList<PlotLabel*> shown;
+    for (PlotLabel* label : layer->findChildren<PlotLabel*>(Qt::FindDirectChildrenOnly))
+        if (label->isVisible())
+            shown.append(label);
+    for (const char* always : {"Label58", "Label24", "Label79", "Label59", "Label15", "Label34", "Label2"})
+        QVERIFY2(screen.get<PlotLabel>(always)->isVisible(), always);
+    for (qsizetype i = 0; i < shown.size(); ++i)
+        for (qsizetype j = i + 1; j < shown.size(); ++j)
+            QVERIFY2(!shown[i]->textBox().intersects(shown[j]->textBox()),
+                     qPrintable(QStringLiteral("\"%1\" covers \"%2\"").arg(shown[i]->text(), shown[j]->text())));
+
+    // The light lines x = -ct and x = ct through the origin, in the layer.
+    const QPointF o = screen.point("SelectionPointOx") + QPointF(screen.get<PlotLabel>("Label15")->origin());
+    const QRectF minus = screen.get<PlotLabel>("Label15")->textBox();
+    const QRectF plus = screen.get<PlotLabel>("Label59")->textBox();
+    QVERIFY2((minus.left() - o.x()) - (minus.bottom() - o.y()) >= 1.0, "v=-c crosses its light line");
+    QVERIFY2((plus.left() - o.x()) + (plus.bottom() - o.y()) >= 1.0, "v=c crosses its light line");
 }
 
 void LorentzScreenTest::resizeRule_data()
