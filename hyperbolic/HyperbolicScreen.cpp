@@ -635,7 +635,11 @@ QList<HyperbolicScreen::DiagramLabel> HyperbolicScreen::boostLabels() const
         return *known;
     };
 
-    want(QStringLiteral("ct"), axisFont, Navy, {toPlot(0.0, reach * 0.94) + QPointF(6.0, 0.0)});
+    // Drawn larger, "ct" would reach past the plot's top edge: it may go
+    // down by what its ascent grew.
+    const double ctGrown = QFontMetricsF(axisFont).ascent() * (1.0 - 1.0 / aurivel::toolkit::HandleScale());
+    want(QStringLiteral("ct"), axisFont, Navy,
+         {toPlot(0.0, reach * 0.94) + QPointF(6.0, 0.0), toPlot(0.0, reach * 0.94) + QPointF(6.0, ctGrown)});
     want(QStringLiteral("x"), axisFont, Navy, {toPlot(reach * 0.94, 0.0) + QPointF(-4.0, 16.0)});
 
     // The ends of a frame's axes, where their letters go: beside the ct'
