@@ -33,6 +33,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -159,11 +160,57 @@ QSizeF Grown(const PlotLabel* label)
     return label->textBox().size() * gained;
 }
 
+// Moves `label` along the unit direction `along` just so far that its text
+// lies wholly on that side of the line through `p` and `q` (in the label's
+// parent), 2 pixels clear; a label clear already stays.
+void MoveClearOf(PlotLabel* label, QPointF p, QPointF q, QPointF along)
+{
+    const QPointF a = q - p;
+    const double length = std::hypot(a.x(), a.y());
+    const double k = (a.x() * along.y() - a.y() * along.x()) / length;
+    if (length == 0.0 || std::abs(k) < 1e-6)
+        return;
+    const QRectF box = label->textBox();
+    double least = std::numeric_limits<double>::infinity();
+    double most = -least;
+    for (const QPointF c : {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()}) {
+        const double d = (a.x() * (c.y() - p.y()) - a.y() * (c.x() - p.x())) / length;
+        least = std::min(least, d);
+        most = std::max(most, d);
+    }
+    const double t = k > 0.0 ? (2.0 - least) / k : (most + 2.0) / -k;
+    if (t > 0.0)
+        label->setPosition(label->position() + t * along);
+}
+
+// Whether the segment `line` runs through `box`.
+bool Crosses(const QLineF& line, const QRectF& box)
+{
+    // The part of the segment within the box's height, then its width.
+    double t0 = 0.0, t1 = 1.0;
+    const double dy = line.dy();
+    if (dy == 0.0) {
+        if (line.y1() < box.top() || line.y1() > box.bottom())
+            return false;
+    } else {
+        const double a = (box.top() - line.y1()) / dy;
+        const double b = (box.bottom() - line.y1()) / dy;
+        t0 = std::max(t0, std::min(a, b));
+        t1 = std::min(t1, std::max(a, b));
+        if (t0 > t1)
+            return false;
+    }
+    const double x0 = line.x1() + t0 * line.dx();
+    const double x1 = line.x1() + t1 * line.dx();
+    return std::max(x0, x1) >= box.left() && std::min(x0, x1) <= box.right();
+}
+
 // With the labels drawn larger, the region names keep off the diagram's
-// other labels and each other: each moves along its edge, in steps of what
-// it grew, to the nearest free place inside `room`; a name with no free
-// place is left out.
-void KeepNamesApart(const QList<PlotLabel*>& names, QList<QRectF> taken, const QRectF& room)
+// other labels, each other and the `lines` they must not cross: each moves
+// along its edge, in steps of what it grew, to the nearest free place
+// inside `room`; a name with no free place is left out.
+void KeepNamesApart(const QList<PlotLabel*>& names, QList<QRectF> taken, const QList<QLineF>& lines,
+                    const QRectF& room)
 {
     for (PlotLabel* name : names) {
         const QPointF designed = name->position();
@@ -178,7 +225,8 @@ void KeepNamesApart(const QList<PlotLabel*>& names, QList<QRectF> taken, const Q
                 const QRectF box = name->textBox();
                 const QRectF spaced = box.adjusted(-1.0, -1.0, 1.0, 1.0);
                 if (room.contains(box) &&
-                    std::none_of(taken.begin(), taken.end(), [&](const QRectF& t) { return t.intersects(spaced); })) {
+                    std::none_of(taken.begin(), taken.end(), [&](const QRectF& t) { return t.intersects(spaced); }) &&
+                    std::none_of(lines.begin(), lines.end(), [&](const QLineF& l) { return Crosses(l, spaced); })) {
                     placed = true;
                     break;
                 }
@@ -732,26 +780,6 @@ void TFrameLorentztransformations::PlaceDiagram(const LorentzState& st, double W
     put(Label34, ox + W / 2, oy - 10);
     put(Label35, ox + F - 2, oy - 15);
     put(Label46, ox - 2, oy - F - 15);
-    // Drawn larger, a label moves off its line by what it grew: "v=-c"
-    // along the top edge, the x axis's labels up.
-    const bool large = aurivel::toolkit::ProjectorProfile();
-    const auto away = [&](PlotLabel* label, double dx, double dy) {
-        if (large)
-            label->setPosition(label->position() + QPointF(dx * Grown(label).width(), dy * Grown(label).height()));
-    };
-    // The light lines run at 45 degrees under the lower left corners of
-    // "v=-c" and "v=c": the larger texts move along the top edge and the
-    // side edge until that corner clears its line by 2 pixels.
-    if (large) {
-        const QPointF o = SelectionPointOx->position() + QPointF(Label15->origin());
-        QRectF box = Label15->textBox();
-        const double pastMinus = 2.0 - ((box.left() - o.x()) - (box.bottom() - o.y()));
-        Label15->setPosition(Label15->position() + QPointF(std::max(pastMinus, 0.0), 0.0));
-        box = Label59->textBox();
-        const double pastPlus = 2.0 - ((box.left() - o.x()) + (box.bottom() - o.y()));
-        Label59->setPosition(Label59->position() + QPointF(0.0, std::max(pastPlus, 0.0)));
-    }
-    away(Label35, 0.0, -1.0);
 
     const double unit = F / st.Gamma;
     put(SPX1Eq0, ox + st.Beta * H / 2, oy - H / 2);
@@ -779,8 +807,6 @@ void TFrameLorentztransformations::PlaceDiagram(const LorentzState& st, double W
 
     put(Label19, ox, oy - H / 2 + 50);
     put(Label20, ox + W / 3, oy - 18);
-    away(Label19, 1.0, 0.0);
-    away(Label20, 0.0, -1.0);
 
     // Labels of the S' axes and grid lines, offset from their anchors.
     const double axisDx = ahead ? -6.0 : -22.0;
@@ -793,13 +819,28 @@ void TFrameLorentztransformations::PlaceDiagram(const LorentzState& st, double W
     put(Label24, SPT1Eq0->positionX() + sideDx, SPT1Eq0->positionY() + sideDy);
     put(Label1, SPT1Eq1->positionX() + sideDx, SPT1Eq1->positionY() + sideDy);
     put(Label28, SPT1Eq2->positionX() + sideDx, SPT1Eq2->positionY() + sideDy);
-    for (PlotLabel* label : {Label58, Label27, Label30})
-        away(label, s, 0.0);
-    for (PlotLabel* label : {Label24, Label1, Label28})
-        away(label, 0.0, -1.0);
     // The grid lines beside the ct' axis are x' = 1, 2 ahead and x' = -1, -2 behind.
     Label27->setText(aurivel::toolkit::Tr(ahead ? QStringLiteral("x′=1") : QStringLiteral("x′=−1")));
     Label30->setText(aurivel::toolkit::Tr(ahead ? QStringLiteral("x′=2") : QStringLiteral("x′=−2")));
+    // Drawn larger, the labels would lie across their lines: each moves
+    // off its line, the way it lies from it as designed, until clear.
+    const bool large = aurivel::toolkit::ProjectorProfile();
+    if (large) {
+        const QPointF layer(Label15->origin());
+        const QPointF o = SelectionPointOx->position() + layer;
+        const QPointF right(1.0, 0.0), up(0.0, -1.0), beside(s, 0.0);
+        MoveClearOf(Label15, o, o + QPointF(-1.0, -1.0), right);     // v=-c
+        MoveClearOf(Label59, o, o + QPointF(1.0, -1.0), right);      // v=c
+        MoveClearOf(Label19, o, o + up, right);                      // ct
+        MoveClearOf(Label20, o, o + right, up);                      // x
+        MoveClearOf(Label35, o, o + right, up);                      // 1
+        MoveClearOf(Label58, o, SPX1Eq0->position() + layer, beside);
+        MoveClearOf(Label27, SPX1Eq1->position() + layer, xPrimeLine1Foot() + layer, beside);
+        MoveClearOf(Label30, SPX1Eq2->position() + layer, xPrimeLine2Foot() + layer, beside);
+        MoveClearOf(Label24, o, SPT1Eq0->position() + layer, up);
+        MoveClearOf(Label1, SPT1Eq1->position() + layer, tPrimeLine1Foot() + layer, up);
+        MoveClearOf(Label28, SPT1Eq2->position() + layer, tPrimeLine2Foot() + layer, up);
+    }
     keepLabelsApart(ahead);
 
     // Region labels, placed with their own widths.
@@ -813,7 +854,13 @@ void TFrameLorentztransformations::PlaceDiagram(const LorentzState& st, double W
         for (PlotLabel* label : m_labelLayer->findChildren<PlotLabel*>(Qt::FindDirectChildrenOnly))
             if (!regions.contains(label) && label != Label25 && label != Label90 && label->isVisibleTo(m_labelLayer))
                 taken.append(label->textBox());
-        KeepNamesApart(regions, taken, m_labelLayer->rect());
+        // Nor do they cross the axes of S'.
+        const QPointF layer(Label32->origin());
+        const QPointF o = SelectionPointOx->position() + layer;
+        QList<QLineF> axes{QLineF(o, SPX1Eq0->position() + layer), QLineF(o, SPT1Eq0->position() + layer)};
+        if (wholeMovingAxes())
+            axes << QLineF(o, 2.0 * o - axes[0].p2()) << QLineF(o, 2.0 * o - axes[1].p2());
+        KeepNamesApart(regions, taken, axes, m_labelLayer->rect());
     } else {
         for (PlotLabel* label : regions)
             label->setVisible(true);
@@ -855,14 +902,36 @@ void TFrameLorentztransformations::keepLabelsApart(bool ahead)
     // ct' beside its axis, else on the side away from the light line; x'
     // above the end of its axis, else below it; S' by that end, else
     // further along the edge.
-    if (aurivel::toolkit::ProjectorProfile())  // drawn larger, it may need to go further
+    if (aurivel::toolkit::ProjectorProfile()) {
+        // Drawn larger, on the far side it goes further until clear of its
+        // axis, and may go further still or lower.
+        const QPointF layer(Label58->origin());
+        const auto farSide = [&](QPointF at) {
+            Label58->setPosition(at);
+            MoveClearOf(Label58, SelectionPointOx->position() + layer, top + layer, QPointF(ahead ? -1.0 : 1.0, 0.0));
+            return Label58->position();
+        };
+        const QPointF first = Label58->position();
         place(Label58,
-              {Label58->position(), top + QPointF(ahead ? -34.0 : 10.0, 2.0), top + QPointF(ahead ? -54.0 : 30.0, 2.0),
-               top + QPointF(ahead ? -34.0 : 10.0, 30.0)},
+              {first, farSide(top + QPointF(ahead ? -34.0 : 10.0, 2.0)), farSide(top + QPointF(ahead ? -54.0 : 30.0, 2.0)),
+               farSide(top + QPointF(ahead ? -34.0 : 10.0, 30.0))},
               false);
-    else
+    } else
         place(Label58, {Label58->position(), top + QPointF(ahead ? -34.0 : 10.0, 2.0)}, false);
-    place(Label24, {Label24->position(), side + QPointF(ahead ? -30.0 : 20.0, 28.0)}, false);
+    if (aurivel::toolkit::ProjectorProfile()) {
+        // Drawn larger, below its axis it goes down until clear of it.
+        const QPointF layer(Label24->origin());
+        const auto below = [&](QPointF at) {
+            Label24->setPosition(at);
+            MoveClearOf(Label24, SelectionPointOx->position() + layer, side + layer, QPointF(0.0, 1.0));
+            return Label24->position();
+        };
+        const QPointF first = Label24->position();
+        place(Label24,
+              {first, below(side + QPointF(ahead ? -30.0 : 20.0, 28.0)), below(side + QPointF(ahead ? -24.0 : 4.0, 28.0))},
+              false);
+    } else
+        place(Label24, {Label24->position(), side + QPointF(ahead ? -30.0 : 20.0, 28.0)}, false);
     // S' lies on S at rest, as designed.
     place(Label79, {Label79->position(), side + QPointF(ahead ? 0.0 : -20.0, 36.0)}, false);
     taken.append(Label34->textBox());

@@ -952,6 +952,29 @@ void LorentzScreenTest::largerLabelsKeepApart()
     const QRectF plus = screen.get<PlotLabel>("Label59")->textBox();
     QVERIFY2((minus.left() - o.x()) - (minus.bottom() - o.y()) >= 1.0, "v=-c crosses its light line");
     QVERIFY2((plus.left() - o.x()) + (plus.bottom() - o.y()) >= 1.0, "v=c crosses its light line");
+    // The region names keep off the axes of S' (drawn whole with the
+    // projection lines), walked in steps of 1/1000.
+    for (const char* end : {"SPX1Eq0", "SPT1Eq0"}) {
+        const QPointF axis = screen.point(end) + QPointF(screen.get<PlotLabel>("Label15")->origin()) - o;
+        for (const char* name : {"Label32", "Label33", "Label31", "Label36"}) {
+            auto* region = screen.get<PlotLabel>(name);
+            for (int i = projectionLines ? -1000 : 0; i <= 1000 && region->isVisible(); ++i)
+                QVERIFY2(!region->textBox().contains(o + axis * (i / 1000.0)),
+                         qPrintable(region->text() + QStringLiteral(" lies across an axis of S′")));
+        }
+    }
+    // Nor do "ct′" and "x′" lie across their axes.
+    for (const auto& [name, end] : {std::pair{"Label58", "SPX1Eq0"}, std::pair{"Label24", "SPT1Eq0"}}) {
+        const QPointF axis = screen.point(end) + QPointF(screen.get<PlotLabel>(name)->origin()) - o;
+        const QRectF box = screen.get<PlotLabel>(name)->textBox();
+        double least = 1e9, most = -1e9;  // signed distances of the box's corners from the axis
+        for (const QPointF c : {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()}) {
+            const double side = ((c.x() - o.x()) * axis.y() - (c.y() - o.y()) * axis.x()) / std::hypot(axis.x(), axis.y());
+            least = std::min(least, side);
+            most = std::max(most, side);
+        }
+        QVERIFY2(least >= 1.0 || most <= -1.0, qPrintable(screen.text(name) + QStringLiteral(" lies across its axis")));
+    }
 }
 
 void LorentzScreenTest::resizeRule_data()
