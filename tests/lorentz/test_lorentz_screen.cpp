@@ -102,6 +102,7 @@ private slots:
     void labelsKeepApart();
     void largerLabelsKeepApart_data();
     void largerLabelsKeepApart();
+    void profileSwitchedBackRestoresTheDesignedPlaces();
     void resizeRule_data();
     void resizeRule();
     void matricesToggle();
@@ -975,6 +976,28 @@ void LorentzScreenTest::largerLabelsKeepApart()
         }
         QVERIFY2(least >= 1.0 || most <= -1.0, qPrintable(screen.text(name) + QStringLiteral(" lies across its axis")));
     }
+}
+
+// Switched on and off again while shown, the profile leaves every label
+// where it was designed to be, and shown.
+void LorentzScreenTest::profileSwitchedBackRestoresTheDesignedPlaces()
+{
+    Screen screen;
+    screen.slider()->setValue(0.2);
+    auto* layer = screen.get<QWidget>("PlotGrid1Labels");
+    const QList<PlotLabel*> labels = layer->findChildren<PlotLabel*>(Qt::FindDirectChildrenOnly);
+    QList<QRect> designed;
+    for (PlotLabel* label : labels)
+        designed.append(label->isVisible() ? label->geometry() : QRect());
+    auto& profile = aurivel::toolkit::DisplayProfile::instance();
+    profile.setProjector(true);
+    const auto off = qScopeGuard([&] { profile.setProjector(false); });
+    // Larger, "Timelike - The Future" has moved off "ct′".
+    auto* future = screen.get<PlotLabel>("Label32");
+    QVERIFY(future->geometry().x() < designed.at(labels.indexOf(future)).x());
+    profile.setProjector(false);
+    for (qsizetype i = 0; i < labels.size(); ++i)
+        QCOMPARE(labels.at(i)->isVisible() ? labels.at(i)->geometry() : QRect(), designed.at(i));
 }
 
 void LorentzScreenTest::resizeRule_data()
