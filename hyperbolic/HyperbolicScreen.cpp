@@ -702,7 +702,8 @@ QList<HyperbolicScreen::DiagramLabel> HyperbolicScreen::boostLabels() const
         const SpacetimeEvent middle = hyp::HyperbolicSectorArc(phi / 2.0, 1).back();
         // Drawn larger, it keeps its centre, off the sector's edges.
         const QFont sectorFont = aurivel::toolkit::LabelFont(font());
-        const double grown = advance(sectorFont, QStringLiteral("φ/2")) * (1.0 - 1.0 / aurivel::toolkit::HandleScale());
+        const double grown =
+            advance(sectorFont, QStringLiteral("φ/2")) * (1.0 - 1.0 / aurivel::toolkit::HandleScale());
         want(QStringLiteral("φ/2"), sectorFont, Navy,
              {toPlot(middle.X * 0.55, middle.Ct * 0.55) + QPointF((phi > 0.0 ? 2.0 : -32.0) - grown / 2.0, 0.0)});
     }

@@ -167,8 +167,11 @@ void MoveClearOf(PlotLabel* label, QPointF p, QPointF q, QPointF along)
 {
     const QPointF a = q - p;
     const double length = std::hypot(a.x(), a.y());
+    if (length == 0.0)
+        return;
+    // How fast a step along `along` moves a point off the line.
     const double k = (a.x() * along.y() - a.y() * along.x()) / length;
-    if (length == 0.0 || std::abs(k) < 1e-6)
+    if (std::abs(k) < 1e-6)
         return;
     const QRectF box = label->textBox();
     double least = std::numeric_limits<double>::infinity();
@@ -913,11 +916,12 @@ void TFrameLorentztransformations::keepLabelsApart(bool ahead)
         };
         const QPointF first = Label58->position();
         place(Label58,
-              {first, farSide(top + QPointF(ahead ? -34.0 : 10.0, 2.0)), farSide(top + QPointF(ahead ? -54.0 : 30.0, 2.0)),
-               farSide(top + QPointF(ahead ? -34.0 : 10.0, 30.0))},
+              {first, farSide(top + QPointF(ahead ? -34.0 : 10.0, 2.0)),
+               farSide(top + QPointF(ahead ? -54.0 : 30.0, 2.0)), farSide(top + QPointF(ahead ? -34.0 : 10.0, 30.0))},
               false);
-    } else
+    } else {
         place(Label58, {Label58->position(), top + QPointF(ahead ? -34.0 : 10.0, 2.0)}, false);
+    }
     if (aurivel::toolkit::ProjectorProfile()) {
         // Drawn larger, below its axis it goes down until clear of it.
         const QPointF layer(Label24->origin());
@@ -928,10 +932,12 @@ void TFrameLorentztransformations::keepLabelsApart(bool ahead)
         };
         const QPointF first = Label24->position();
         place(Label24,
-              {first, below(side + QPointF(ahead ? -30.0 : 20.0, 28.0)), below(side + QPointF(ahead ? -24.0 : 4.0, 28.0))},
+              {first, below(side + QPointF(ahead ? -30.0 : 20.0, 28.0)),
+               below(side + QPointF(ahead ? -24.0 : 4.0, 28.0))},
               false);
-    } else
+    } else {
         place(Label24, {Label24->position(), side + QPointF(ahead ? -30.0 : 20.0, 28.0)}, false);
+    }
     // S' lies on S at rest, as designed.
     place(Label79, {Label79->position(), side + QPointF(ahead ? 0.0 : -20.0, 36.0)}, false);
     taken.append(Label34->textBox());

@@ -625,7 +625,8 @@ void HyperbolicScreenTest::diagramLabels_data()
                               << QStringList{} << false;
     QTest::newRow("S″ barely apart") << 0.5 << 0.02 << QStringList{"ct′", "x′", "S′"}
                                      << QStringList{"ct″", "x″", "S″"} << false;
-    QTest::newRow("near the light line") << 2.65 << 0.0 << QStringList{"ct′", "x′", "S′"} << QStringList{"ct″"} << false;
+    QTest::newRow("near the light line") << 2.65 << 0.0 << QStringList{"ct′", "x′", "S′"} << QStringList{"ct″"}
+                                         << false;
     QTest::newRow("near the other light line") << -2.65 << 0.0 << QStringList{"ct′", "x′", "S′"}
                                                << QStringList{"ct″"} << false;
     QTest::newRow("both near the light line") << 2.0 << 0.65 << QStringList{"ct′", "x′"} << QStringList{} << false;

@@ -970,7 +970,8 @@ void LorentzScreenTest::largerLabelsKeepApart()
         const QRectF box = screen.get<PlotLabel>(name)->textBox();
         double least = 1e9, most = -1e9;  // signed distances of the box's corners from the axis
         for (const QPointF c : {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()}) {
-            const double side = ((c.x() - o.x()) * axis.y() - (c.y() - o.y()) * axis.x()) / std::hypot(axis.x(), axis.y());
+            const double side =
+                ((c.x() - o.x()) * axis.y() - (c.y() - o.y()) * axis.x()) / std::hypot(axis.x(), axis.y());
             least = std::min(least, side);
             most = std::max(most, side);
         }
