@@ -570,7 +570,11 @@ QList<HyperbolicScreen::DiagramLabel> HyperbolicScreen::boostLabels() const
         return *known;
     };
 
-    want(QStringLiteral("ct"), axisFont, Navy, {toPlot(0.0, reach * 0.94) + QPointF(6.0, 0.0)});
+    // Drawn larger, "ct" would reach past the plot's top edge: it may go
+    // down by what its ascent grew.
+    const double ctGrown = QFontMetricsF(axisFont).ascent() * (1.0 - 1.0 / aurivel::toolkit::HandleScale());
+    want(QStringLiteral("ct"), axisFont, Navy,
+         {toPlot(0.0, reach * 0.94) + QPointF(6.0, 0.0), toPlot(0.0, reach * 0.94) + QPointF(6.0, ctGrown)});
     want(QStringLiteral("x"), axisFont, Navy, {toPlot(reach * 0.94, 0.0) + QPointF(-4.0, 16.0)});
 
     // The ends of a frame's axes, where their letters go: beside the ct'
@@ -581,9 +585,11 @@ QList<HyperbolicScreen::DiagramLabel> HyperbolicScreen::boostLabels() const
         const QString x = QStringLiteral("x") + prime;
         const QPointF top = toPlot(b * end, end);
         const QPointF side = toPlot(end, b * end);
+        // Drawn larger, the letters stand off their slanted axis by what they grew.
+        const double off = 6.0 + ctGrown;
         want(ct, axisFont, colour,
-             {top + QPointF(6.0, 0.0), top + QPointF(-6.0 - advance(axisFont, ct), 0.0), top + QPointF(6.0, 20.0),
-              top + QPointF(-6.0 - advance(axisFont, ct), 20.0)});
+             {top + QPointF(off, 0.0), top + QPointF(-off - advance(axisFont, ct), 0.0), top + QPointF(off, 20.0),
+              top + QPointF(-off - advance(axisFont, ct), 20.0)});
         want(x, axisFont, colour,
              {side + QPointF(-6.0, -8.0), side + QPointF(-6.0, 20.0), side + QPointF(-12.0 - advance(axisFont, x), -8.0),
               side + QPointF(-12.0 - advance(axisFont, x), 20.0)});
@@ -629,8 +635,12 @@ QList<HyperbolicScreen::DiagramLabel> HyperbolicScreen::boostLabels() const
 
     if (phi != 0.0) {
         const SpacetimeEvent middle = hyp::HyperbolicSectorArc(phi / 2.0, 1).back();
-        want(QStringLiteral("φ/2"), aurivel::toolkit::LabelFont(font()), Navy,
-             {toPlot(middle.X * 0.55, middle.Ct * 0.55) + QPointF(phi > 0.0 ? 2.0 : -32.0, 0.0)});
+        // Drawn larger, it keeps its centre, off the sector's edges.
+        const QFont sectorFont = aurivel::toolkit::LabelFont(font());
+        const double grown =
+            advance(sectorFont, QStringLiteral("φ/2")) * (1.0 - 1.0 / aurivel::toolkit::HandleScale());
+        want(QStringLiteral("φ/2"), sectorFont, Navy,
+             {toPlot(middle.X * 0.55, middle.Ct * 0.55) + QPointF((phi > 0.0 ? 2.0 : -32.0) - grown / 2.0, 0.0)});
     }
 
     QList<QList<QRectF>> candidates;

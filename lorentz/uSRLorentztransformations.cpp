@@ -33,6 +33,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -86,6 +87,97 @@ void DrawVisiblePart(QPainter* canvas, QPointF a, QPointF b, const QRectF& visib
     if (t0 > 0.0 && pen.style() != Qt::SolidLine) {
         pen.setDashOffset(0.0);
         canvas->setPen(pen);
+    }
+}
+
+// How far each edge of a label's text lies beyond where it lies as designed:
+// half the width and half the height it gained in the projector profile,
+// zero otherwise.
+QSizeF Grown(const PlotLabel* label)
+{
+    const double gained = (1.0 - 1.0 / aurivel::toolkit::HandleScale()) / 2.0;
+    return label->textBox().size() * gained;
+}
+
+// Moves `label` along the unit direction `along` just so far that its text
+// lies wholly on that side of the line through `p` and `q` (in the label's
+// parent), 2 pixels clear; a label clear already stays.
+void MoveClearOf(PlotLabel* label, QPointF p, QPointF q, QPointF along)
+{
+    const QPointF a = q - p;
+    const double length = std::hypot(a.x(), a.y());
+    if (length == 0.0)
+        return;
+    // How fast a step along `along` moves a point off the line.
+    const double k = (a.x() * along.y() - a.y() * along.x()) / length;
+    if (std::abs(k) < 1e-6)
+        return;
+    const QRectF box = label->textBox();
+    double least = std::numeric_limits<double>::infinity();
+    double most = -least;
+    for (const QPointF c : {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()}) {
+        const double d = (a.x() * (c.y() - p.y()) - a.y() * (c.x() - p.x())) / length;
+        least = std::min(least, d);
+        most = std::max(most, d);
+    }
+    const double t = k > 0.0 ? (2.0 - least) / k : (most + 2.0) / -k;
+    if (t > 0.0)
+        label->setPosition(label->position() + t * along);
+}
+
+// Whether the segment `line` runs through `box`.
+bool Crosses(const QLineF& line, const QRectF& box)
+{
+    // The part of the segment within the box's height, then its width.
+    double t0 = 0.0, t1 = 1.0;
+    const double dy = line.dy();
+    if (dy == 0.0) {
+        if (line.y1() < box.top() || line.y1() > box.bottom())
+            return false;
+    } else {
+        const double a = (box.top() - line.y1()) / dy;
+        const double b = (box.bottom() - line.y1()) / dy;
+        t0 = std::max(t0, std::min(a, b));
+        t1 = std::min(t1, std::max(a, b));
+        if (t0 > t1)
+            return false;
+    }
+    const double x0 = line.x1() + t0 * line.dx();
+    const double x1 = line.x1() + t1 * line.dx();
+    return std::max(x0, x1) >= box.left() && std::min(x0, x1) <= box.right();
+}
+
+// With the labels drawn larger, the region names keep off the diagram's
+// other labels, each other and the `lines` they must not cross: each moves
+// along its edge, in steps of what it grew, to the nearest free place
+// inside `room`; a name with no free place is left out.
+void KeepNamesApart(const QList<PlotLabel*>& names, QList<QRectF> taken, const QList<QLineF>& lines,
+                    const QRectF& room)
+{
+    for (PlotLabel* name : names) {
+        const QPointF designed = name->position();
+        const QSizeF grown = Grown(name);
+        const bool upright = std::fmod(name->rotationAngle(), 180.0) == 0.0;
+        const QPointF step = upright ? QPointF(std::max(grown.width(), 4.0), 0.0)
+                                     : QPointF(0.0, std::max(grown.height(), 4.0));
+        bool placed = false;
+        for (int k = 0; k <= 8 && !placed; ++k)
+            for (const double side : {-1.0, 1.0}) {
+                name->setPosition(designed + side * k * step);
+                const QRectF box = name->textBox();
+                const QRectF spaced = box.adjusted(-1.0, -1.0, 1.0, 1.0);
+                if (room.contains(box) &&
+                    std::none_of(taken.begin(), taken.end(), [&](const QRectF& t) { return t.intersects(spaced); }) &&
+                    std::none_of(lines.begin(), lines.end(), [&](const QLineF& l) { return Crosses(l, spaced); })) {
+                    placed = true;
+                    break;
+                }
+            }
+        if (!placed)
+            name->setPosition(designed);
+        name->setVisible(placed);
+        if (placed)
+            taken.append(name->textBox());
     }
 }
 
@@ -313,6 +405,9 @@ void TFrameLorentztransformations::buildDiagram()
 
     placeLabelLayer();
     SpeedButton1->raise();
+    // Placed again once the labels have taken their new sizes.
+    connect(&aurivel::toolkit::DisplayProfile::instance(), &aurivel::toolkit::DisplayProfile::changed, this,
+            [this] { PlaceDiagram(); });
 }
 
 void TFrameLorentztransformations::placeLabelLayer()
@@ -653,6 +748,25 @@ void TFrameLorentztransformations::PlaceDiagram(const LorentzState& st, double W
     // The grid lines beside the ct' axis are x' = 1, 2 ahead and x' = -1, -2 behind.
     Label27->setText(aurivel::toolkit::Tr(ahead ? QStringLiteral("x′=1") : QStringLiteral("x′=−1")));
     Label30->setText(aurivel::toolkit::Tr(ahead ? QStringLiteral("x′=2") : QStringLiteral("x′=−2")));
+    // Drawn larger, the labels would lie across their lines: each moves
+    // off its line, the way it lies from it as designed, until clear.
+    const bool large = aurivel::toolkit::ProjectorProfile();
+    if (large) {
+        const QPointF layer(Label15->origin());
+        const QPointF o = SelectionPointOx->position() + layer;
+        const QPointF right(1.0, 0.0), up(0.0, -1.0), beside(s, 0.0);
+        MoveClearOf(Label15, o, o + QPointF(-1.0, -1.0), right);     // v=-c
+        MoveClearOf(Label59, o, o + QPointF(1.0, -1.0), right);      // v=c
+        MoveClearOf(Label19, o, o + up, right);                      // ct
+        MoveClearOf(Label20, o, o + right, up);                      // x
+        MoveClearOf(Label35, o, o + right, up);                      // 1
+        MoveClearOf(Label58, o, SPX1Eq0->position() + layer, beside);
+        MoveClearOf(Label27, SPX1Eq1->position() + layer, xPrimeLine1Foot() + layer, beside);
+        MoveClearOf(Label30, SPX1Eq2->position() + layer, xPrimeLine2Foot() + layer, beside);
+        MoveClearOf(Label24, o, SPT1Eq0->position() + layer, up);
+        MoveClearOf(Label1, SPT1Eq1->position() + layer, tPrimeLine1Foot() + layer, up);
+        MoveClearOf(Label28, SPT1Eq2->position() + layer, tPrimeLine2Foot() + layer, up);
+    }
     keepLabelsApart(ahead);
 
     // Region labels, placed with their own widths.
@@ -660,6 +774,23 @@ void TFrameLorentztransformations::PlaceDiagram(const LorentzState& st, double W
     put(Label33, ox - Label33->boxSize().width() / 2, oy + H / 2 - 20);
     put(Label31, ox - W / 2 - Label31->boxSize().width() / 2 + 20, oy - 16);
     put(Label36, ox + W / 2 - Label36->boxSize().width() / 2 - 50, oy + 10);
+    const QList<PlotLabel*> regions{Label32, Label33, Label31, Label36};
+    if (large) {
+        QList<QRectF> taken;
+        for (PlotLabel* label : m_labelLayer->findChildren<PlotLabel*>(Qt::FindDirectChildrenOnly))
+            if (!regions.contains(label) && label != Label25 && label != Label90 && label->isVisibleTo(m_labelLayer))
+                taken.append(label->textBox());
+        // Nor do they cross the axes of S'.
+        const QPointF layer(Label32->origin());
+        const QPointF o = SelectionPointOx->position() + layer;
+        QList<QLineF> axes{QLineF(o, SPX1Eq0->position() + layer), QLineF(o, SPT1Eq0->position() + layer)};
+        if (wholeMovingAxes())
+            axes << QLineF(o, 2.0 * o - axes[0].p2()) << QLineF(o, 2.0 * o - axes[1].p2());
+        KeepNamesApart(regions, taken, axes, m_labelLayer->rect());
+    } else {
+        for (PlotLabel* label : regions)
+            label->setVisible(true);
+    }
 }
 
 void TFrameLorentztransformations::keepLabelsApart(bool ahead)
@@ -697,8 +828,39 @@ void TFrameLorentztransformations::keepLabelsApart(bool ahead)
     // ct' beside its axis, else on the side away from the light line; x'
     // above the end of its axis, else below it; S' by that end, else
     // further along the edge.
-    place(Label58, {Label58->position(), top + QPointF(ahead ? -34.0 : 10.0, 2.0)}, false);
-    place(Label24, {Label24->position(), side + QPointF(ahead ? -30.0 : 20.0, 28.0)}, false);
+    if (aurivel::toolkit::ProjectorProfile()) {
+        // Drawn larger, on the far side it goes further until clear of its
+        // axis, and may go further still or lower.
+        const QPointF layer(Label58->origin());
+        const auto farSide = [&](QPointF at) {
+            Label58->setPosition(at);
+            MoveClearOf(Label58, SelectionPointOx->position() + layer, top + layer, QPointF(ahead ? -1.0 : 1.0, 0.0));
+            return Label58->position();
+        };
+        const QPointF first = Label58->position();
+        place(Label58,
+              {first, farSide(top + QPointF(ahead ? -34.0 : 10.0, 2.0)),
+               farSide(top + QPointF(ahead ? -54.0 : 30.0, 2.0)), farSide(top + QPointF(ahead ? -34.0 : 10.0, 30.0))},
+              false);
+    } else {
+        place(Label58, {Label58->position(), top + QPointF(ahead ? -34.0 : 10.0, 2.0)}, false);
+    }
+    if (aurivel::toolkit::ProjectorProfile()) {
+        // Drawn larger, below its axis it goes down until clear of it.
+        const QPointF layer(Label24->origin());
+        const auto below = [&](QPointF at) {
+            Label24->setPosition(at);
+            MoveClearOf(Label24, SelectionPointOx->position() + layer, side + layer, QPointF(0.0, 1.0));
+            return Label24->position();
+        };
+        const QPointF first = Label24->position();
+        place(Label24,
+              {first, below(side + QPointF(ahead ? -30.0 : 20.0, 28.0)),
+               below(side + QPointF(ahead ? -24.0 : 4.0, 28.0))},
+              false);
+    } else {
+        place(Label24, {Label24->position(), side + QPointF(ahead ? -30.0 : 20.0, 28.0)}, false);
+    }
     // S' lies on S at rest, as designed.
     place(Label79, {Label79->position(), side + QPointF(ahead ? 0.0 : -20.0, 36.0)}, false);
     taken.append(Label34->textBox());

@@ -33,6 +33,7 @@ const QColor SpanColour(0xF4, 0xF7, 0xFA);
 const QColor GridColour(0xDD, 0xE3, 0xEA);
 const QColor SAxisColour(0x5F, 0x9E, 0xA0);
 const QColor RodColour(0x8B, 0x5A, 0x2B, 60);
+constexpr double EventGrip = 6.0;  // an event handle's radius as designed
 
 // A step of 1, 2 or 5 times a power of ten near `wanted`.
 double NiceStep(double wanted)
@@ -354,7 +355,7 @@ void LabDiagram::rebuildHandles()
         auto* handle = new SelectionPoint(this);
         handle->setObjectName(QStringLiteral("eventHandle%1").arg(i));
         handle->setAccessibleName(QStringLiteral("Event ") + QString::fromStdString(m_scene->Events[i].Label));
-        handle->setGripSize(6.0);
+        handle->setGripSize(EventGrip);
         handle->setFocusPolicy(Qt::StrongFocus);
         handle->setCursor(Qt::PointingHandCursor);
         const int index = int(i);
@@ -738,8 +739,12 @@ void LabDiagram::paintScene(QPainter& painter)
     labelFont.setBold(true);
     painter.setFont(labelFont);
     painter.setPen(colours::DarkMagenta);
+    // Drawn larger, the handles reach further: the labels stand off by what
+    // a handle's radius grew.
+    const double handleGrown = EventGrip * (toolkit::HandleScale() - 1.0);
     for (const EventDescription& e : m_inView.Events)
-        painter.drawText(toPixel(e.At) + QPointF(8.0, -8.0), QString::fromStdString(e.Label));
+        painter.drawText(toPixel(e.At) + QPointF(8.0 + handleGrown, -8.0 - handleGrown),
+                         QString::fromStdString(e.Label));
 }
 
 LabSpaceStrip::LabSpaceStrip(LabDiagram* diagram, QWidget* parent) : QWidget(parent), m_diagram(diagram)

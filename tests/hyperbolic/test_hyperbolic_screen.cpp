@@ -5,6 +5,7 @@
 #include "hyperbolic/HyperbolicScreen.h"
 #include "hyperbolic/Rapidity.h"
 #include "text/NumberText.h"
+#include "toolkit/DisplayProfile.h"
 #include "toolkit/ExplanationPanel.h"
 #include "toolkit/PlotGrid.h"
 #include "toolkit/SelectionPoint.h"
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <cmath>
@@ -621,18 +623,27 @@ void HyperbolicScreenTest::diagramLabels_data()
     QTest::addColumn<double>("phi2");
     QTest::addColumn<QStringList>("shown");
     QTest::addColumn<QStringList>("hidden");
+    QTest::addColumn<bool>("projector");
     const QStringList hyperbolae{"s²=1", "s²=4", "s²=9", "s²=−1", "s²=−4", "s²=−9"};
     // At start S'' lies on S': its letters would cover those of S'.
     QTest::newRow("start") << 0.5 << 0.0 << QStringList{"ct", "x", "ct′", "x′", "S", "S′", "φ/2"} + hyperbolae
-                           << QStringList{"ct″", "x″", "S″"};
+                           << QStringList{"ct″", "x″", "S″"} << false;
     QTest::newRow("S″ apart") << 0.5 << 1.0 << QStringList{"ct′", "x′", "ct″", "x″", "S", "S′", "S″"}
-                              << QStringList{};
+                              << QStringList{} << false;
     QTest::newRow("S″ barely apart") << 0.5 << 0.02 << QStringList{"ct′", "x′", "S′"}
-                                     << QStringList{"ct″", "x″", "S″"};
-    QTest::newRow("near the light line") << 2.65 << 0.0 << QStringList{"ct′", "x′", "S′"} << QStringList{"ct″"};
+                                     << QStringList{"ct″", "x″", "S″"} << false;
+    QTest::newRow("near the light line") << 2.65 << 0.0 << QStringList{"ct′", "x′", "S′"} << QStringList{"ct″"}
+                                         << false;
     QTest::newRow("near the other light line") << -2.65 << 0.0 << QStringList{"ct′", "x′", "S′"}
-                                               << QStringList{"ct″"};
-    QTest::newRow("both near the light line") << 2.0 << 0.65 << QStringList{"ct′", "x′"} << QStringList{};
+                                               << QStringList{"ct″"} << false;
+    QTest::newRow("both near the light line") << 2.0 << 0.65 << QStringList{"ct′", "x′"} << QStringList{} << false;
+    // Half as large again, the labels still keep apart and inside the plot.
+    QTest::newRow("start, projector") << 0.5 << 0.0 << QStringList{"ct", "x", "ct′", "x′", "S", "S′", "φ/2"}
+                                      << QStringList{"ct″", "x″", "S″"} << true;
+    QTest::newRow("near the light line, projector") << 2.65 << 0.0 << QStringList{"ct′", "x′", "S′"}
+                                                    << QStringList{"ct″"} << true;
+    QTest::newRow("near the other light line, projector") << -2.65 << 0.0 << QStringList{"ct′", "x′", "S′"}
+                                                          << QStringList{"ct″"} << true;
 }
 
 // The labels of the boost diagram: S' keeps its own, S'' shows its only
@@ -645,6 +656,10 @@ void HyperbolicScreenTest::diagramLabels()
     QFETCH(double, phi2);
     QFETCH(QStringList, shown);
     QFETCH(QStringList, hidden);
+    QFETCH(bool, projector);
+    auto& profile = aurivel::toolkit::DisplayProfile::instance();
+    profile.setProjector(projector);
+    const auto designed = qScopeGuard([&] { profile.setProjector(false); });
     Screen screen;
     screen.slider()->setValue(phi);
     screen.slider("secondRapiditySlider")->setValue(phi2);

@@ -3,6 +3,7 @@
 // layout rule, the matrices toggle and the document button.
 #include "lorentz/uSRLorentztransformations.h"
 #include "text/NumberText.h"
+#include "toolkit/DisplayProfile.h"
 #include "toolkit/DocumentOpener.h"
 #include "toolkit/PlotGrid.h"
 #include "toolkit/PlotLabel.h"
@@ -16,6 +17,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QToolButton>
 #include <QtTest>
 
@@ -98,6 +100,9 @@ private slots:
     void movingAxesAsDrawn();
     void labelsKeepApart_data();
     void labelsKeepApart();
+    void largerLabelsKeepApart_data();
+    void largerLabelsKeepApart();
+    void profileSwitchedBackRestoresTheDesignedPlaces();
     void resizeRule_data();
     void resizeRule();
     void matricesToggle();
@@ -899,6 +904,101 @@ void LorentzScreenTest::labelsKeepApart()
     screen.slider()->setValue(0.2);
     for (const char* name : {"Label27", "Label30", "Label1", "Label28"})
         QVERIFY(screen.get<PlotLabel>(name)->isVisible());
+}
+
+void LorentzScreenTest::largerLabelsKeepApart_data()
+{
+    QTest::addColumn<double>("beta");
+    QTest::addColumn<bool>("projectionLines");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("start") << 0.2 << false << QSize(1445, 804);
+    QTest::newRow("start, large") << 0.2 << false << QSize(1664, 1040);
+    QTest::newRow("-0.2") << -0.2 << false << QSize(1445, 804);
+    QTest::newRow("-0.99, projection lines") << -0.99 << true << QSize(1445, 804);
+    QTest::newRow("0.99, projection lines") << 0.99 << true << QSize(1664, 1040);
+    QTest::newRow("-0.99, projection lines, small") << -0.99 << true << QSize(1280, 752);
+}
+
+// In the projector profile the labels are half as large again: no two shown
+// texts cover each other (region names included), the axes' labels still
+// show, and "v=-c" and "v=c" keep clear of their own light lines.
+void LorentzScreenTest::largerLabelsKeepApart()
+{
+    QFETCH(double, beta);
+    QFETCH(bool, projectionLines);
+    QFETCH(QSize, size);
+    auto& profile = aurivel::toolkit::DisplayProfile::instance();
+    profile.setProjector(true);
+    const auto designed = qScopeGuard([&] { profile.setProjector(false); });
+    Screen screen(size);
+    screen.slider()->setValue(beta);
+    if (projectionLines)
+        screen.get<QToolButton>("projectionLinesToggle")->click();
+
+    auto* layer = screen.get<QWidget>("PlotGrid1Labels");
+    QList<PlotLabel*> shown;
+    for (PlotLabel* label : layer->findChildren<PlotLabel*>(Qt::FindDirectChildrenOnly))
+        if (label->isVisible())
+            shown.append(label);
+    for (const char* always : {"Label58", "Label24", "Label79", "Label59", "Label15", "Label34", "Label2"})
+        QVERIFY2(screen.get<PlotLabel>(always)->isVisible(), always);
+    for (qsizetype i = 0; i < shown.size(); ++i)
+        for (qsizetype j = i + 1; j < shown.size(); ++j)
+            QVERIFY2(!shown[i]->textBox().intersects(shown[j]->textBox()),
+                     qPrintable(QStringLiteral("\"%1\" covers \"%2\"").arg(shown[i]->text(), shown[j]->text())));
+
+    // The light lines x = -ct and x = ct through the origin, in the layer.
+    const QPointF o = screen.point("SelectionPointOx") + QPointF(screen.get<PlotLabel>("Label15")->origin());
+    const QRectF minus = screen.get<PlotLabel>("Label15")->textBox();
+    const QRectF plus = screen.get<PlotLabel>("Label59")->textBox();
+    QVERIFY2((minus.left() - o.x()) - (minus.bottom() - o.y()) >= 1.0, "v=-c crosses its light line");
+    QVERIFY2((plus.left() - o.x()) + (plus.bottom() - o.y()) >= 1.0, "v=c crosses its light line");
+    // The region names keep off the axes of S' (drawn whole with the
+    // projection lines), walked in steps of 1/1000.
+    for (const char* end : {"SPX1Eq0", "SPT1Eq0"}) {
+        const QPointF axis = screen.point(end) + QPointF(screen.get<PlotLabel>("Label15")->origin()) - o;
+        for (const char* name : {"Label32", "Label33", "Label31", "Label36"}) {
+            auto* region = screen.get<PlotLabel>(name);
+            for (int i = projectionLines ? -1000 : 0; i <= 1000 && region->isVisible(); ++i)
+                QVERIFY2(!region->textBox().contains(o + axis * (i / 1000.0)),
+                         qPrintable(region->text() + QStringLiteral(" lies across an axis of S′")));
+        }
+    }
+    // Nor do "ct′" and "x′" lie across their axes.
+    for (const auto& [name, end] : {std::pair{"Label58", "SPX1Eq0"}, std::pair{"Label24", "SPT1Eq0"}}) {
+        const QPointF axis = screen.point(end) + QPointF(screen.get<PlotLabel>(name)->origin()) - o;
+        const QRectF box = screen.get<PlotLabel>(name)->textBox();
+        double least = 1e9, most = -1e9;  // signed distances of the box's corners from the axis
+        for (const QPointF c : {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()}) {
+            const double side =
+                ((c.x() - o.x()) * axis.y() - (c.y() - o.y()) * axis.x()) / std::hypot(axis.x(), axis.y());
+            least = std::min(least, side);
+            most = std::max(most, side);
+        }
+        QVERIFY2(least >= 1.0 || most <= -1.0, qPrintable(screen.text(name) + QStringLiteral(" lies across its axis")));
+    }
+}
+
+// Switched on and off again while shown, the profile leaves every label
+// where it was designed to be, and shown.
+void LorentzScreenTest::profileSwitchedBackRestoresTheDesignedPlaces()
+{
+    Screen screen;
+    screen.slider()->setValue(0.2);
+    auto* layer = screen.get<QWidget>("PlotGrid1Labels");
+    const QList<PlotLabel*> labels = layer->findChildren<PlotLabel*>(Qt::FindDirectChildrenOnly);
+    QList<QRect> designed;
+    for (PlotLabel* label : labels)
+        designed.append(label->isVisible() ? label->geometry() : QRect());
+    auto& profile = aurivel::toolkit::DisplayProfile::instance();
+    profile.setProjector(true);
+    const auto off = qScopeGuard([&] { profile.setProjector(false); });
+    // Larger, "Timelike - The Future" has moved off "ct′".
+    auto* future = screen.get<PlotLabel>("Label32");
+    QVERIFY(future->geometry().x() < designed.at(labels.indexOf(future)).x());
+    profile.setProjector(false);
+    for (qsizetype i = 0; i < labels.size(); ++i)
+        QCOMPARE(labels.at(i)->isVisible() ? labels.at(i)->geometry() : QRect(), designed.at(i));
 }
 
 void LorentzScreenTest::resizeRule_data()

@@ -8,6 +8,7 @@
 // moments on the diagram; no timer runs paused, hidden or minimised.
 #include "spacetime/LabDiagram.h"
 #include "spacetime/SpacetimeLabScreen.h"
+#include "toolkit/DisplayProfile.h"
 #include "toolkit/ScreenHistory.h"
 #include "toolkit/SelectionPoint.h"
 #include "text/NumberText.h"
@@ -153,6 +154,8 @@ private slots:
     void bodyRestFrameStopsTheBodyAndKeepsIntervals();
     void draggedEventAgreesInEveryFrame();
     void arrowKeysMoveTheSelectedEvent();
+    void eventLabelsClearTheirHandles_data();
+    void eventLabelsClearTheirHandles();
     void badTypedValueIsRefusedAndChangesNothing_data();
     void badTypedValueIsRefusedAndChangesNothing();
     void farEventsShowAnInfiniteIntervalOfTheirKind();
@@ -311,6 +314,52 @@ void LabScreenTest::draggedEventAgreesInEveryFrame()
     s.viewFrom("viewFromS");
     QVERIFY(QLineF(b->position(), d->toPixel(inS)).length() < 0.6);
     QVERIFY(b->accessibleName().contains(QStringLiteral("ct 1.73, x 2.60")));
+}
+
+void LabScreenTest::eventLabelsClearTheirHandles_data()
+{
+    QTest::addColumn<bool>("projector");
+    QTest::newRow("designed") << false;
+    QTest::newRow("projector") << true;
+}
+
+// An event's name stands clear of its handle, also where the projector
+// profile draws both half as large again.
+void LabScreenTest::eventLabelsClearTheirHandles()
+{
+    QFETCH(bool, projector);
+    auto& profile = aurivel::toolkit::DisplayProfile::instance();
+    profile.setProjector(projector);
+    const auto designed = qScopeGuard([&] { profile.setProjector(false); });
+    Screen s;
+    auto* combo = s.get<QComboBox>("scenarioChoice");
+    int train = -1;
+    for (int i = 0; i < combo->count(); ++i)
+        if (combo->itemText(i).contains(QStringLiteral("Lightning")))
+            train = i;
+    QVERIFY(train >= 0);
+    s.choose(train);
+    LabDiagram* d = s.frame->diagram();
+    const QImage image = d->grab().toImage();
+    const auto nameInk = [](QColor c) {  // the names' dark magenta, not blended away
+        return c.red() > 100 && c.blue() > 100 && c.green() < 60 && std::abs(c.red() - c.blue()) < 40;
+    };
+    int inked = 0;
+    for (int i = 0; i < 2; ++i) {
+        const aurivel::toolkit::SelectionPoint* handle = d->eventHandle(i);
+        const QPointF at = handle->position();
+        // The designed look leaves 5 pixels between a name and its handle.
+        const double reach = handle->shownGripSize() + 4.0;
+        for (int y = int(at.y() - 30.0); y <= int(at.y() + 30.0); ++y)
+            for (int x = int(at.x() - 10.0); x <= int(at.x() + 80.0); ++x) {
+                if (!image.rect().contains(x, y) || !nameInk(image.pixelColor(x, y)))
+                    continue;
+                ++inked;
+                QVERIFY2(QLineF(at, QPointF(x, y)).length() > reach,
+                         qPrintable(QStringLiteral("name of event %1 on its handle at %2, %3").arg(i).arg(x).arg(y)));
+            }
+    }
+    QVERIFY(inked > 20);  // the names are drawn there
 }
 
 void LabScreenTest::arrowKeysMoveTheSelectedEvent()
