@@ -306,7 +306,14 @@ void TForm1::installKeys()
         action->setObjectName(QLatin1String(key.name));
         action->setShortcuts(key.keys);
         action->setShortcutContext(Qt::WindowShortcut);
-        connect(action, &QAction::triggered, this, key.action);
+        // A window opened over this one (the About box, a file dialog)
+        // takes its own keys: an Esc meant for it, reaching this window
+        // before it is active, must not also close the simulation.
+        connect(action, &QAction::triggered, this, [this, run = key.action] {
+            if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->window() != window())
+                return;
+            (this->*run)();
+        });
         addAction(action);
     }
 

@@ -187,7 +187,9 @@ void LabDiagram::setToggles(const Toggles& toggles)
 
 void LabDiagram::setSelection(int body, const QList<int>& events)
 {
-    if (body == m_selectedBody && events == m_selectedEvents)
+    // Compared element by element: Qt's own comparison hands memcmp the
+    // null data of an empty list, which is undefined.
+    if (body == m_selectedBody && std::ranges::equal(events, m_selectedEvents))
         return;
     m_selectedBody = body;
     m_selectedEvents = events;

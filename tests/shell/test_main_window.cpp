@@ -12,6 +12,9 @@
 #include <QSequentialAnimationGroup>
 #include <QScrollBar>
 #include <QToolTip>
+#include <QAction>
+#include <QPointer>
+#include <QTimer>
 #include <QtTest>
 
 #include <clocale>
@@ -544,6 +547,31 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(form->findChildren<QObject*>().size(), before);
         checkHomeState(HomeTitle);
+    }
+
+    // The window's keys wait while a window opened over it is up: an Esc
+    // that reaches the main window then leaves the simulation open.
+    void keysWaitWhileAModalWindowIsUp()
+    {
+        QVERIFY(form->OpenSimulationNamed(QStringLiteral("lorentz")));
+        QPointer<QObject> screen = form->activeSimulation();
+        bool triggered = false;
+        QTimer::singleShot(0, form.get(), [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            QVERIFY(modal);
+            for (const char* key : {"escapeKey", "backKey", "backspaceKey"})
+                if (auto* action = control<QAction>(key))
+                    action->trigger();
+            triggered = true;
+            modal->close();
+        });
+        form->ShowAbout();
+        QVERIFY(triggered);
+        QVERIFY(!screen.isNull());
+        QCOMPARE(form->activeSimulation(), screen.data());
+        // Without the box, Esc closes the simulation as before.
+        control<QAction>("escapeKey")->trigger();
+        QVERIFY(form->activeSimulation() == nullptr);
     }
 
     void closingTheWindowDestroysTheOpenSimulation()
