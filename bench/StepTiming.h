@@ -14,8 +14,10 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QPainter>
 #include <QPixmap>
+#include <QTimer>
 #include <QWidget>
 
 #include <benchmark/benchmark.h>
@@ -46,6 +48,18 @@ inline double Median(std::vector<double> values)
         return 0.0;
     std::nth_element(values.begin(), values.begin() + std::ptrdiff_t(values.size() / 2), values.end());
     return values[values.size() / 2];
+}
+
+// The process's processor milliseconds, helper threads included, over
+// `seconds` of event loop: as the start-up runner measures the home screen
+// left alone.
+inline double CpuMillisecondsOfEventLoop(double seconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(int(seconds * 1000.0), &loop, &QEventLoop::quit);
+    const double before = ProcessCpuMilliseconds();
+    loop.exec();
+    return ProcessCpuMilliseconds() - before;
 }
 
 // The i-th value of a slider walked back and forth from `low` to `high` in

@@ -111,11 +111,7 @@ void BM_DopplerPausedCpu(benchmark::State& state)
     ShownScreen shown;
     QApplication::processEvents();
     for (auto _ : state) {
-        QEventLoop loop;
-        QTimer::singleShot(5000, &loop, &QEventLoop::quit);
-        const std::clock_t before = std::clock();
-        loop.exec();
-        const double cpuMs = 1000.0 * double(std::clock() - before) / CLOCKS_PER_SEC;
+        const double cpuMs = aurivel::bench::CpuMillisecondsOfEventLoop(5.0);
         state.counters["cpu_ms_in_5s"] = cpuMs;
         state.counters["cpu_share"] = cpuMs / 5000.0;
         state.SetIterationTime(5.0);
@@ -133,11 +129,7 @@ void BM_DopplerPlayingCpu4K(benchmark::State& state)
     shown.screen.play();
     QApplication::processEvents();
     for (auto _ : state) {
-        QEventLoop loop;
-        QTimer::singleShot(5000, &loop, &QEventLoop::quit);
-        const std::clock_t before = std::clock();
-        loop.exec();
-        const double cpuMs = 1000.0 * double(std::clock() - before) / CLOCKS_PER_SEC;
+        const double cpuMs = aurivel::bench::CpuMillisecondsOfEventLoop(5.0);
         state.counters["cpu_share"] = cpuMs / 5000.0;
         state.counters["aim"] = 0.15;
         state.SetIterationTime(5.0);

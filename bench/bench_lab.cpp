@@ -141,11 +141,7 @@ void BM_LabPlayingCpu(benchmark::State& state)
     shown.frame.findChild<QAbstractButton*>(QStringLiteral("playButton"))->click();
     QApplication::processEvents();
     for (auto _ : state) {
-        QEventLoop loop;
-        QTimer::singleShot(5000, &loop, &QEventLoop::quit);
-        const std::clock_t before = std::clock();
-        loop.exec();
-        const double cpuMs = 1000.0 * double(std::clock() - before) / CLOCKS_PER_SEC;
+        const double cpuMs = aurivel::bench::CpuMillisecondsOfEventLoop(5.0);
         state.counters["cpu_share"] = cpuMs / 5000.0;
         state.counters["aim"] = 0.15;
         state.counters["now_reached"] = shown.frame.now();

@@ -10,6 +10,7 @@
 #include "toolkit/ScreenHistory.h"
 #include "toolkit/TrackBar.h"
 #include "toolkit/ViewExport.h"
+#include "tests/support/ScaledView.h"
 #include "tests/support/ScreenFixture.h"
 #include "tests/support/ShownPixels.h"
 
@@ -22,9 +23,6 @@
 #include <QPushButton>
 #include <QAction>
 #include <QClipboard>
-#include <QGraphicsProxyWidget>
-#include <QGraphicsScene>
-#include <QGraphicsView>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QUndoStack>
@@ -36,6 +34,7 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <optional>
 
 using namespace aurivel::doppler;
 using aurivel::toolkit::TrackBar;
@@ -857,21 +856,10 @@ void DopplerScreenTest::timerStops()
     QFETCH(QString, stop);
     QFETCH(QString, resume);
     Screen screen;
-    // A scaled window: a view showing the screen's window.
-    QGraphicsScene scene;
-    QGraphicsView view(&scene);
-    QGraphicsProxyWidget* proxy = nullptr;
-    const auto unembed = qScopeGuard([&] {
-        if (proxy && screen.frame)
-            proxy->setWidget(nullptr);
-    });
+    std::optional<ScaledView> scaled;
     if (stop == QLatin1String("minimise view")) {
-        screen.frame->hide();
-        proxy = scene.addWidget(screen.frame.get());
-        screen.frame->show();
-        view.resize(1300, 780);
-        view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        scaled.emplace(screen.frame.get());
+        QVERIFY(scaled->exposed());
     }
     QPointer<QTimer> timer = screen.timer();
     QVERIFY(timer->isActive());
@@ -894,9 +882,9 @@ void DopplerScreenTest::timerStops()
         else if (action == "restore")
             screen.frame->showNormal();
         else if (action == "minimise view")
-            view.showMinimized();
+            scaled->view().showMinimized();
         else if (action == "restore view")
-            view.showNormal();
+            scaled->view().showNormal();
         else if (action == "destroy")
             screen.frame.reset();
     };

@@ -9,6 +9,7 @@
 #include "spacetime/LabDiagram.h"
 #include "spacetime/SpacetimeLabScreen.h"
 #include "toolkit/DisplayProfile.h"
+#include "tests/support/ScaledView.h"
 #include "toolkit/ScreenHistory.h"
 #include "toolkit/SelectionPoint.h"
 #include "text/NumberText.h"
@@ -18,9 +19,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
-#include <QGraphicsProxyWidget>
-#include <QGraphicsScene>
-#include <QGraphicsView>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,6 +35,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <optional>
 #include <tuple>
 
 using namespace aurivel::spacetime;
@@ -806,20 +805,10 @@ void LabScreenTest::noTimerRunsWhilePausedOrHidden()
 {
     QFETCH(QString, away);
     Screen s;
-    QGraphicsScene scene;
-    QGraphicsView view(&scene);
-    QGraphicsProxyWidget* proxy = nullptr;
-    const auto unembed = qScopeGuard([&] {
-        if (proxy)
-            proxy->setWidget(nullptr);
-    });
+    std::optional<ScaledView> scaled;
     if (away == QLatin1String("minimise view")) {
-        s.frame->hide();
-        proxy = scene.addWidget(s.frame.get());
-        s.frame->show();
-        view.resize(1300, 780);
-        view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        scaled.emplace(s.frame.get());
+        QVERIFY(scaled->exposed());
         QVERIFY(s.frame->isVisible());
     }
     s.setNow(0.0);
@@ -833,7 +822,7 @@ void LabScreenTest::noTimerRunsWhilePausedOrHidden()
     else if (away == QLatin1String("minimise"))
         s.frame->showMinimized();
     else
-        view.showMinimized();
+        scaled->view().showMinimized();
     QVERIFY(!s.frame->timerRunning());
     QVERIFY(s.frame->playing());
     // Nothing moves while out of sight.
@@ -845,7 +834,7 @@ void LabScreenTest::noTimerRunsWhilePausedOrHidden()
     else if (away == QLatin1String("minimise"))
         s.frame->showNormal();
     else
-        view.showNormal();
+        scaled->view().showNormal();
     QVERIFY(s.frame->timerRunning());
     QTest::keyClick(s.frame->diagram(), Qt::Key_Space);
     QVERIFY(!s.frame->playing());
