@@ -268,28 +268,28 @@ void DopplerScreen::buildLeftColumn(QWidget* column)
 
     QGroupBox* source =
         toolkit::MakeGroupBox(column, "sourceGroup", QStringLiteral("Source"), QRect{8, 88, GroupWidth, 122}, BoldLook);
-    m_speedEdit = toolkit::MakeValueBox(source, "speedEdit", QRect{12, 24, 100, 22}, ValueLook(),
+    m_speedField.value = toolkit::MakeValueBox(source, "speedEdit", QRect{12, 24, 100, 22}, ValueLook(),
                                         QStringLiteral("speed of the source β, readout"));
-    m_speedSlider = toolkit::MakeSlider(source, "dopplerSpeedSlider", QRect{120, 25, 190, 20}, -0.99, 0.99, 0.01, 0.5,
+    m_speedField.slider = toolkit::MakeSlider(source, "dopplerSpeedSlider", QRect{120, 25, 190, 20}, -0.99, 0.99, 0.01, 0.5,
                                         QStringLiteral("speed of the source β"));
     m_gammaEdit = toolkit::MakeValueBox(source, "gammaEdit", QRect{320, 24, 92, 22}, ValueLook(),
                                         QStringLiteral("Lorentz factor γ"));
-    m_emissionEdit = toolkit::MakeValueBox(source, "emissionEdit", QRect{12, 56, 100, 22}, ValueLook());
-    m_emissionSlider = toolkit::MakeSlider(source, "emissionSlider", QRect{120, 57, 190, 20}, 380.0, 780.0, 1.0, 550.0);
+    m_emissionField.value = toolkit::MakeValueBox(source, "emissionEdit", QRect{12, 56, 100, 22}, ValueLook());
+    m_emissionField.slider = toolkit::MakeSlider(source, "emissionSlider", QRect{120, 57, 190, 20}, 380.0, 780.0, 1.0, 550.0);
     m_emittedSwatch = swatch(source, "emittedColourSwatch", {320, 56, 92, 22}, QStringLiteral("emitted colour"));
     m_emissionDerivedLabel =
         toolkit::MakeCaption(source, "emissionDerivedLabel", QString(), QRect{12, 88, 150, 22}, TextLook);
     m_emissionDerivedEdit = toolkit::MakeValueBox(source, "emissionDerivedEdit", QRect{170, 88, 140, 22}, ValueLook());
-    connect(m_speedSlider, &TrackBar::tracking, this, &DopplerScreen::speedSliderTracking);
-    connect(m_emissionSlider, &TrackBar::tracking, this, &DopplerScreen::emissionSliderTracking);
+    connect(m_speedField.slider, &TrackBar::tracking, this, &DopplerScreen::speedSliderTracking);
+    connect(m_emissionField.slider, &TrackBar::tracking, this, &DopplerScreen::emissionSliderTracking);
 
     QGroupBox* observer = toolkit::MakeGroupBox(column, "observerGroup", QStringLiteral("Observer"),
                                                 QRect{8, 218, GroupWidth, 140}, BoldLook);
-    m_angleEdit = toolkit::MakeValueBox(observer, "observerAngleEdit", QRect{12, 24, 100, 22}, ValueLook(),
+    m_angleField.value = toolkit::MakeValueBox(observer, "observerAngleEdit", QRect{12, 24, 100, 22}, ValueLook(),
                                         QStringLiteral("angle of the observer θ, readout"));
-    m_angleSlider = toolkit::MakeSlider(observer, "observerAngleSlider", QRect{120, 25, 190, 20}, 0.0, 180.0, 1.0, 0.0,
+    m_angleField.slider = toolkit::MakeSlider(observer, "observerAngleSlider", QRect{120, 25, 190, 20}, 0.0, 180.0, 1.0, 0.0,
                                         QStringLiteral("angle of the observer θ"));
-    connect(m_angleSlider, &TrackBar::tracking, this, &DopplerScreen::observerAngleSliderTracking);
+    connect(m_angleField.slider, &TrackBar::tracking, this, &DopplerScreen::observerAngleSliderTracking);
     toolkit::MakeCaption(observer, "observedFrequencyLabel", QStringLiteral("frequency f at θ"), QRect{12, 54, 150, 22},
                          TextLook);
     m_frequencyEdit = toolkit::MakeValueBox(observer, "observedFrequencyEdit", QRect{170, 54, 140, 22}, ValueLook(),
@@ -375,11 +375,11 @@ void DopplerScreen::buildRightArea(QWidget* area)
 
     toolkit::MakeCaption(area, "animationSpeedLabel", QStringLiteral("Animation speed"), QRect{296, 9, 120, 22},
                          TextLook);
-    m_animationSpeedSlider = toolkit::MakeSlider(area, "animationSpeedSlider", QRect{420, 10, 160, 20}, 0.1, 2.0, 0.1,
+    m_animationSpeedField.slider = toolkit::MakeSlider(area, "animationSpeedSlider", QRect{420, 10, 160, 20}, 0.1, 2.0, 0.1,
                                                  1.0, QStringLiteral("Animation speed"));
-    m_animationSpeedEdit = toolkit::MakeValueBox(area, "animationSpeedEdit", QRect{588, 9, 64, 22}, ValueLook(),
+    m_animationSpeedField.value = toolkit::MakeValueBox(area, "animationSpeedEdit", QRect{588, 9, 64, 22}, ValueLook(),
                                                  QStringLiteral("animation speed, readout"));
-    connect(m_animationSpeedSlider, &TrackBar::tracking, this, &DopplerScreen::animationSpeedSliderTracking);
+    connect(m_animationSpeedField.slider, &TrackBar::tracking, this, &DopplerScreen::animationSpeedSliderTracking);
     animationSpeedSliderTracking();
 
     m_wavesView = new WavesView(area);
@@ -419,13 +419,13 @@ void DopplerScreen::buildCharts(QWidget* parent)
     };
 
     // f/f0 against beta, ahead and behind.
-    m_lightSpeedChart = makeChart("lightSpeedChart", QStringLiteral("Light: f/f₀ ahead (rising) and behind (falling)"),
+    m_lightSpeedChart.chart = makeChart("lightSpeedChart", QStringLiteral("Light: f/f₀ ahead (rising) and behind (falling)"),
                                   QStringLiteral("β = v/c"), 0.25, QStringLiteral("0.00"));
-    m_soundSpeedChart = makeChart("soundSpeedChart", QStringLiteral("Sound: f/f₀ ahead (rising) and behind (falling)"),
+    m_soundSpeedChart.chart = makeChart("soundSpeedChart", QStringLiteral("Sound: f/f₀ ahead (rising) and behind (falling)"),
                                   QStringLiteral("β = v/w"), 0.25, QStringLiteral("0.00"));
     {
         const QVector<double> betas = samples(-0.99, 0.99, 0.01);
-        Chart* c = m_lightSpeedChart;
+        Chart* c = m_lightSpeedChart.chart;
         c->bottomAxis()->setMinimum(-1.0);
         c->bottomAxis()->setMaximum(1.0);
         c->leftAxis()->setLogarithmic(true);
@@ -452,11 +452,11 @@ void DopplerScreen::buildCharts(QWidget* parent)
             ChartSeries* s = c->addSeries(QLatin1String(d.name), QLatin1String(d.title), d.colour, d.dashed);
             s->setPoints(betas, curve(betas, [&d](double b) { return d.ratio(b, d.theta); }));
         }
-        m_lightSpeedMarker = c->addSeries(QStringLiteral("lightSpeedMarker"), QStringLiteral("β now"), DarkViolet, true, true);
+        m_lightSpeedChart.marker = c->addSeries(QStringLiteral("lightSpeedMarker"), QStringLiteral("β now"), DarkViolet, true, true);
     }
     {
         const QVector<double> betas = samples(0.0, 2.0, 0.01);
-        Chart* c = m_soundSpeedChart;
+        Chart* c = m_soundSpeedChart.chart;
         c->bottomAxis()->setMinimum(0.0);
         c->bottomAxis()->setMaximum(2.0);
         c->leftAxis()->setLogarithmic(true);
@@ -466,30 +466,30 @@ void DopplerScreen::buildCharts(QWidget* parent)
             ->setPoints(betas, curve(betas, [](double b) { return SourceMovingRatio(b, 0.0); }));
         c->addSeries(QStringLiteral("soundBehindSourceMoving"), QStringLiteral("source moving, behind"), FrontBlue)
             ->setPoints(betas, curve(betas, [](double b) { return SourceMovingRatio(b, 180.0); }));
-        m_soundSpeedMarker = c->addSeries(QStringLiteral("soundSpeedMarker"), QStringLiteral("β now"), DarkViolet, true, true);
+        m_soundSpeedChart.marker = c->addSeries(QStringLiteral("soundSpeedMarker"), QStringLiteral("β now"), DarkViolet, true, true);
     }
 
     // f/f0 against theta at the present beta.
-    m_lightAngleChart = makeChart("lightAngleChart", QStringLiteral("Light: f/f₀ against the observer's angle θ"),
+    m_lightAngleChart.chart = makeChart("lightAngleChart", QStringLiteral("Light: f/f₀ against the observer's angle θ"),
                                   QStringLiteral("θ in degrees"), 30.0, QStringLiteral("0"));
-    m_soundAngleChart = makeChart("soundAngleChart", QStringLiteral("Sound: f/f₀ against the observer's angle θ"),
+    m_soundAngleChart.chart = makeChart("soundAngleChart", QStringLiteral("Sound: f/f₀ against the observer's angle θ"),
                                   QStringLiteral("θ in degrees"), 30.0, QStringLiteral("0"));
-    for (Chart* c : {m_lightAngleChart, m_soundAngleChart}) {
+    for (Chart* c : {m_lightAngleChart.chart, m_soundAngleChart.chart}) {
         c->bottomAxis()->setMinimum(0.0);
         c->bottomAxis()->setMaximum(180.0);
     }
-    m_lightAngleSeries[0] = m_lightAngleChart->addSeries(QStringLiteral("lightAngleRelativistic"),
+    m_lightAngleSeries[0] = m_lightAngleChart.chart->addSeries(QStringLiteral("lightAngleRelativistic"),
                                                          QStringLiteral("relativistic"), Crimson);
-    m_lightAngleSeries[1] = m_lightAngleChart->addSeries(QStringLiteral("lightAngleSourceMoving"),
+    m_lightAngleSeries[1] = m_lightAngleChart.chart->addSeries(QStringLiteral("lightAngleSourceMoving"),
                                                          QStringLiteral("classic, source moving"), FrontBlue, true);
-    m_lightAngleSeries[2] = m_lightAngleChart->addSeries(QStringLiteral("lightAngleObserverMoving"),
+    m_lightAngleSeries[2] = m_lightAngleChart.chart->addSeries(QStringLiteral("lightAngleObserverMoving"),
                                                          QStringLiteral("classic, observer moving"),
                                                          ObserverMovingBlue, true);
-    m_lightAngleMarker = m_lightAngleChart->addSeries(QStringLiteral("lightAngleMarker"), QStringLiteral("θ now"),
+    m_lightAngleChart.marker = m_lightAngleChart.chart->addSeries(QStringLiteral("lightAngleMarker"), QStringLiteral("θ now"),
                                                       DarkViolet, true, true);
-    m_soundAngleSeries = m_soundAngleChart->addSeries(QStringLiteral("soundAngleSourceMoving"),
+    m_soundAngleSeries = m_soundAngleChart.chart->addSeries(QStringLiteral("soundAngleSourceMoving"),
                                                       QStringLiteral("source moving"), FrontBlue);
-    m_soundAngleMarker = m_soundAngleChart->addSeries(QStringLiteral("soundAngleMarker"), QStringLiteral("θ now"),
+    m_soundAngleChart.marker = m_soundAngleChart.chart->addSeries(QStringLiteral("soundAngleMarker"), QStringLiteral("θ now"),
                                                       DarkViolet, true, true);
 }
 
@@ -502,8 +502,8 @@ void DopplerScreen::buildExplanation()
 
 void DopplerScreen::setTabOrderOfControls()
 {
-    const QWidget* order[] = {m_lightRadio, m_soundRadio, m_speedSlider, m_emissionSlider, m_angleSlider,
-                              m_wavesRadio, m_chartsRadio, m_playButton, m_animationSpeedSlider};
+    const QWidget* order[] = {m_lightRadio, m_soundRadio, m_speedField.slider, m_emissionField.slider, m_angleField.slider,
+                              m_wavesRadio, m_chartsRadio, m_playButton, m_animationSpeedField.slider};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(const_cast<QWidget*>(order[i]), const_cast<QWidget*>(order[i + 1]));
 }
@@ -552,17 +552,17 @@ void DopplerScreen::selectWave(WaveKind wave)
     // Beta stays where the new wave allows it.
     const double limit = SpeedLimit(wave);
     m_beta = std::clamp(m_beta, -limit, limit);
-    m_speedSlider->setDesign(-limit, limit, 0.01, m_beta);
+    m_speedField.slider->setDesign(-limit, limit, 0.01, m_beta);
     if (light) {
-        m_emissionSlider->setDesign(380.0, 780.0, 1.0, m_restWavelength);
-        m_emissionSlider->setAccessibleName(QStringLiteral("emitted wavelength λ₀"));
-        m_emissionEdit->setAccessibleName(QStringLiteral("emitted wavelength λ₀, readout"));
+        m_emissionField.slider->setDesign(380.0, 780.0, 1.0, m_restWavelength);
+        m_emissionField.slider->setAccessibleName(QStringLiteral("emitted wavelength λ₀"));
+        m_emissionField.value->setAccessibleName(QStringLiteral("emitted wavelength λ₀, readout"));
         m_emissionDerivedLabel->setText(Tr(QStringLiteral("emitted frequency f₀")));
         m_emissionDerivedEdit->setAccessibleName(QStringLiteral("emitted frequency f₀"));
     } else {
-        m_emissionSlider->setDesign(100.0, 2000.0, 10.0, m_restFrequency);
-        m_emissionSlider->setAccessibleName(QStringLiteral("emitted frequency f₀"));
-        m_emissionEdit->setAccessibleName(QStringLiteral("emitted frequency f₀, readout"));
+        m_emissionField.slider->setDesign(100.0, 2000.0, 10.0, m_restFrequency);
+        m_emissionField.slider->setAccessibleName(QStringLiteral("emitted frequency f₀"));
+        m_emissionField.value->setAccessibleName(QStringLiteral("emitted frequency f₀, readout"));
         m_emissionDerivedLabel->setText(Tr(QStringLiteral("emitted wavelength λ₀")));
         m_emissionDerivedEdit->setAccessibleName(QStringLiteral("emitted wavelength λ₀"));
     }
@@ -573,10 +573,10 @@ void DopplerScreen::selectWave(WaveKind wave)
     m_classicBlock->setVisible(light);
     // The table's group ends below the block that is shown.
     m_classicBlock->parentWidget()->resize(m_classicBlock->parentWidget()->width(), light ? 258 : 128);
-    m_lightSpeedChart->setVisible(light);
-    m_lightAngleChart->setVisible(light);
-    m_soundSpeedChart->setVisible(!light);
-    m_soundAngleChart->setVisible(!light);
+    m_lightSpeedChart.chart->setVisible(light);
+    m_lightAngleChart.chart->setVisible(light);
+    m_soundSpeedChart.chart->setVisible(!light);
+    m_soundAngleChart.chart->setVisible(!light);
     m_wavesView->setFrontColour(FrontBlue);
     // Theta is kept while the motion is the one it was found for.
     rewrite(m_pattern.Beta != m_beta);
@@ -584,7 +584,7 @@ void DopplerScreen::selectWave(WaveKind wave)
 
 void DopplerScreen::speedSliderTracking()
 {
-    m_beta = RoundToDecimals(m_speedSlider->value(), 2);
+    m_beta = RoundToDecimals(m_speedField.slider->value(), 2);
     rewrite(true);
     record();
 }
@@ -592,16 +592,16 @@ void DopplerScreen::speedSliderTracking()
 void DopplerScreen::emissionSliderTracking()
 {
     if (m_wave == WaveKind::Light)
-        m_restWavelength = m_emissionSlider->value();
+        m_restWavelength = m_emissionField.slider->value();
     else
-        m_restFrequency = m_emissionSlider->value();
+        m_restFrequency = m_emissionField.slider->value();
     rewrite(false);
     record();
 }
 
 void DopplerScreen::observerAngleSliderTracking()
 {
-    placeObserver(m_angleSlider->value());
+    placeObserver(m_angleField.slider->value());
     record();
 }
 
@@ -675,10 +675,10 @@ void DopplerScreen::moveObserver(QPointF centre)
 // while the pointer holds it (the user places the observer with it).
 void DopplerScreen::syncAngleSlider()
 {
-    if (QGuiApplication::mouseButtons() != Qt::NoButton && m_angleSlider->underMouse())
+    if (QGuiApplication::mouseButtons() != Qt::NoButton && m_angleField.slider->underMouse())
         return;
-    if (m_angleSlider->value() != m_angleSlider->normalised(m_theta))
-        m_angleSlider->setDesign(0.0, 180.0, 1.0, m_theta);
+    if (m_angleField.slider->value() != m_angleField.slider->normalised(m_theta))
+        m_angleField.slider->setDesign(0.0, 180.0, 1.0, m_theta);
 }
 
 void DopplerScreen::record()
@@ -713,24 +713,24 @@ void DopplerScreen::writeReadouts()
 {
     const bool light = m_wave == WaveKind::Light;
     const double w = WaveSpeed(m_wave);
-    if (!(m_ticking && !m_speedEdit->isReadOnly()))
-        toolkit::WriteReadout(m_speedEdit, QStringLiteral("β = ") + qs(FormatFixed(m_beta, 5, 2)));
+    if (!(m_ticking && !m_speedField.value->isReadOnly()))
+        toolkit::WriteReadout(m_speedField.value, QStringLiteral("β = ") + qs(FormatFixed(m_beta, 5, 2)));
     toolkit::WriteReadout(m_gammaEdit, QStringLiteral("γ = ") + qs(FormatFixed(LorentzFactor(m_beta), 5, 3)));
-    if (!(m_ticking && !m_angleEdit->isReadOnly()))
-        toolkit::WriteReadout(m_angleEdit, m_receiving ? QStringLiteral("θ = ") + qs(FormatFixed(m_theta, 5, 0)) +
+    if (!(m_ticking && !m_angleField.value->isReadOnly()))
+        toolkit::WriteReadout(m_angleField.value, m_receiving ? QStringLiteral("θ = ") + qs(FormatFixed(m_theta, 5, 0)) +
                                                              QStringLiteral("°")
                                                        : QStringLiteral("θ = ") + Undefined);
 
     const double f0 = RestFrequency(m_wave, m_restWavelength, m_restFrequency);
     if (light) {
-        if (!(m_ticking && !m_emissionEdit->isReadOnly()))
-            toolkit::WriteReadout(m_emissionEdit, QStringLiteral("λ₀ = ") + qs(FormatFixed(m_restWavelength, 5, 0)) +
+        if (!(m_ticking && !m_emissionField.value->isReadOnly()))
+            toolkit::WriteReadout(m_emissionField.value, QStringLiteral("λ₀ = ") + qs(FormatFixed(m_restWavelength, 5, 0)) +
                                                       QStringLiteral(" nm"));
         toolkit::WriteReadout(m_emissionDerivedEdit, frequencyText(f0));
         paintSwatch(m_emittedSwatch, m_restWavelength);
     } else {
-        if (!(m_ticking && !m_emissionEdit->isReadOnly()))
-            toolkit::WriteReadout(m_emissionEdit, QStringLiteral("f₀ = ") + qs(FormatFixed(m_restFrequency, 5, 0)) +
+        if (!(m_ticking && !m_emissionField.value->isReadOnly()))
+            toolkit::WriteReadout(m_emissionField.value, QStringLiteral("f₀ = ") + qs(FormatFixed(m_restFrequency, 5, 0)) +
                                                       QStringLiteral(" Hz"));
         toolkit::WriteReadout(m_emissionDerivedEdit, wavelengthText(m_wave, Wavelength(w, f0)));
     }
@@ -790,8 +790,8 @@ void DopplerScreen::restartPattern()
 void DopplerScreen::drawCharts()
 {
     const bool light = m_wave == WaveKind::Light;
-    Chart* speedChart = light ? m_lightSpeedChart : m_soundSpeedChart;
-    ChartSeries* marker = light ? m_lightSpeedMarker : m_soundSpeedMarker;
+    Chart* speedChart = light ? m_lightSpeedChart.chart : m_soundSpeedChart.chart;
+    ChartSeries* marker = light ? m_lightSpeedChart.marker : m_soundSpeedChart.marker;
     marker->setPoints({m_beta, m_beta}, {speedChart->leftAxis()->minimum(), speedChart->leftAxis()->maximum()});
     drawAngleChart();
 }
@@ -812,8 +812,8 @@ void DopplerScreen::drawAngleChart()
     Chart* chart = nullptr;
     ChartSeries* marker = nullptr;
     if (m_wave == WaveKind::Light) {
-        chart = m_lightAngleChart;
-        marker = m_lightAngleMarker;
+        chart = m_lightAngleChart.chart;
+        marker = m_lightAngleChart.marker;
         m_lightAngleSeries[0]->setPoints(thetas, span(curve(thetas, [beta](double t) {
                                              return std::optional<double>(RelativisticRatio(beta, t));
                                          })));
@@ -821,8 +821,8 @@ void DopplerScreen::drawAngleChart()
         m_lightAngleSeries[2]->setPoints(thetas,
                                          span(curve(thetas, [beta](double t) { return ObserverMovingRatio(beta, t); })));
     } else {
-        chart = m_soundAngleChart;
-        marker = m_soundAngleMarker;
+        chart = m_soundAngleChart.chart;
+        marker = m_soundAngleChart.marker;
         m_soundAngleSeries->setPoints(thetas, span(curve(thetas, [beta](double t) { return SourceMovingRatio(beta, t); })));
     }
     // Ratios near the Mach cone grow without bound: the axis stops at 100.
@@ -887,8 +887,8 @@ void DopplerScreen::togglePlaying()
 
 void DopplerScreen::animationSpeedSliderTracking()
 {
-    m_animationSpeed = RoundToDecimals(m_animationSpeedSlider->value(), 1);
-    toolkit::WriteReadout(m_animationSpeedEdit, QStringLiteral("× ") + qs(FormatFixed(m_animationSpeed, 5, 1)));
+    m_animationSpeed = RoundToDecimals(m_animationSpeedField.slider->value(), 1);
+    toolkit::WriteReadout(m_animationSpeedField.value, QStringLiteral("× ") + qs(FormatFixed(m_animationSpeed, 5, 1)));
 }
 
 // The timer runs only while the waves can be seen moving.
@@ -949,13 +949,13 @@ void DopplerScreen::buildTools()
 {
     // Undo, redo and reset of the wave, the speed, the emission and the
     // observer's place; a drag of the observer or of a slider is one step.
-    makeHistory({m_speedSlider, m_emissionSlider, m_angleSlider, m_wavesView});
+    makeHistory({m_speedField.slider, m_emissionField.slider, m_angleField.slider, m_wavesView});
     connect(m_lightRadio, &QRadioButton::clicked, this, &DopplerScreen::record);
     connect(m_soundRadio, &QRadioButton::clicked, this, &DopplerScreen::record);
 
     makeExport([this] { return shownPicture(); }, QStringLiteral("Doppler effect"));
     m_export->attachTo(m_wavesView);
-    for (Chart* chart : {m_lightSpeedChart, m_soundSpeedChart, m_lightAngleChart, m_soundAngleChart})
+    for (Chart* chart : {m_lightSpeedChart.chart, m_soundSpeedChart.chart, m_lightAngleChart.chart, m_soundAngleChart.chart})
         connect(chart, &Chart::contextMenuRequested, m_export, &aurivel::toolkit::ViewExport::showMenu);
 
     // Room for the German and Dutch names.
@@ -971,32 +971,32 @@ void DopplerScreen::buildTools()
         auto* entry = new aurivel::toolkit::TypedEntry(field, std::move(editText), std::move(take));
         connect(entry, &aurivel::toolkit::TypedEntry::reasonChanged, m_typedMessage, &QLabel::setText);
     };
-    typed(m_speedEdit, [this] { return qs(FormatFixed(m_beta, 5, 2)); },
+    typed(m_speedField.value, [this] { return qs(FormatFixed(m_beta, 5, 2)); },
           [this](const QString& t) { return takeSpeed(t); });
-    typed(m_angleEdit, [this] { return qs(FormatFixed(m_theta, 5, 0)); },
+    typed(m_angleField.value, [this] { return qs(FormatFixed(m_theta, 5, 0)); },
           [this](const QString& t) { return takeAngle(t); });
-    typed(m_emissionEdit,
+    typed(m_emissionField.value,
           [this] { return qs(FormatFixed(m_wave == WaveKind::Light ? m_restWavelength : m_restFrequency, 5, 0)); },
           [this](const QString& t) { return takeEmission(t); });
 
-    setTabOrder(m_animationSpeedSlider, order.front());
+    setTabOrder(m_animationSpeedField.slider, order.front());
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
-    setTabOrder(order.back(), m_speedEdit);
-    setTabOrder(m_speedEdit, m_emissionEdit);
-    setTabOrder(m_emissionEdit, m_angleEdit);
+    setTabOrder(order.back(), m_speedField.value);
+    setTabOrder(m_speedField.value, m_emissionField.value);
+    setTabOrder(m_emissionField.value, m_angleField.value);
 }
 
 QString DopplerScreen::takeSpeed(const QString& text)
 {
-    return TakeTyped(text, m_speedSlider, 2, QStringLiteral("β"), [this](double beta) { m_speedSlider->setValue(beta); });
+    return TakeTyped(text, m_speedField.slider, 2, QStringLiteral("β"), [this](double beta) { m_speedField.slider->setValue(beta); });
 }
 
 QString DopplerScreen::takeAngle(const QString& text)
 {
     // Typed, the angle places the observer even where the slider already shows it.
-    return TakeTyped(text, m_angleSlider, 0, QStringLiteral("θ"), [this](double theta) {
-        m_angleSlider->setDesign(0.0, 180.0, 1.0, theta);
+    return TakeTyped(text, m_angleField.slider, 0, QStringLiteral("θ"), [this](double theta) {
+        m_angleField.slider->setDesign(0.0, 180.0, 1.0, theta);
         placeObserver(theta);
         record();
     });
@@ -1005,8 +1005,8 @@ QString DopplerScreen::takeAngle(const QString& text)
 QString DopplerScreen::takeEmission(const QString& text)
 {
     const bool light = m_wave == WaveKind::Light;
-    return TakeTyped(text, m_emissionSlider, light ? 0 : -1, light ? QStringLiteral("λ₀") : QStringLiteral("f₀"),
-                     [this](double value) { m_emissionSlider->setValue(value); });
+    return TakeTyped(text, m_emissionField.slider, light ? 0 : -1, light ? QStringLiteral("λ₀") : QStringLiteral("f₀"),
+                     [this](double value) { m_emissionField.slider->setValue(value); });
 }
 
 // The wave (0 light, 1 sound), beta, the emitted wavelength and frequency,
@@ -1070,13 +1070,13 @@ QList<aurivel::toolkit::Readout> DopplerScreen::readouts() const
     const bool light = m_wave == WaveKind::Light;
     QList<aurivel::toolkit::Readout> rows = {
         {QStringLiteral("Wave"), (light ? m_lightRadio : m_soundRadio)->text()},
-        {QStringLiteral("β"), value(m_speedEdit)},
+        {QStringLiteral("β"), value(m_speedField.value)},
     };
     if (light)
         rows.append({QStringLiteral("γ"), value(m_gammaEdit)});
-    rows.append({light ? QStringLiteral("λ₀") : QStringLiteral("f₀"), cells(m_emissionEdit)});
+    rows.append({light ? QStringLiteral("λ₀") : QStringLiteral("f₀"), cells(m_emissionField.value)});
     rows.append({m_emissionDerivedLabel->text(), cells(m_emissionDerivedEdit)});
-    rows.append({QStringLiteral("θ"), value(m_angleEdit).remove(QStringLiteral("°"))});
+    rows.append({QStringLiteral("θ"), value(m_angleField.value).remove(QStringLiteral("°"))});
     rows.append({QStringLiteral("f"), cells(m_frequencyEdit)});
     rows.append({QStringLiteral("λ"), cells(m_wavelengthEdit)});
     rows.append({QStringLiteral("z"), m_redShiftEdit->text()});

@@ -20,6 +20,7 @@
 #include "doppler/WaveFronts.h"
 #include "doppler/WavesView.h"
 #include "lessons/LessonFile.h"
+#include "toolkit/ScreenLook.h"
 #include "toolkit/SimulationFrame.h"
 
 #include <QElapsedTimer>
@@ -126,40 +127,39 @@ private:
     void writeSettings(const QList<double>& s) override;
     aurivel::toolkit::ViewPicture shownPicture() const;
 
+    // The wave, the source's speed and its gamma.
     WaveKind m_wave = WaveKind::Light;
     double m_beta = 0.5;
-    double m_theta = 0.0;
-    double m_restWavelength = 550.0;  // light, nm
-    double m_restFrequency = 440.0;   // sound, Hz
-    double m_animationSpeed = 1.0;
-    bool m_playing = true;
-    bool m_receiving = true;
-    bool m_ticking = false;  // the readouts are written for an animation tick
-    double m_sinceReadouts = 0.0;  // seconds of animation since they were written
-    QPointF m_observer;  // in the waves view's pixels
-    QPointF m_emitter;   // where the wave the observer receives now left the source
-    WavePattern m_pattern;
-    QElapsedTimer m_clock;
-
     QWidget* m_leftColumn = nullptr;
-    QWidget* m_rightArea = nullptr;
     QRadioButton* m_lightRadio = nullptr;
     QRadioButton* m_soundRadio = nullptr;
-    aurivel::toolkit::TrackBar* m_speedSlider = nullptr;
-    QLineEdit* m_speedEdit = nullptr;
+    aurivel::toolkit::SliderField m_speedField;
     QLineEdit* m_gammaEdit = nullptr;
-    aurivel::toolkit::TrackBar* m_emissionSlider = nullptr;
-    QLineEdit* m_emissionEdit = nullptr;
+
+    // The emission: the wavelength of light or the frequency of sound, its
+    // colour, and the other of the two.
+    double m_restWavelength = 550.0;  // light, nm
+    double m_restFrequency = 440.0;   // sound, Hz
+    aurivel::toolkit::SliderField m_emissionField;
     QLabel* m_emittedSwatch = nullptr;
     QLabel* m_emissionDerivedLabel = nullptr;
     QLineEdit* m_emissionDerivedEdit = nullptr;
-    aurivel::toolkit::TrackBar* m_angleSlider = nullptr;
-    QLineEdit* m_angleEdit = nullptr;
+
+    // The observer: the angle at which the wave it receives now left the
+    // source; what it receives now, if anything.
+    double m_theta = 0.0;
+    QPointF m_observer;  // in the waves view's pixels
+    QPointF m_emitter;   // where the wave the observer receives now left the source
+    aurivel::toolkit::SliderField m_angleField;
+    bool m_receiving = true;
     QLineEdit* m_frequencyEdit = nullptr;
     QLineEdit* m_wavelengthEdit = nullptr;
     QLineEdit* m_redShiftEdit = nullptr;
     QLabel* m_observedSwatch = nullptr;
     QLabel* m_observedSwatchLabel = nullptr;
+
+    // The table straight ahead, across and straight behind; for sound, with
+    // the classic cases of a moving source and a moving observer.
     QLabel* m_frontRowLabels[3] = {};
     QLineEdit* m_tableRatio[3] = {};
     QLineEdit* m_tableFrequency[3] = {};
@@ -168,24 +168,35 @@ private:
     QLineEdit* m_tableSourceMoving[3] = {};
     QLineEdit* m_tableObserverMoving[3] = {};
 
+    // The right area: the waves or the charts.
+    QWidget* m_rightArea = nullptr;
     QRadioButton* m_wavesRadio = nullptr;
     QRadioButton* m_chartsRadio = nullptr;
-    QPushButton* m_playButton = nullptr;
-    aurivel::toolkit::TrackBar* m_animationSpeedSlider = nullptr;
-    QLineEdit* m_animationSpeedEdit = nullptr;
     WavesView* m_wavesView = nullptr;
     QWidget* m_chartsView = nullptr;
-    aurivel::toolkit::Chart* m_lightSpeedChart = nullptr;
-    aurivel::toolkit::Chart* m_soundSpeedChart = nullptr;
-    aurivel::toolkit::Chart* m_lightAngleChart = nullptr;
-    aurivel::toolkit::Chart* m_soundAngleChart = nullptr;
-    aurivel::toolkit::ChartSeries* m_lightSpeedMarker = nullptr;
-    aurivel::toolkit::ChartSeries* m_soundSpeedMarker = nullptr;
+    // A chart and the marker of the value set.
+    struct MarkedChart {
+        aurivel::toolkit::Chart* chart = nullptr;
+        aurivel::toolkit::ChartSeries* marker = nullptr;
+    };
+    MarkedChart m_lightSpeedChart;
+    MarkedChart m_soundSpeedChart;
+    MarkedChart m_lightAngleChart;
+    MarkedChart m_soundAngleChart;
     aurivel::toolkit::ChartSeries* m_lightAngleSeries[3] = {};  // relativistic, source moving, observer moving
     aurivel::toolkit::ChartSeries* m_soundAngleSeries = nullptr;
-    aurivel::toolkit::ChartSeries* m_lightAngleMarker = nullptr;
-    aurivel::toolkit::ChartSeries* m_soundAngleMarker = nullptr;
+
+    // The animation: playing at a speed, on one timer.
+    double m_animationSpeed = 1.0;
+    bool m_playing = true;
+    bool m_ticking = false;  // the readouts are written for an animation tick
+    double m_sinceReadouts = 0.0;  // seconds of animation since they were written
+    WavePattern m_pattern;
+    QElapsedTimer m_clock;
+    QPushButton* m_playButton = nullptr;
+    aurivel::toolkit::SliderField m_animationSpeedField;
     QTimer* m_timer = nullptr;
+
     QWidget* m_toolBar = nullptr;
     QLabel* m_typedMessage = nullptr;
 };

@@ -6,15 +6,12 @@
 
 #include <QElapsedTimer>
 #include <QFontMetricsF>
-#include <QHideEvent>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
-#include <QResizeEvent>
-#include <QShowEvent>
 
 #include <algorithm>
 #include <array>
@@ -296,12 +293,6 @@ bool WavesView::coveredInPart() const
     return false;
 }
 
-void WavesView::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    m_shown.reset();
-}
-
 // Where the marks drawn over the fronts lie, and the line of motion, with a
 // margin for antialiasing: the source, its label and arrow, the observer
 // and its label, the line of the received wave and the Mach cone (long
@@ -487,18 +478,24 @@ void WavesView::mouseReleaseEvent(QMouseEvent* event)
     }
 }
 
-void WavesView::showEvent(QShowEvent* event)
+bool WavesView::event(QEvent* event)
 {
-    QWidget::showEvent(event);
-    m_shown.reset();
-    emit shownOrHidden();
-}
-
-void WavesView::hideEvent(QHideEvent* event)
-{
-    QWidget::hideEvent(event);
-    m_shown.reset();
-    emit shownOrHidden();
+    const bool handled = QWidget::event(event);
+    // Resized, shown or hidden, the window's image no longer holds the last
+    // paint; shown or hidden, the animation may start or stop.
+    switch (event->type()) {
+    case QEvent::Resize:
+        m_shown.reset();
+        break;
+    case QEvent::Show:
+    case QEvent::Hide:
+        m_shown.reset();
+        emit shownOrHidden();
+        break;
+    default:
+        break;
+    }
+    return handled;
 }
 
 }  // namespace aurivel::doppler

@@ -8,6 +8,8 @@
 
 #include <QJsonValue>
 
+using aurivel::lessons::NumberKey;
+using aurivel::lessons::OtherKey;
 using aurivel::lessons::StateKey;
 namespace hyp = aurivel::hyperbolic;
 
@@ -24,8 +26,6 @@ QString Fixed2(double value) { return QString::fromStdString(aurivel::FormatFixe
 
 std::vector<StateKey> HyperbolicScreen::LessonKeys()
 {
-    using aurivel::lessons::NumberKey;
-    using aurivel::lessons::OtherKey;
     return {
         NumberKey(PhiKey, QStringLiteral("φ"), -hyp::MaximumRapidity, hyp::MaximumRapidity, hyp::RapidityStep),
         NumberKey(Phi2Key, QStringLiteral("φ₂"), -hyp::MaximumRapidity, hyp::MaximumRapidity, hyp::RapidityStep),
@@ -37,8 +37,8 @@ std::vector<StateKey> HyperbolicScreen::LessonKeys()
 QJsonObject HyperbolicScreen::lessonState() const
 {
     return QJsonObject{
-        {PhiKey, m_rapiditySlider->value()},
-        {Phi2Key, m_secondRapiditySlider->value()},
+        {PhiKey, m_rapidityField.slider->value()},
+        {Phi2Key, m_secondRapidityField.slider->value()},
         {EKey, QJsonObject{{QStringLiteral("ct"), m_event.Ct}, {QStringLiteral("x"), m_event.X}}},
         {CarriedKey, m_moveWithBoost},
     };

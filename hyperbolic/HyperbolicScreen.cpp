@@ -61,8 +61,6 @@ const QColor UnitHyperbolaColour(0x50, 0x50, 0x50);
 constexpr int ToolBarHeight = 48;
 constexpr int RowHeight = 20;
 
-const QString DashText = QStringLiteral("\u2014");
-
 // The square plane of the rotation, painted by the screen.
 class RotationDiagram : public QWidget {
 public:
@@ -127,48 +125,48 @@ void HyperbolicScreen::buildLeftColumn()
     QGroupBox* rapidity =
         MakeGroupBox(column, "rapidityGroup", QStringLiteral("Rapidity of S′ relative to S"), QRect(5, 8, 430, 128));
     const QString rapidityCaption = QStringLiteral("Rapidity φ");
-    m_rapiditySlider =
+    m_rapidityField.slider =
         aurivel::toolkit::MakeSlider(rapidity, "rapiditySlider", QRect(122, 24, 298, RowHeight), -hyp::MaximumRapidity,
                                      hyp::MaximumRapidity, hyp::RapidityStep, m_rapidity, rapidityCaption);
-    aurivel::toolkit::MakeCaptionFor(m_rapiditySlider, rapidityCaption, QRect(8, 24, 110, RowHeight));
-    m_rapidityValue = MakeReadout(rapidity, "rapidityValue", QStringLiteral("φ"), QRect(8, 52, 110, RowHeight), 90);
+    aurivel::toolkit::MakeCaptionFor(m_rapidityField.slider, rapidityCaption, QRect(8, 24, 110, RowHeight));
+    m_rapidityField.value = MakeReadout(rapidity, "rapidityValue", QStringLiteral("φ"), QRect(8, 52, 110, RowHeight), 90);
     m_betaValue = MakeReadout(rapidity, "betaValue", QStringLiteral("β = tanh φ"), QRect(220, 52, 110, RowHeight), 90);
     m_gammaValue = MakeReadout(rapidity, "gammaValue", QStringLiteral("γ = cosh φ"), QRect(8, 76, 110, RowHeight), 90);
     m_betaGammaValue =
         MakeReadout(rapidity, "betaGammaValue", QStringLiteral("βγ = sinh φ"), QRect(220, 76, 110, RowHeight), 90);
     m_axisAngleValue = MakeReadout(rapidity, "axisAngleValue", QStringLiteral("Angle of the ct′ axis, atan β"),
                                    QRect(8, 100, 322, RowHeight), 90);
-    connect(m_rapiditySlider, &TrackBar::tracking, this, &HyperbolicScreen::rapiditySliderTracking);
+    connect(m_rapidityField.slider, &TrackBar::tracking, this, &HyperbolicScreen::rapiditySliderTracking);
 
     // The boost beside the rotation through the same number.
     QGroupBox* matrices =
         MakeGroupBox(column, "matricesGroup", QStringLiteral("Boost and rotation matrices"), QRect(5, 144, 430, 204));
-    m_boostSymbolic = MakeMatrixGrid(matrices, "boostSymbolicMatrix", 8, 22, -1, 92, QStringLiteral("Boost matrix"));
-    m_rotationSymbolic =
+    m_boostMatrix.symbolic = MakeMatrixGrid(matrices, "boostSymbolicMatrix", 8, 22, -1, 92, QStringLiteral("Boost matrix"));
+    m_rotationMatrix.symbolic =
         MakeMatrixGrid(matrices, "rotationSymbolicMatrix", 224, 22, -1, 92, QStringLiteral("Rotation matrix"));
-    m_boostNumeric =
+    m_boostMatrix.numeric =
         MakeMatrixGrid(matrices, "boostNumericMatrix", 8, 112, 4, 92, QStringLiteral("Boost matrix values"));
-    m_rotationNumeric =
+    m_rotationMatrix.numeric =
         MakeMatrixGrid(matrices, "rotationNumericMatrix", 224, 112, 4, 92, QStringLiteral("Rotation matrix values"));
     const QString coshText = QStringLiteral("cosh φ");
     const QString sinhText = QStringLiteral("−sinh φ");
-    aurivel::toolkit::ShowMatrix(m_boostSymbolic, {coshText, sinhText, sinhText, coshText},
+    aurivel::toolkit::ShowMatrix(m_boostMatrix.symbolic, {coshText, sinhText, sinhText, coshText},
                                  QStringLiteral("Λ(φ) : S → S′"));
     const QString cosText = QStringLiteral("cos θ");
-    aurivel::toolkit::ShowMatrix(m_rotationSymbolic,
+    aurivel::toolkit::ShowMatrix(m_rotationMatrix.symbolic,
                                  {cosText, QStringLiteral("−sin θ"), QStringLiteral("sin θ"), cosText},
                                  QStringLiteral("R(θ), θ = φ"));
-    for (StringGrid* grid : {m_boostSymbolic, m_rotationSymbolic, m_boostNumeric, m_rotationNumeric})
+    for (StringGrid* grid : {m_boostMatrix.symbolic, m_rotationMatrix.symbolic, m_boostMatrix.numeric, m_rotationMatrix.numeric})
         connect(grid, &StringGrid::drawColumnCell, this, &HyperbolicScreen::matrixDrawColumnCell);
 
     // A second boost from S' to S''.
     QGroupBox* second = MakeGroupBox(column, "secondBoostGroup", QStringLiteral("Second boost: S″ relative to S′"),
                                      QRect(5, 356, 430, 152));
     const QString secondCaption = QStringLiteral("Rapidity φ₂");
-    m_secondRapiditySlider = aurivel::toolkit::MakeSlider(
+    m_secondRapidityField.slider = aurivel::toolkit::MakeSlider(
         second, "secondRapiditySlider", QRect(122, 24, 298, RowHeight), -hyp::MaximumRapidity, hyp::MaximumRapidity,
         hyp::RapidityStep, m_secondRapidity, secondCaption);
-    aurivel::toolkit::MakeCaptionFor(m_secondRapiditySlider, secondCaption, QRect(8, 24, 110, RowHeight));
+    aurivel::toolkit::MakeCaptionFor(m_secondRapidityField.slider, secondCaption, QRect(8, 24, 110, RowHeight));
     m_secondBetaValue =
         MakeReadout(second, "secondBetaValue", QStringLiteral("β₂ = tanh φ₂"), QRect(8, 52, 110, RowHeight), 90);
     m_rapiditySumValue =
@@ -180,9 +178,9 @@ void HyperbolicScreen::buildLeftColumn()
     m_galileanSumValue = MakeReadout(second, "galileanSumValue", QStringLiteral("Galilean sum β₁ + β₂"),
                                      QRect(8, 124, 214, RowHeight), 90);
     // phi2 itself, to read and to type.
-    m_secondRapidityValue =
+    m_secondRapidityField.value =
         MakeReadout(second, "secondRapidityValue", QStringLiteral("φ₂"), QRect(328, 76, 26, RowHeight), 64);
-    connect(m_secondRapiditySlider, &TrackBar::tracking, this, &HyperbolicScreen::secondRapiditySliderTracking);
+    connect(m_secondRapidityField.slider, &TrackBar::tracking, this, &HyperbolicScreen::secondRapiditySliderTracking);
 
     // The event E.
     QGroupBox* event =
@@ -201,15 +199,14 @@ void HyperbolicScreen::buildLeftColumn()
                     Qt::AlignCenter);
     MakeCaption(event, QStringLiteral("eventCtCaption"), QStringLiteral("ct :"), QRect(8, 68, 48, RowHeight));
     MakeCaption(event, QStringLiteral("eventXCaption"), QStringLiteral("x :"), QRect(8, 92, 48, RowHeight));
-    QLineEdit** ctFields[3] = {&m_eventCtS, &m_eventCtSPrime, &m_eventCtSDoublePrime};
-    QLineEdit** xFields[3] = {&m_eventXS, &m_eventXSPrime, &m_eventXSDoublePrime};
+    aurivel::toolkit::EventFields* fields[3] = {&m_eventInS, &m_eventInSPrime, &m_eventInSDoublePrime};
     const char* ctNames[3] = {"eventCtS", "eventCtSPrime", "eventCtSDoublePrime"};
     const char* xNames[3] = {"eventXS", "eventXSPrime", "eventXSDoublePrime"};
     for (int i = 0; i < 3; ++i) {
-        *ctFields[i] = MakeValueBox(event, ctNames[i], QRect(columnX[i], 68, 100, RowHeight), PlainBox(),
-                                    QStringLiteral("ct") + primes[i] + QStringLiteral(" of E in ") + frames[i]);
-        *xFields[i] = MakeValueBox(event, xNames[i], QRect(columnX[i], 92, 100, RowHeight), PlainBox(),
-                                   QStringLiteral("x") + primes[i] + QStringLiteral(" of E in ") + frames[i]);
+        fields[i]->ct = MakeValueBox(event, ctNames[i], QRect(columnX[i], 68, 100, RowHeight), PlainBox(),
+                                     QStringLiteral("ct") + primes[i] + QStringLiteral(" of E in ") + frames[i]);
+        fields[i]->x = MakeValueBox(event, xNames[i], QRect(columnX[i], 92, 100, RowHeight), PlainBox(),
+                                    QStringLiteral("x") + primes[i] + QStringLiteral(" of E in ") + frames[i]);
     }
     m_eventIntervalValue =
         MakeReadout(event, "eventIntervalValue", QStringLiteral("s² = x² − (ct)²"), QRect(8, 116, 160, RowHeight), 100);
@@ -310,7 +307,7 @@ SpacetimeEvent HyperbolicScreen::fromPlot(QPointF pixel) const
 
 void HyperbolicScreen::rapiditySliderTracking(QObject*)
 {
-    m_rapidity = m_rapiditySlider->value();
+    m_rapidity = m_rapidityField.slider->value();
     updateHyperbolicFrame();
     if (m_history)
         m_history->record();
@@ -318,7 +315,7 @@ void HyperbolicScreen::rapiditySliderTracking(QObject*)
 
 void HyperbolicScreen::secondRapiditySliderTracking(QObject*)
 {
-    m_secondRapidity = m_secondRapiditySlider->value();
+    m_secondRapidity = m_secondRapidityField.slider->value();
     updateHyperbolicFrame();
     if (m_history)
         m_history->record();
@@ -373,17 +370,11 @@ void HyperbolicScreen::eventEKeyStep(QObject*, int right, int up, bool coarse)
     placeEvent(moved);
 }
 
-void HyperbolicScreen::writeEvent(QLineEdit* ctField, QLineEdit* xField, const SpacetimeEvent& event)
-{
-    WriteReadout(ctField, Fixed(event.Ct, 5, 2));
-    WriteReadout(xField, Fixed(event.X, 5, 2));
-}
-
 void HyperbolicScreen::updateHyperbolicFrame()
 {
     const double phi = m_rapidity;
     const double beta = hyp::BetaOfRapidity(phi);
-    WriteReadout(m_rapidityValue, Fixed(phi, 5, 2));
+    WriteReadout(m_rapidityField.value, Fixed(phi, 5, 2));
     WriteReadout(m_betaValue, Fixed(beta, 5, 4));
     WriteReadout(m_gammaValue, Fixed(hyp::GammaOfRapidity(phi), 5, 4));
     WriteReadout(m_betaGammaValue, Fixed(hyp::BetaGammaOfRapidity(phi), 5, 4));
@@ -391,19 +382,19 @@ void HyperbolicScreen::updateHyperbolicFrame()
 
     const hyp::LorentzMatrix boost = hyp::BoostMatrix(phi);
     const hyp::RotationMatrix rotation = hyp::PlaneRotation(phi);
-    m_boostNumeric->setColumnTitle(0, QStringLiteral("φ = ") + Fixed(phi, 5, 2));
-    m_rotationNumeric->setColumnTitle(0, QStringLiteral("θ = ") + Fixed(phi, 5, 2) + QStringLiteral(" rad"));
+    m_boostMatrix.numeric->setColumnTitle(0, QStringLiteral("φ = ") + Fixed(phi, 5, 2));
+    m_rotationMatrix.numeric->setColumnTitle(0, QStringLiteral("θ = ") + Fixed(phi, 5, 2) + QStringLiteral(" rad"));
     for (int row = 0; row < 2; ++row)
         for (int column = 0; column < 2; ++column) {
-            m_boostNumeric->setCells(column, row, General(boost.M[row][column]));
-            m_rotationNumeric->setCells(column, row, General(rotation.M[row][column]));
+            m_boostMatrix.numeric->setCells(column, row, General(boost.M[row][column]));
+            m_rotationMatrix.numeric->setCells(column, row, General(rotation.M[row][column]));
         }
 
     const double phi2 = m_secondRapidity;
     const double beta2 = hyp::BetaOfRapidity(phi2);
     const double phiSum = hyp::ComposedRapidity(phi, phi2);
     WriteReadout(m_secondBetaValue, Fixed(beta2, 5, 4));
-    WriteReadout(m_secondRapidityValue, Fixed(phi2, 5, 2));
+    WriteReadout(m_secondRapidityField.value, Fixed(phi2, 5, 2));
     WriteReadout(m_rapiditySumValue, Fixed(phiSum, 5, 2));
     // Six decimals: near the ends of the sum's range the step shows there.
     WriteReadout(m_composedBetaValue, Fixed(hyp::BetaOfRapidity(phiSum), 7, 6));
@@ -424,9 +415,9 @@ void HyperbolicScreen::updateHyperbolicFrame()
     // and back returns it exactly.
     if (m_moveWithBoost)
         m_event = hyp::CarriedEvent(m_eventStart, phi - m_startRapidity, diagramBounds());
-    writeEvent(m_eventCtS, m_eventXS, m_event);
-    writeEvent(m_eventCtSPrime, m_eventXSPrime, hyp::Boost(phi, m_event));
-    writeEvent(m_eventCtSDoublePrime, m_eventXSDoublePrime, hyp::Boost(phiSum, m_event));
+    ShowEvent(m_eventInS, m_event, 5, 2);
+    ShowEvent(m_eventInSPrime, hyp::Boost(phi, m_event), 5, 2);
+    ShowEvent(m_eventInSDoublePrime, hyp::Boost(phiSum, m_event), 5, 2);
     WriteReadout(m_eventIntervalValue, Fixed(hyp::IntervalSquared(m_event), 5, 2));
     // The kind is that of the text just shown.
     const QByteArray interval = m_eventIntervalValue->text().toLatin1();
@@ -755,7 +746,7 @@ void HyperbolicScreen::buildTools()
     m_toolBar->setAutoFillBackground(true);
 
     // Undo, redo and reset of both rapidities, E and the active view.
-    makeHistory({m_boostDiagram, m_rapiditySlider, m_secondRapiditySlider});
+    makeHistory({m_boostDiagram, m_rapidityField.slider, m_secondRapidityField.slider});
     // Wide enough for the German and Dutch words at the design font.
     const QList<QToolButton*> historyButtons = makeHistoryButtons(m_toolBar, 8, 96);
 
@@ -777,16 +768,16 @@ void HyperbolicScreen::buildTools()
         auto* entry = new aurivel::toolkit::TypedEntry(field, std::move(editText), std::move(take));
         connect(entry, &aurivel::toolkit::TypedEntry::reasonChanged, this, &HyperbolicScreen::typedValueReason);
     };
-    typed(m_rapidityValue, {},
-          [this](const QString& t) { return takeRapidity(m_rapiditySlider, QStringLiteral("φ"), t); });
-    typed(m_secondRapidityValue, {},
-          [this](const QString& t) { return takeRapidity(m_secondRapiditySlider, QStringLiteral("φ₂"), t); });
-    typed(m_eventCtS, {}, [this](const QString& t) { return takeCoordinate(true, t); });
-    typed(m_eventXS, {}, [this](const QString& t) { return takeCoordinate(false, t); });
+    typed(m_rapidityField.value, {},
+          [this](const QString& t) { return takeRapidity(m_rapidityField.slider, QStringLiteral("φ"), t); });
+    typed(m_secondRapidityField.value, {},
+          [this](const QString& t) { return takeRapidity(m_secondRapidityField.slider, QStringLiteral("φ₂"), t); });
+    typed(m_eventInS.ct, {}, [this](const QString& t) { return takeCoordinate(true, t); });
+    typed(m_eventInS.x, {}, [this](const QString& t) { return takeCoordinate(false, t); });
 
     QWidget* const order[] = {
-        m_rapiditySlider, m_rapidityValue, m_secondRapiditySlider, m_secondRapidityValue, m_moveWithBoostToggle,
-        m_eventCtS,       m_eventXS,       m_eventHandle,          historyButtons[0],     historyButtons[1],
+        m_rapidityField.slider, m_rapidityField.value, m_secondRapidityField.slider, m_secondRapidityField.value, m_moveWithBoostToggle,
+        m_eventInS.ct,       m_eventInS.x,       m_eventHandle,          historyButtons[0],     historyButtons[1],
         historyButtons[2]};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
@@ -861,22 +852,22 @@ QList<double> HyperbolicScreen::settings() const
 {
     // E is kept as where it stood when carrying began and the rapidity then:
     // with the rapidity they give E in both views.
-    return {m_rapiditySlider->value(), m_secondRapiditySlider->value(), m_eventStart.Ct, m_eventStart.X,
+    return {m_rapidityField.slider->value(), m_secondRapidityField.slider->value(), m_eventStart.Ct, m_eventStart.X,
             m_startRapidity, m_moveWithBoost ? 1.0 : 0.0};
 }
 
 void HyperbolicScreen::writeSettings(const QList<double>& s)
 {
-    for (TrackBar* slider : {m_rapiditySlider, m_secondRapiditySlider})
+    for (TrackBar* slider : {m_rapidityField.slider, m_secondRapidityField.slider})
         slider->blockSignals(true);
-    m_rapiditySlider->setValue(s.at(0));
-    m_secondRapiditySlider->setValue(s.at(1));
-    for (TrackBar* slider : {m_rapiditySlider, m_secondRapiditySlider}) {
+    m_rapidityField.slider->setValue(s.at(0));
+    m_secondRapidityField.slider->setValue(s.at(1));
+    for (TrackBar* slider : {m_rapidityField.slider, m_secondRapidityField.slider}) {
         slider->blockSignals(false);
         slider->update();
     }
-    m_rapidity = m_rapiditySlider->value();
-    m_secondRapidity = m_secondRapiditySlider->value();
+    m_rapidity = m_rapidityField.slider->value();
+    m_secondRapidity = m_secondRapidityField.slider->value();
     m_eventStart = SpacetimeEvent{.Ct = s.at(2), .X = s.at(3)};
     m_event = m_eventStart;
     m_startRapidity = s.at(4);
@@ -904,29 +895,29 @@ QList<aurivel::toolkit::Readout> HyperbolicScreen::readouts() const
         return aurivel::toolkit::Readout{label, field->text()};
     };
     QList<aurivel::toolkit::Readout> rows = {
-        row(QStringLiteral("φ"), m_rapidityValue),
+        row(QStringLiteral("φ"), m_rapidityField.value),
         row(QStringLiteral("β = tanh φ"), m_betaValue),
         row(QStringLiteral("γ = cosh φ"), m_gammaValue),
         row(QStringLiteral("βγ = sinh φ"), m_betaGammaValue),
         row(QStringLiteral("Angle of the ct′ axis, atan β"), m_axisAngleValue),
-        row(QStringLiteral("φ₂"), m_secondRapidityValue),
+        row(QStringLiteral("φ₂"), m_secondRapidityField.value),
         row(QStringLiteral("β₂ = tanh φ₂"), m_secondBetaValue),
         row(QStringLiteral("φ₁ + φ₂"), m_rapiditySumValue),
         row(QStringLiteral("β = tanh(φ₁ + φ₂)"), m_composedBetaValue),
         row(QStringLiteral("β = (β₁ + β₂)/(1 + β₁β₂)"), m_velocityAdditionValue),
         row(QStringLiteral("Galilean sum β₁ + β₂"), m_galileanSumValue),
-        row(QStringLiteral("E ct (S)"), m_eventCtS),
-        row(QStringLiteral("E x (S)"), m_eventXS),
-        row(QStringLiteral("E ct′ (S′)"), m_eventCtSPrime),
-        row(QStringLiteral("E x′ (S′)"), m_eventXSPrime),
-        row(QStringLiteral("E ct″ (S″)"), m_eventCtSDoublePrime),
-        row(QStringLiteral("E x″ (S″)"), m_eventXSDoublePrime),
+        row(QStringLiteral("E ct (S)"), m_eventInS.ct),
+        row(QStringLiteral("E x (S)"), m_eventInS.x),
+        row(QStringLiteral("E ct′ (S′)"), m_eventInSPrime.ct),
+        row(QStringLiteral("E x′ (S′)"), m_eventInSPrime.x),
+        row(QStringLiteral("E ct″ (S″)"), m_eventInSDoublePrime.ct),
+        row(QStringLiteral("E x″ (S″)"), m_eventInSDoublePrime.x),
         row(QStringLiteral("s² = x² − (ct)²"), m_eventIntervalValue),
     };
     rows.append({QStringLiteral("Kind of E"), m_eventKindLabel->text()});
     rows.append(row(QStringLiteral("Hyperbolic angle of E"), m_eventAngleValue));
     const char* const rowNames[2] = {"row 1", "row 2"};
-    for (const auto& [name, grid] : {std::pair{"Λ(φ)", m_boostNumeric}, std::pair{"R(θ)", m_rotationNumeric}})
+    for (const auto& [name, grid] : {std::pair{"Λ(φ)", m_boostMatrix.numeric}, std::pair{"R(θ)", m_rotationMatrix.numeric}})
         for (int r = 0; r < 2; ++r)
             rows.append({QString::fromUtf8(name) + QLatin1Char(' ') + QLatin1String(rowNames[r]),
                          grid->displayedText(0, r) + QLatin1Char('\t') + grid->displayedText(1, r)});

@@ -13,6 +13,7 @@
 
 #include "hyperbolic/Rapidity.h"
 #include "lessons/LessonFile.h"
+#include "toolkit/ScreenLook.h"
 #include "toolkit/SimulationFrame.h"
 #include "toolkit/StaticLabels.h"
 
@@ -117,7 +118,6 @@ private:
     void drawInvariantHyperbolae(QPainter& canvas) const;
     void drawBoostDiagram(QPainter& canvas);
     void placeEvent(const aurivel::lorentz::SpacetimeEvent& snapped);
-    void writeEvent(QLineEdit* ctField, QLineEdit* xField, const aurivel::lorentz::SpacetimeEvent& event);
     void renderInvariantHyperbolae();
     void paintRotationDiagram(QPainter& canvas);
     double unitPixels() const;
@@ -125,15 +125,29 @@ private:
     // What E adds to the boost diagram: its hyperbola and its letter.
     QRegion eventMarks() const;
 
+    QWidget* m_leftColumn = nullptr;
+
+    // The boost by phi: its slider and value, what follows from phi, and the
+    // boost and the rotation it mirrors, each as a matrix in symbols and in
+    // numbers.
     double m_rapidity = 0.5;
+    aurivel::toolkit::SliderField m_rapidityField;
+    QLineEdit* m_betaValue = nullptr;
+    QLineEdit* m_gammaValue = nullptr;
+    QLineEdit* m_betaGammaValue = nullptr;
+    QLineEdit* m_axisAngleValue = nullptr;
+    aurivel::toolkit::MatrixPair m_boostMatrix;
+    aurivel::toolkit::MatrixPair m_rotationMatrix;
+
+    // The second boost by phi2 and the two composed.
     double m_secondRapidity = 0.0;
-    // E in S. In the active view E is always Boost(phi - m_startRapidity,
-    // m_eventStart), computed afresh, so a sweep of phi and back returns it.
-    aurivel::lorentz::SpacetimeEvent m_event{2.0, 1.0};
-    aurivel::lorentz::SpacetimeEvent m_eventStart{2.0, 1.0};
-    double m_startRapidity = 0.5;
-    bool m_moveWithBoost = false;
-    std::vector<aurivel::lorentz::SpacetimeEvent> m_eventOrbit;
+    aurivel::toolkit::SliderField m_secondRapidityField;
+    QLineEdit* m_secondBetaValue = nullptr;
+    QLineEdit* m_rapiditySumValue = nullptr;
+    QLineEdit* m_composedBetaValue = nullptr;
+    QLineEdit* m_velocityAdditionValue = nullptr;
+    QLineEdit* m_galileanSumValue = nullptr;
+
     // The rapidities and the diagram size the diagrams were last drawn in
     // full for: a step that leaves them (a move of E) repaints only E's
     // marks on the boost diagram and leaves the rotation alone.
@@ -145,48 +159,32 @@ private:
     aurivel::toolkit::StaticLabels m_labels;
     // The advance of each label text in its font, by text.
     mutable QHash<QString, double> m_labelAdvances;
+    // The two diagrams under their captions, and E's handle.
+    QLabel* m_rotationCaption = nullptr;
+    QWidget* m_rotationDiagram = nullptr;
+    QLabel* m_boostCaption = nullptr;
+    aurivel::toolkit::PlotGrid* m_boostDiagram = nullptr;
+    aurivel::toolkit::SelectionPoint* m_eventHandle = nullptr;
 
-    QWidget* m_leftColumn = nullptr;
-
-    aurivel::toolkit::TrackBar* m_rapiditySlider = nullptr;
-    QLineEdit* m_rapidityValue = nullptr;
-    QLineEdit* m_betaValue = nullptr;
-    QLineEdit* m_gammaValue = nullptr;
-    QLineEdit* m_betaGammaValue = nullptr;
-    QLineEdit* m_axisAngleValue = nullptr;
-
-    aurivel::toolkit::StringGrid* m_boostSymbolic = nullptr;
-    aurivel::toolkit::StringGrid* m_rotationSymbolic = nullptr;
-    aurivel::toolkit::StringGrid* m_boostNumeric = nullptr;
-    aurivel::toolkit::StringGrid* m_rotationNumeric = nullptr;
-
-    aurivel::toolkit::TrackBar* m_secondRapiditySlider = nullptr;
-    QLineEdit* m_secondBetaValue = nullptr;
-    QLineEdit* m_rapiditySumValue = nullptr;
-    QLineEdit* m_composedBetaValue = nullptr;
-    QLineEdit* m_velocityAdditionValue = nullptr;
-    QLineEdit* m_galileanSumValue = nullptr;
-
+    // E in S. In the active view E is always Boost(phi - m_startRapidity,
+    // m_eventStart), computed afresh, so a sweep of phi and back returns it.
+    aurivel::lorentz::SpacetimeEvent m_event{2.0, 1.0};
+    aurivel::lorentz::SpacetimeEvent m_eventStart{2.0, 1.0};
+    double m_startRapidity = 0.5;
+    bool m_moveWithBoost = false;
+    std::vector<aurivel::lorentz::SpacetimeEvent> m_eventOrbit;
+    // Whether E moves with the boost; E in S, S' and S'', its interval, its
+    // kind and its hyperbolic angle.
     QCheckBox* m_moveWithBoostToggle = nullptr;
-    QLineEdit* m_eventCtS = nullptr;
-    QLineEdit* m_eventXS = nullptr;
-    QLineEdit* m_eventCtSPrime = nullptr;
-    QLineEdit* m_eventXSPrime = nullptr;
-    QLineEdit* m_eventCtSDoublePrime = nullptr;
-    QLineEdit* m_eventXSDoublePrime = nullptr;
+    aurivel::toolkit::EventFields m_eventInS;
+    aurivel::toolkit::EventFields m_eventInSPrime;
+    aurivel::toolkit::EventFields m_eventInSDoublePrime;
     QLineEdit* m_eventIntervalValue = nullptr;
     QLabel* m_eventKindLabel = nullptr;
     QLineEdit* m_eventAngleValue = nullptr;
 
-    QLabel* m_rotationCaption = nullptr;
-    QLabel* m_boostCaption = nullptr;
-    QWidget* m_rotationDiagram = nullptr;
-    aurivel::toolkit::PlotGrid* m_boostDiagram = nullptr;
-    aurivel::toolkit::SelectionPoint* m_eventHandle = nullptr;
-
     // Teaching tools.
     QWidget* m_toolBar = nullptr;
-    QLineEdit* m_secondRapidityValue = nullptr;
     QLabel* m_typedValueMessage = nullptr;
 };
 

@@ -12,6 +12,8 @@
 #include "toolkit/PlotGrid.h"
 #include "toolkit/SelectionPoint.h"
 
+using aurivel::lessons::NumberKey;
+using aurivel::lessons::OtherKey;
 using aurivel::lessons::StateKey;
 
 namespace {
@@ -33,8 +35,6 @@ QString Fixed2(double value) { return QString::fromStdString(aurivel::FormatFixe
 
 std::vector<StateKey> TFrameLorentztransformations::LessonKeys()
 {
-    using aurivel::lessons::NumberKey;
-    using aurivel::lessons::OtherKey;
     return {NumberKey(BetaKey, QStringLiteral("β"), -0.99, 0.99, 0.01), OtherKey(PKey, StateKey::Kind::Point),
             OtherKey(QKey, StateKey::Kind::Point), OtherKey(HyperbolaeKey, StateKey::Kind::Boolean),
             OtherKey(ProjectionLinesKey, StateKey::Kind::Boolean)};

@@ -9,30 +9,32 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+using aurivel::lessons::NumberKey;
+using aurivel::lessons::OtherKey;
 using aurivel::lessons::StateKey;
 
 namespace {
 
+// The keys in the order of the screen's parts: the object and its speed,
+// the graph, the photon's frequency and the two boxes. A key with a text
+// value stands beside the values it takes, in the order of the screen's
+// object selections and graph buttons.
 const QString ObjectKey = QStringLiteral("object");
-const QString GraphKey = QStringLiteral("graph");
-const QString SpeedKey = QStringLiteral("speed");
-const QString FrequencyKey = QStringLiteral("frequency");
-const QString EnergyBoxKey = QStringLiteral("energy_conversion");
-const QString MassBoxKey = QStringLiteral("mass_conversion");
-
-// In the order of the screen's object selections.
 const QStringList ObjectNames = {QStringLiteral("photon"),         QStringLiteral("electron"),
                                  QStringLiteral("proton"),         QStringLiteral("neutron"),
                                  QStringLiteral("alpha particle"), QStringLiteral("1 kg object"),
                                  QStringLiteral("Sun")};
+const QString SpeedKey = QStringLiteral("speed");
+const QString GraphKey = QStringLiteral("graph");
 const QStringList GraphNames = {QStringLiteral("momentum"), QStringLiteral("kinetic energy")};
+const QString FrequencyKey = QStringLiteral("frequency");
+const QString EnergyBoxKey = QStringLiteral("energy_conversion");
+const QString MassBoxKey = QStringLiteral("mass_conversion");
 
 }  // namespace
 
 std::vector<StateKey> TFrameRelativisticMomentum::LessonKeys()
 {
-    using aurivel::lessons::NumberKey;
-    using aurivel::lessons::OtherKey;
     return {OtherKey(ObjectKey, StateKey::Kind::Text, ObjectNames),
             OtherKey(GraphKey, StateKey::Kind::Text, GraphNames),
             NumberKey(SpeedKey, QStringLiteral("v/c"), 0.0, 1.0, 0.01),

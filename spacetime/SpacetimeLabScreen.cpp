@@ -57,7 +57,6 @@ constexpr int FrameChangeMilliseconds = 400;
 
 enum ObjectKind { EventObject, BodyObject, RodObject, SignalObject };
 
-const QString DashText = QStringLiteral("\u2014");
 
 QString Text(const std::string& s) { return QString::fromStdString(s); }
 
@@ -247,9 +246,9 @@ void SpacetimeLabScreen::buildLeftColumn()
         m_objectButtons << button;
         x += 83;
     }
-    m_objectCt = MakeReadout(objects, "objectCtValue", QStringLiteral("ct in S"), QRect(8, 170, 60, RowHeight), 70,
+    m_objectPlace.ct = MakeReadout(objects, "objectCtValue", QStringLiteral("ct in S"), QRect(8, 170, 60, RowHeight), 70,
                              QStringLiteral("Selected object, ct in S"));
-    m_objectX = MakeReadout(objects, "objectXValue", QStringLiteral("x in S"), QRect(150, 170, 54, RowHeight), 70,
+    m_objectPlace.x = MakeReadout(objects, "objectXValue", QStringLiteral("x in S"), QRect(150, 170, 54, RowHeight), 70,
                             QStringLiteral("Selected object, x in S"));
     m_objectBeta = MakeReadout(objects, "objectBetaValue", QStringLiteral("β in S"), QRect(290, 170, 54, RowHeight), 70,
                                QStringLiteral("Selected object, β in S"));
@@ -270,11 +269,11 @@ void SpacetimeLabScreen::buildLeftColumn()
     }
     m_viewChoices.front()->setChecked(true);
     connect(m_viewGroup, &QButtonGroup::idClicked, this, &SpacetimeLabScreen::ViewChoiceClicked);
-    m_viewBetaSlider = toolkit::MakeSlider(view, "viewBetaSlider", QRect(84, 46, 246, RowHeight), -0.99, 0.99, 0.01,
+    m_viewBeta.slider = toolkit::MakeSlider(view, "viewBetaSlider", QRect(84, 46, 246, RowHeight), -0.99, 0.99, 0.01,
                                            0.0, QStringLiteral("Velocity β of S′"));
-    connect(m_viewBetaSlider, &TrackBar::tracking, this, &SpacetimeLabScreen::ViewBetaTracking);
+    connect(m_viewBeta.slider, &TrackBar::tracking, this, &SpacetimeLabScreen::ViewBetaTracking);
     // Bold in the group's colour, as the group's own text.
-    m_viewBetaValue = toolkit::MakeValueBox(view, "viewBetaValue", QRect(338, 46, 84, RowHeight), Look{true, QColor()},
+    m_viewBeta.value = toolkit::MakeValueBox(view, "viewBetaValue", QRect(338, 46, 84, RowHeight), Look{true, QColor()},
                                             QStringLiteral("Velocity β of S′, to read and to type"));
     m_rodChoice = Place(new QComboBox(view), "rodChoice", 204, 70, 218, 22);
     m_rodChoice->setAccessibleName(QStringLiteral("Rod whose rest frame is shown"));
@@ -320,13 +319,13 @@ void SpacetimeLabScreen::buildLeftColumn()
                                QStringLiteral("Gamma of the selected body in the viewing frame"));
     m_properTimeValue = MakeReadout(readouts, "properTimeValue", QStringLiteral("τ"), QRect(264, 22, 36, RowHeight), 80,
                                     QStringLiteral("Proper time of the selected body now"));
-    m_bodyCtValue = MakeReadout(readouts, "bodyCtValue", QStringLiteral("ct"), QRect(8, 46, 36, RowHeight), 80,
+    m_bodyPlace.ct = MakeReadout(readouts, "bodyCtValue", QStringLiteral("ct"), QRect(8, 46, 36, RowHeight), 80,
                                 QStringLiteral("ct of the selected body now, viewing frame"));
-    m_bodyXValue = MakeReadout(readouts, "bodyXValue", QStringLiteral("x"), QRect(136, 46, 36, RowHeight), 80,
+    m_bodyPlace.x = MakeReadout(readouts, "bodyXValue", QStringLiteral("x"), QRect(136, 46, 36, RowHeight), 80,
                                QStringLiteral("x of the selected body now, viewing frame"));
-    m_dtValue = MakeReadout(readouts, "deltaCtValue", QStringLiteral("Δct"), QRect(8, 70, 36, RowHeight), 80,
+    m_separation.ct = MakeReadout(readouts, "deltaCtValue", QStringLiteral("Δct"), QRect(8, 70, 36, RowHeight), 80,
                             QStringLiteral("Δct between the selected events, viewing frame"));
-    m_dxValue = MakeReadout(readouts, "deltaXValue", QStringLiteral("Δx"), QRect(136, 70, 36, RowHeight), 80,
+    m_separation.x = MakeReadout(readouts, "deltaXValue", QStringLiteral("Δx"), QRect(136, 70, 36, RowHeight), 80,
                             QStringLiteral("Δx between the selected events, viewing frame"));
     m_intervalValue = MakeReadout(readouts, "intervalValue", QStringLiteral("Δs²"), QRect(264, 70, 36, RowHeight), 80,
                                   QStringLiteral("Interval Δs² between the selected events"));
@@ -379,7 +378,7 @@ void SpacetimeLabScreen::buildTools()
         toolkit::MakeCaptionFor(m_timeSlider, QStringLiteral("Now"), QRect(800, 14, 90, RowHeight), trailing);
     connect(m_timeSlider, &TrackBar::tracking, this, &SpacetimeLabScreen::TimeTracking);
 
-    makeHistory({m_diagram, m_viewBetaSlider, m_timeSlider});
+    makeHistory({m_diagram, m_viewBeta.slider, m_timeSlider});
     makeExport([this] { return diagramPicture(); }, QStringLiteral("Spacetime lab"));
     m_export->attachTo(m_diagram);
 
@@ -395,18 +394,18 @@ void SpacetimeLabScreen::buildTools()
         auto* entry = new toolkit::TypedEntry(field, {}, std::move(take));
         connect(entry, &toolkit::TypedEntry::reasonChanged, m_typedValueMessage, &QLabel::setText);
     };
-    typed(m_objectCt, [this](const QString& t) { return takeObjectValue(0, t); });
-    typed(m_objectX, [this](const QString& t) { return takeObjectValue(1, t); });
+    typed(m_objectPlace.ct, [this](const QString& t) { return takeObjectValue(0, t); });
+    typed(m_objectPlace.x, [this](const QString& t) { return takeObjectValue(1, t); });
     typed(m_objectBeta, [this](const QString& t) { return takeObjectValue(2, t); });
-    typed(m_viewBetaValue, [this](const QString& t) { return takeViewBeta(t); });
+    typed(m_viewBeta.value, [this](const QString& t) { return takeViewBeta(t); });
 
     QList<QWidget*> order = {m_scenarioChoice, m_note, m_objects};
     for (QPushButton* b : m_objectButtons)
         order << b;
-    order << m_objectCt << m_objectX << m_objectBeta;
+    order << m_objectPlace.ct << m_objectPlace.x << m_objectBeta;
     for (QRadioButton* r : m_viewChoices)
         order << r;
-    order << m_viewBetaSlider << m_viewBetaValue << m_rodChoice << m_bodyChoice;
+    order << m_viewBeta.slider << m_viewBeta.value << m_rodChoice << m_bodyChoice;
     for (QCheckBox* c : m_toggles) {
         order << c;
         if (c == m_toggles[3])
@@ -479,7 +478,7 @@ QString SpacetimeLabScreen::applyState(const LabState& state, const QString& not
     fillObjectsTable();
     fillFrameChoices();
     m_viewChoices[int(state.View.Kind)]->setChecked(true);
-    m_viewBetaSlider->setValue(state.View.Kind == FrameKind::Moving ? state.View.Beta : 0.0);
+    m_viewBeta.slider->setValue(state.View.Kind == FrameKind::Moving ? state.View.Beta : 0.0);
     if (state.View.Kind == FrameKind::RodRest)
         m_rodChoice->setCurrentIndex(state.View.Index);
     if (state.View.Kind == FrameKind::BodyRest) {
@@ -531,7 +530,7 @@ FrameChoice SpacetimeLabScreen::choiceFromControls() const
     case FrameKind::S:
         break;
     case FrameKind::Moving:
-        choice.Beta = m_viewBetaSlider->value();
+        choice.Beta = m_viewBeta.slider->value();
         break;
     case FrameKind::RodRest:
         choice.Index = m_rodChoice->currentIndex();
@@ -993,8 +992,8 @@ QString SpacetimeLabScreen::takeViewBeta(const QString& text)
 {
     toolkit::TypedRule rule;
     rule.name = QStringLiteral("β");
-    rule.low = m_viewBetaSlider->minimum();
-    rule.high = m_viewBetaSlider->maximum();
+    rule.low = m_viewBeta.slider->minimum();
+    rule.high = m_viewBeta.slider->maximum();
     rule.lowText = Fixed(rule.low, 3, 2);
     rule.highText = Fixed(rule.high, 3, 2);
     QString reason;
@@ -1002,13 +1001,13 @@ QString SpacetimeLabScreen::takeViewBeta(const QString& text)
     if (!value)
         return reason;
     const double beta = RoundToDecimals(*value, 2);
-    if (!(beta >= m_viewBetaSlider->minimum() && beta <= m_viewBetaSlider->maximum()))
+    if (!(beta >= m_viewBeta.slider->minimum() && beta <= m_viewBeta.slider->maximum()))
         return Tr(QStringLiteral("β lies between %1 and %2"))
-            .arg(Fixed(m_viewBetaSlider->minimum(), 3, 2), Fixed(m_viewBetaSlider->maximum(), 3, 2));
+            .arg(Fixed(m_viewBeta.slider->minimum(), 3, 2), Fixed(m_viewBeta.slider->maximum(), 3, 2));
     m_viewChoices[int(FrameKind::Moving)]->setChecked(true);
     {
-        const QSignalBlocker quiet(m_viewBetaSlider);
-        m_viewBetaSlider->setValue(beta);
+        const QSignalBlocker quiet(m_viewBeta.slider);
+        m_viewBeta.slider->setValue(beta);
     }
     changeFrame(false);
     return QString();
@@ -1246,7 +1245,7 @@ void SpacetimeLabScreen::UpdateLab()
     t.Sees = m_toggles[4]->isChecked();
     t.LatticeInView = m_latticeFrameChoice->currentIndex() == 1;
     m_diagram->setToggles(t);
-    WriteReadout(m_viewBetaValue, Fixed(m_viewBetaSlider->value(), 6, 2));
+    WriteReadout(m_viewBeta.value, Fixed(m_viewBeta.slider->value(), 6, 2));
     updateTimeSlider();
     updateReadouts();
     updateAccessibleText();
@@ -1270,8 +1269,7 @@ void SpacetimeLabScreen::updateReadouts()
     } else if (kind == SignalObject && d.Signals[std::size_t(index)].FromBody < 0) {
         at = &d.Signals[std::size_t(index)].From;
     }
-    WriteReadout(m_objectCt, at ? Fixed(at->Ct, 8, 4) : DashText);
-    WriteReadout(m_objectX, at ? Fixed(at->X, 8, 4) : DashText);
+    toolkit::ShowEvent(m_objectPlace, at ? std::optional(*at) : std::nullopt, 8, 4);
     WriteReadout(m_objectBeta, beta ? Fixed(*beta, 8, 4) : DashText);
 
     std::optional<BodyNow> now;
@@ -1280,15 +1278,14 @@ void SpacetimeLabScreen::updateReadouts()
     WriteReadout(m_velocityValue, now ? Fixed(now->Velocity, 6, 2) : DashText);
     WriteReadout(m_gammaValue, now ? Fixed(now->Gamma, 6, 3) : DashText);
     WriteReadout(m_properTimeValue, now ? Fixed(now->ProperTime, 6, 2) : DashText);
-    WriteReadout(m_bodyCtValue, now ? Fixed(now->At.Ct, 6, 2) : DashText);
-    WriteReadout(m_bodyXValue, now ? Fixed(now->At.X, 6, 2) : DashText);
+    toolkit::ShowEvent(m_bodyPlace, now ? std::optional(now->At) : std::nullopt, 6, 2);
 
     if (m_selectedEvents.size() == 2) {
         const SpacetimeEvent a = m_scene.Events[std::size_t(m_selectedEvents[0])].At;
         const SpacetimeEvent b = m_scene.Events[std::size_t(m_selectedEvents[1])].At;
         const IntervalReadout r = IntervalIn(m_frame, a, b);
-        WriteReadout(m_dtValue, Fixed(r.Dt, 6, 2));
-        WriteReadout(m_dxValue, Fixed(r.Dx, 6, 2));
+        WriteReadout(m_separation.ct, Fixed(r.Dt, 6, 2));
+        WriteReadout(m_separation.x, Fixed(r.Dx, 6, 2));
         WriteReadout(m_intervalValue, Fixed(r.IntervalSquared, 6, 2));
         toolkit::ShowIntervalKind(m_kindLabel, r.Kind);
         std::optional<double> along;
@@ -1296,7 +1293,7 @@ void SpacetimeLabScreen::updateReadouts()
             along = ProperTimeBetweenOnBody(m_scene.Bodies[std::size_t(m_selectedBody)], a, b);
         WriteReadout(m_alongBodyValue, along ? Fixed(*along, 6, 2) : DashText);
     } else {
-        for (QLineEdit* f : {m_dtValue, m_dxValue, m_intervalValue, m_alongBodyValue})
+        for (QLineEdit* f : {m_separation.ct, m_separation.x, m_intervalValue, m_alongBodyValue})
             WriteReadout(f, DashText);
         m_kindLabel->clear();
     }
@@ -1345,8 +1342,8 @@ QList<toolkit::Readout> SpacetimeLabScreen::readouts() const
     rows.append({QStringLiteral("Frame"), frameName()});
     rows.append({QStringLiteral("Now"), Fixed(m_now, 8, 4)});
     const std::pair<const char*, const QLineEdit*> fields[] = {
-        {"v", m_velocityValue},   {"γ", m_gammaValue}, {"τ", m_properTimeValue},       {"ct", m_bodyCtValue},
-        {"x", m_bodyXValue},      {"Δct", m_dtValue},  {"Δx", m_dxValue},              {"Δs²", m_intervalValue},
+        {"v", m_velocityValue},   {"γ", m_gammaValue}, {"τ", m_properTimeValue},       {"ct", m_bodyPlace.ct},
+        {"x", m_bodyPlace.x},      {"Δct", m_separation.ct},  {"Δx", m_separation.x},              {"Δs²", m_intervalValue},
         {"τ along the body", m_alongBodyValue}};
     for (const auto& [label, field] : fields)
         rows.append({QString::fromUtf8(label), field->text()});

@@ -11,6 +11,7 @@
 
 #include "spacetime/LabState.h"
 #include "spacetime/Scene.h"
+#include "toolkit/ScreenLook.h"
 #include "toolkit/SimulationFrame.h"
 
 #include <QList>
@@ -159,8 +160,6 @@ private:
     // empty scene, or LessonScenario for a lesson's own scene.
     static constexpr int LessonScenario = -1;
     int m_scenario = 0;
-    double m_now = 0.0;
-    double m_bodyTau = 0.0;  // the now when viewing from a body's rest frame
     int m_selectedBody = -1;
     QList<int> m_selectedEvents;
     bool m_quiet = false;  // controls being written, their signals ignored
@@ -171,49 +170,56 @@ private:
     mutable int m_snapshotCount = 0;
 
     QWidget* m_leftColumn = nullptr;
+    // The scenario and its note.
     QComboBox* m_scenarioChoice = nullptr;
     QTextBrowser* m_note = nullptr;
+    // The scene's objects, where the selected one starts and its velocity,
+    // and the buttons that add and remove them.
     QTableWidget* m_objects = nullptr;
-    QLineEdit* m_objectCt = nullptr;
-    QLineEdit* m_objectX = nullptr;
+    toolkit::EventFields m_objectPlace;
     QLineEdit* m_objectBeta = nullptr;
     QList<QPushButton*> m_objectButtons;
+    // The viewing frame and what the diagram shows.
     QButtonGroup* m_viewGroup = nullptr;
     QList<QRadioButton*> m_viewChoices;
-    toolkit::TrackBar* m_viewBetaSlider = nullptr;
-    QLineEdit* m_viewBetaValue = nullptr;
+    toolkit::SliderField m_viewBeta;
     QComboBox* m_rodChoice = nullptr;
     QComboBox* m_bodyChoice = nullptr;
     QList<QCheckBox*> m_toggles;
     QComboBox* m_latticeFrameChoice = nullptr;
+    // The selected body now, and the two selected events: their separation,
+    // interval and its kind, and the proper time between them along the body.
     QLineEdit* m_velocityValue = nullptr;
     QLineEdit* m_gammaValue = nullptr;
     QLineEdit* m_properTimeValue = nullptr;
-    QLineEdit* m_bodyCtValue = nullptr;
-    QLineEdit* m_bodyXValue = nullptr;
-    QLineEdit* m_dtValue = nullptr;
-    QLineEdit* m_dxValue = nullptr;
+    toolkit::EventFields m_bodyPlace;
+    toolkit::EventFields m_separation;
     QLineEdit* m_intervalValue = nullptr;
     QLabel* m_kindLabel = nullptr;
     QLineEdit* m_alongBodyValue = nullptr;
+    // The diagram under its caption.
     QWidget* m_diagramCaption = nullptr;
     LabDiagram* m_diagram = nullptr;
 
+    // Time: the now, its slider, playing at a speed, the space strip.
+    double m_now = 0.0;
+    double m_bodyTau = 0.0;  // the now when viewing from a body's rest frame
     QWidget* m_toolBar = nullptr;
     toolkit::TrackBar* m_timeSlider = nullptr;
     QLabel* m_timeCaption = nullptr;
     QToolButton* m_playButton = nullptr;
-    QLabel* m_speedCaption = nullptr;
-    toolkit::TrackBar* m_speedSlider = nullptr;
-    QWidget* m_spaceStrip = nullptr;
     QTimer* m_playTimer = nullptr;
     QElapsedTimer m_playClock;
     bool m_playing = false;
+    QLabel* m_speedCaption = nullptr;
+    toolkit::TrackBar* m_speedSlider = nullptr;
+    QWidget* m_spaceStrip = nullptr;
     QLabel* m_typedValueMessage = nullptr;
+    // A change of frame, animated: the S event kept on the now line.
     QVariantAnimation* m_animation = nullptr;
     Frame m_animationFrom;
     Frame m_animationTo;
-    SpacetimeEvent m_anchor;  // the S event kept on the now line while the frame changes
+    SpacetimeEvent m_anchor;
 };
 
 }  // namespace aurivel::spacetime

@@ -31,6 +31,13 @@ QLabel* MakeCaption(QWidget* parent, const QString& name, const QString& text, Q
     return label;
 }
 
+void ShowEvent(const EventFields& fields, const std::optional<lorentz::SpacetimeEvent>& event, int precision,
+               int digits)
+{
+    WriteReadout(fields.ct, event ? Fixed(event->Ct, precision, digits) : DashText);
+    WriteReadout(fields.x, event ? Fixed(event->X, precision, digits) : DashText);
+}
+
 QLabel* MakeCaptionFor(QWidget* control, const QString& caption, QRect geometry, Qt::Alignment alignment)
 {
     QLabel* label = MakeCaption(control->parentWidget(), control->objectName() + QStringLiteral("Caption"),

@@ -20,6 +20,7 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 #include <string>
 
 class QAction;
@@ -30,6 +31,7 @@ class QToolButton;
 
 namespace aurivel::lorentz {
 enum class IntervalKind;
+struct SpacetimeEvent;
 }  // namespace aurivel::lorentz
 
 namespace aurivel::toolkit {
@@ -86,6 +88,33 @@ inline void WriteReadout(QLineEdit* box, const QString& text)
     box->setText(text);
     box->setCursorPosition(0);
 }
+
+// What a readout shows where there is no value: an em dash.
+inline const QString DashText = QStringLiteral("\u2014");
+
+// A slider and the field beside it where its value is shown and typed.
+struct SliderField {
+    TrackBar* slider = nullptr;
+    QLineEdit* value = nullptr;
+};
+
+// The two value boxes that show where an event is in one frame.
+struct EventFields {
+    QLineEdit* ct = nullptr;
+    QLineEdit* x = nullptr;
+};
+
+// Writes an event's ct and x by the readout rule, each with `digits`
+// decimals in at least `precision` characters; a dash in both where there
+// is no event.
+void ShowEvent(const EventFields& fields, const std::optional<lorentz::SpacetimeEvent>& event, int precision,
+               int digits);
+
+// A matrix written out in symbols and the same matrix in numbers.
+struct MatrixPair {
+    StringGrid* symbolic = nullptr;
+    StringGrid* numeric = nullptr;
+};
 
 // Names `widget` and gives it its designed geometry.
 template <class T>
