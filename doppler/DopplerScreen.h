@@ -29,40 +29,35 @@
 
 #include <optional>
 
-class QGroupBox;
-class QLabel;
-class QLineEdit;
 class QPushButton;
-class QRadioButton;
 class QTimer;
 
 namespace aurivel::toolkit {
 class Chart;
 class ChartSeries;
-class TrackBar;
 }  // namespace aurivel::toolkit
 
 namespace aurivel::doppler {
 
 class DopplerScreen : public aurivel::toolkit::SimulationFrame {
     Q_OBJECT
-    Q_PROPERTY(double beta READ beta)
-    Q_PROPERTY(double theta READ theta)
-    Q_PROPERTY(bool light READ light)
     Q_PROPERTY(bool animating READ animating)
     // True while a wave reaches the observer (theta is its angle at emission).
     Q_PROPERTY(bool receiving READ receiving)
+    Q_PROPERTY(bool light READ light)
+    Q_PROPERTY(double beta READ beta)
+    Q_PROPERTY(double theta READ theta)
 
 public:
     explicit DopplerScreen(QObject* owner);
     ~DopplerScreen() override;
 
-    double beta() const { return m_beta; }
-    double theta() const { return m_theta; }
-    bool light() const { return m_wave == WaveKind::Light; }
     // True while the animation timer runs.
     bool animating() const;
     bool receiving() const { return m_receiving; }
+    bool light() const { return m_wave == WaveKind::Light; }
+    double beta() const { return m_beta; }
+    double theta() const { return m_theta; }
 
     QList<aurivel::toolkit::Readout> readouts() const override;
 

@@ -31,36 +31,29 @@
 #include <vector>
 
 class QCheckBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
 class QPainter;
-class QToolButton;
 
 namespace aurivel::toolkit {
 class PlotGrid;
-class SelectionPoint;
-class StringGrid;
-class TrackBar;
 }  // namespace aurivel::toolkit
 
 namespace aurivel::hyperbolic {
 
 class HyperbolicScreen : public aurivel::toolkit::SimulationFrame {
     Q_OBJECT
-    Q_PROPERTY(double rapidity READ rapidity)
-    Q_PROPERTY(double secondRapidity READ secondRapidity)
     Q_PROPERTY(QPointF eventE READ eventE)
     Q_PROPERTY(bool moveWithBoost READ moveWithBoost)
+    Q_PROPERTY(double rapidity READ rapidity)
+    Q_PROPERTY(double secondRapidity READ secondRapidity)
 
 public:
     explicit HyperbolicScreen(QObject* owner);
 
-    double rapidity() const { return m_rapidity; }
-    double secondRapidity() const { return m_secondRapidity; }
-    // E in S as (x, ct), diagram units.
+    // E in S as (x, ct), diagram units, and whether it moves with the boost.
     QPointF eventE() const { return QPointF(m_event.X, m_event.Ct); }
     bool moveWithBoost() const { return m_moveWithBoost; }
+    double rapidity() const { return m_rapidity; }
+    double secondRapidity() const { return m_secondRapidity; }
     // Plot pixels of a diagram point (x, ct) and back.
     QPointF toPlot(double x, double ct) const;
     aurivel::lorentz::SpacetimeEvent fromPlot(QPointF pixel) const;
@@ -82,15 +75,15 @@ public:
     // aside and are not among them. E's letter is drawn with E.
     QList<DiagramLabel> boostLabels() const;
 
-    // The boost diagram as a picture to take away, and the screen's readouts.
-    aurivel::toolkit::ViewPicture diagramPicture() const;
-    QList<aurivel::toolkit::Readout> readouts() const override;
-
     // Lessons (HyperbolicLessonState.cpp): phi, phi2, E, carried.
     static std::vector<aurivel::lessons::StateKey> LessonKeys();
     QJsonObject lessonState() const override;
     QString lessonStateProblem(const QJsonObject& state) const override;
     void applyLessonState(const QJsonObject& state) override;
+
+    // The boost diagram as a picture to take away, and the screen's readouts.
+    aurivel::toolkit::ViewPicture diagramPicture() const;
+    QList<aurivel::toolkit::Readout> readouts() const override;
 
 public slots:
     void FrameResized() override;

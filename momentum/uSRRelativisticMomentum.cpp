@@ -47,6 +47,8 @@ const QColor ClassicCurve(0x1E, 0x6F, 0xC8);
 // point of every marker takes its height from it.
 constexpr double LeftAxisZPosition = 0.0;
 
+// The screen as designed, its toolbar's height and its left panel's width.
+constexpr QSize DesignedSize(1256, 733);
 constexpr int ToolBarHeight = 48;
 constexpr int Panel11Width = 340;
 
@@ -89,7 +91,7 @@ BoxLook FieldLook(bool bold = false, const QColor& colour = DarkOliveGreen)
 // --------------------------------------------------------------- creation
 
 TFrameRelativisticMomentum::TFrameRelativisticMomentum(QObject* owner)
-    : SimulationFrame(owner, QSize(1256, 733), "TFrameRelativisticMomentum")
+    : SimulationFrame(owner, DesignedSize, "TFrameRelativisticMomentum")
 {
     buildDesign();
     InitialiseMomentumFrame();
@@ -109,17 +111,10 @@ void TFrameRelativisticMomentum::describeControls()
         {"RadioButton8", QStringLiteral("graph of the relativistic momentum")},
         {"RadioButton9", QStringLiteral("graph of the relativistic kinetic energy")},
     };
-    const struct {
-        QRadioButton* object;
-        QLineEdit* kg;
-        QLineEdit* mev;
-    } masses[] = {{RadioButton7, Edit12, Edit11}, {RadioButton2, Edit2, Edit1},  {RadioButton3, Edit5, Edit3},
-                  {RadioButton4, Edit7, Edit6},   {RadioButton5, Edit9, Edit8},  {RadioButton6, Edit15, Edit14},
-                  {RadioButton1, Edit13, Edit10}};
-    for (const auto& mass : masses) {
-        const QString object = objectWords(mass.object->text());
-        mass.kg->setAccessibleName(QStringLiteral("rest mass of %1 in kg").arg(object));
-        mass.mev->setAccessibleName(QStringLiteral("rest mass of %1 in MeV/c²").arg(object));
+    for (const ObjectRow& row : ObjectRows) {
+        const QString object = objectWords(row.button->text());
+        row.kg->setAccessibleName(QStringLiteral("rest mass of %1 in kg").arg(object));
+        row.mev->setAccessibleName(QStringLiteral("rest mass of %1 in MeV/c²").arg(object));
     }
     for (const AccessibleText& text : texts)
         findChild<QWidget*>(QLatin1String(text.objectName))->setAccessibleName(text.name);
@@ -210,33 +205,32 @@ void TFrameRelativisticMomentum::buildDesign()
     GroupBox5 = MakeGroupBox(Panel11, "GroupBox5", QStringLiteral("Frequency and Wavelength of the Photon"),
                              QRect{8, 330, 313, 111}, TextLook(true, true));
     MakeCaption(GroupBox5, "Label4", QStringLiteral("Frequency :"), QRect{8, 25, 84, 17}, TextLook(true));
-    Edit16 = MakeValueBox(GroupBox5, "Edit16", QRect{100, 25, 120, 17}, FieldLook(true));
+    QuantityFields[ReadoutFrequency] = MakeValueBox(GroupBox5, "Edit16", QRect{100, 25, 120, 17}, FieldLook(true));
     TrackBar1 = MakeSlider(GroupBox5, "TrackBar1", QRect{100, 50, 195, 19}, 1.0, 3000.0, 1.0, 1.0);
     MakeCaption(GroupBox5, "Label5", QStringLiteral("Wavelength :"), QRect{8, 80, 84, 17}, TextLook(true));
-    Edit17 = MakeValueBox(GroupBox5, "Edit17", QRect{100, 80, 120, 17}, FieldLook(true));
+    QuantityFields[ReadoutWavelength] = MakeValueBox(GroupBox5, "Edit17", QRect{100, 80, 120, 17}, FieldLook(true));
 
     MakeCaption(Panel11, "Label15", QStringLiteral("Relativistic momentum :"), QRect{8, 462, 145, 17}, TextLook(true));
     MakeCaption(Panel11, "Label16", QStringLiteral("Classic momentum :"), QRect{8, 482, 121, 17}, TextLook(true));
     MakeCaption(Panel11, "Label8", QStringLiteral("Relativistic kinetic energy :"), QRect{8, 512, 155, 17},
                 TextLook(true));
     MakeCaption(Panel11, "Label7", QStringLiteral("Classic kinetic energy :"), QRect{8, 555, 155, 17}, TextLook(true));
-    Edit19 = MakeValueBox(Panel11, "Edit19", QRect{171, 462, 120, 17}, FieldLook());
-    Edit18 = MakeValueBox(Panel11, "Edit18", QRect{171, 482, 120, 17}, FieldLook());
-    Edit21 = MakeValueBox(Panel11, "Edit21", QRect{171, 512, 120, 17}, FieldLook());
-    Edit22 = MakeValueBox(Panel11, "Edit22", QRect{171, 530, 120, 17}, FieldLook());
-    Edit20 = MakeValueBox(Panel11, "Edit20", QRect{171, 555, 120, 17}, FieldLook());
-    Edit23 = MakeValueBox(Panel11, "Edit23", QRect{171, 573, 120, 17}, FieldLook());
+    QuantityFields[ReadoutRelativisticMomentum] = MakeValueBox(Panel11, "Edit19", QRect{171, 462, 120, 17}, FieldLook());
+    QuantityFields[ReadoutClassicMomentum] = MakeValueBox(Panel11, "Edit18", QRect{171, 482, 120, 17}, FieldLook());
+    QuantityFields[ReadoutRelativisticEnergy] = MakeValueBox(Panel11, "Edit21", QRect{171, 512, 120, 17}, FieldLook());
+    QuantityFields[ReadoutRelativisticEnergyMeV] = MakeValueBox(Panel11, "Edit22", QRect{171, 530, 120, 17}, FieldLook());
+    QuantityFields[ReadoutClassicEnergy] = MakeValueBox(Panel11, "Edit20", QRect{171, 555, 120, 17}, FieldLook());
+    QuantityFields[ReadoutClassicEnergyMeV] = MakeValueBox(Panel11, "Edit23", QRect{171, 573, 120, 17}, FieldLook());
 
     GroupBox4 = MakeGroupBox(Panel11, "GroupBox4", QStringLiteral("Energy Unit Conversion"), QRect{8, 616, 155, 60},
                              TextLook(true, true));
     const Qt::Alignment centred = Qt::AlignCenter;
-    Label3 = MakeCaption(GroupBox4, "Label3", QStringLiteral("1 Joule ="), QRect{8, 20, 140, 17}, TextLook(), centred);
-    Label2 = MakeCaption(GroupBox4, "Label2", QStringLiteral("1 eV = "), QRect{8, 40, 140, 17}, TextLook(), centred);
+    MakeCaption(GroupBox4, "Label3", QStringLiteral("1 Joule ="), QRect{8, 20, 140, 17}, TextLook(), centred);
+    MakeCaption(GroupBox4, "Label2", QStringLiteral("1 eV = "), QRect{8, 40, 140, 17}, TextLook(), centred);
     GroupBox2 = MakeGroupBox(Panel11, "GroupBox2", QStringLiteral("Mass Unit Conversion"), QRect{177, 616, 155, 60},
                              TextLook(true, true));
-    Label9 = MakeCaption(GroupBox2, "Label9", QStringLiteral("1 kg = "), QRect{8, 20, 140, 17}, TextLook(), centred);
-    Label10 =
-        MakeCaption(GroupBox2, "Label10", QStringLiteral("1 eV/c^2 ="), QRect{8, 40, 140, 17}, TextLook(), centred);
+    MakeCaption(GroupBox2, "Label9", QStringLiteral("1 kg = "), QRect{8, 20, 140, 17}, TextLook(), centred);
+    MakeCaption(GroupBox2, "Label10", QStringLiteral("1 eV/c^2 ="), QRect{8, 40, 140, 17}, TextLook(), centred);
 
     // Chart area.
     buildCharts(Panel1);
@@ -244,9 +238,9 @@ void TFrameRelativisticMomentum::buildDesign()
     // Events.
     connect(TrackBar3, &TrackBar::tracking, this, [this](QObject* sender) { TrackBar3Tracking(sender); });
     connect(TrackBar1, &TrackBar::tracking, this, [this](QObject* sender) { TrackBar1Tracking(sender); });
-    for (const auto& [button, handler] : ObjectSelections()) {
-        QRadioButton* b = button;
-        auto h = handler;
+    for (const ObjectRow& row : ObjectRows) {
+        QRadioButton* b = row.button;
+        auto h = row.select;
         connect(b, &QAbstractButton::clicked, this, [this, b, h] { (this->*h)(b); });
     }
     connect(RadioButton8, &QAbstractButton::toggled, this, [this] { RadioButton8Change(RadioButton8); });
@@ -260,15 +254,16 @@ void TFrameRelativisticMomentum::buildObjectGroup(QWidget* parent)
 {
     GroupBox3 = MakeGroupBox(parent, "GroupBox3", QStringLiteral("Select object for graph"), QRect{8, 15, 313, 226},
                              TextLook(true, true));
-    Label1 = MakeCaption(GroupBox3, "Label1", QStringLiteral("Mass in kg"), QRect{107, 24, 90, 17},
-                         TextLook(false, true), Qt::AlignCenter);
-    Label6 = MakeCaption(GroupBox3, "Label6", QStringLiteral("Mass in MeV/c^2"), QRect{205, 24, 90, 17},
-                         TextLook(false, true), Qt::AlignCenter);
+    MakeCaption(GroupBox3, "Label1", QStringLiteral("Mass in kg"), QRect{107, 24, 90, 17}, TextLook(false, true),
+                Qt::AlignCenter);
+    MakeCaption(GroupBox3, "Label6", QStringLiteral("Mass in MeV/c^2"), QRect{205, 24, 90, 17}, TextLook(false, true),
+                Qt::AlignCenter);
 
     Deeltje = new QButtonGroup(GroupBox3);
     Deeltje->setObjectName(QStringLiteral("Deeltje"));
     Deeltje->setExclusive(true);
 
+    using Self = TFrameRelativisticMomentum;
     struct Row {
         int y;
         const char* button;
@@ -276,27 +271,28 @@ void TFrameRelativisticMomentum::buildObjectGroup(QWidget* parent)
         int width;
         const char* kg;
         const char* mev;
-        QRadioButton** radioMember;
-        QLineEdit** kgMember;
-        QLineEdit** mevMember;
+        void (Self::*select)(QObject*);
     };
     const Row rows[] = {
-        {45, "RadioButton7", "Photon", 100, "Edit12", "Edit11", &RadioButton7, &Edit12, &Edit11},
-        {70, "RadioButton2", "Electron", 100, "Edit2", "Edit1", &RadioButton2, &Edit2, &Edit1},
-        {95, "RadioButton3", "Proton", 100, "Edit5", "Edit3", &RadioButton3, &Edit5, &Edit3},
-        {120, "RadioButton4", "Neutron", 100, "Edit7", "Edit6", &RadioButton4, &Edit7, &Edit6},
-        {145, "RadioButton5", "Alpha particle", 100, "Edit9", "Edit8", &RadioButton5, &Edit9, &Edit8},
-        {170, "RadioButton6", "1 kg object", 94, "Edit15", "Edit14", &RadioButton6, &Edit15, &Edit14},
-        {195, "RadioButton1", "The Sun", 100, "Edit13", "Edit10", &RadioButton1, &Edit13, &Edit10},
+        {45, "RadioButton7", "Photon", 100, "Edit12", "Edit11", &Self::RadioButton7Click},
+        {70, "RadioButton2", "Electron", 100, "Edit2", "Edit1", &Self::RadioButton2Click},
+        {95, "RadioButton3", "Proton", 100, "Edit5", "Edit3", &Self::RadioButton3Click},
+        {120, "RadioButton4", "Neutron", 100, "Edit7", "Edit6", &Self::RadioButton4Click},
+        {145, "RadioButton5", "Alpha particle", 100, "Edit9", "Edit8", &Self::RadioButton5Click},
+        {170, "RadioButton6", "1 kg object", 94, "Edit15", "Edit14", &Self::RadioButton6Click},
+        {195, "RadioButton1", "The Sun", 100, "Edit13", "Edit10", &Self::RadioButton1Click},
     };
-    for (const Row& row : rows) {
-        *row.radioMember = MakeRadioButton(GroupBox3, row.button, QRect{8, row.y, row.width, 19},
-                                           QString::fromUtf8(row.text), TextLook());
-        Deeltje->addButton(*row.radioMember);
-        *row.kgMember = MakeValueBox(GroupBox3, row.kg, QRect{110, row.y, 90, 17}, FieldLook());
-        *row.mevMember = MakeValueBox(GroupBox3, row.mev, QRect{205, row.y, 90, 17}, FieldLook());
+    for (std::size_t i = 0; i < ObjectRows.size(); ++i) {
+        const Row& row = rows[i];
+        ObjectRow& object = ObjectRows[i];
+        object.button = MakeRadioButton(GroupBox3, row.button, QRect{8, row.y, row.width, 19},
+                                        QString::fromUtf8(row.text), TextLook());
+        Deeltje->addButton(object.button);
+        object.select = row.select;
+        object.kg = MakeValueBox(GroupBox3, row.kg, QRect{110, row.y, 90, 17}, FieldLook());
+        object.mev = MakeValueBox(GroupBox3, row.mev, QRect{205, row.y, 90, 17}, FieldLook());
     }
-    RadioButton2->setChecked(true);
+    ObjectRows[Electron].button->setChecked(true);
 }
 
 Chart* TFrameRelativisticMomentum::makeChart(QWidget* parent, const char* name, const QString& title,
@@ -358,20 +354,20 @@ void TFrameRelativisticMomentum::buildCharts(QWidget* parent)
     const Design designs[] = {
         {"Chart2", "Electron: relativistic and classic momentum ", "of the electron", "SeriesElektron",
          "SeriesClassicElectron", "SeriesGekozenWaardeSnelheidElektron", "Electron", MomentumObject::Electron,
-         RadioButton2},
+         ObjectRows[Electron].button},
         {"Chart3", "Proton: relativistic and classic momentum", "of the proton", "SeriesProton", "SeriesClassicProton",
-         "SeriesGekozenWaardeSnelheidProton", "Proton", MomentumObject::Proton, RadioButton3},
+         "SeriesGekozenWaardeSnelheidProton", "Proton", MomentumObject::Proton, ObjectRows[Proton].button},
         {"Chart4", "Neutron: relativistic and classic momentum", "of the neutron", "SeriesNeutron",
          "SeriesClassicNeutron", "SeriesGekozenWaardeSnelheidNeutron", "Neutron", MomentumObject::Neutron,
-         RadioButton4},
+         ObjectRows[Neutron].button},
         {"Chart5", "Alpha particle: relativistic and classic momentum", "of the alpha particle", "SeriesAlpha",
          "SeriesClassicAlpha", "SeriesGekozenWaardeSnelheidAlpha", "Alpha particle", MomentumObject::AlphaParticle,
-         RadioButton5},
+         ObjectRows[AlphaParticle].button},
         {"Chart6", "1 kg object: relativistic and classic momentum", "of 1 kg object", "SeriesKogel1Kg",
          "SeriesClassicKogel1kg", "SeriesGekozenWaardeSnelheidKogel1Kg", "1 kg object", MomentumObject::OneKilogram,
-         RadioButton6},
+         ObjectRows[OneKilogram].button},
         {"Chart7", "The Sun: relativistic and classic momentum", "of the Sun", "SeriesZon", "SeriesClassicSun",
-         "SeriesGekozenWaardeSnelheidZon", "Sun", MomentumObject::Sun, RadioButton1},
+         "SeriesGekozenWaardeSnelheidZon", "Sun", MomentumObject::Sun, ObjectRows[Sun].button},
     };
     int index = 0;
     for (const Design& d : designs) {
@@ -438,6 +434,13 @@ void TFrameRelativisticMomentum::FrameResized()
 
 // ---------------------------------------------------------------- start-up
 
+// A caption by its design name: the captions are only read and rewritten
+// now and then, so the screen keeps no pointer to them.
+QLabel* TFrameRelativisticMomentum::labelNamed(const char* name) const
+{
+    return findChild<QLabel*>(QLatin1String(name));
+}
+
 void TFrameRelativisticMomentum::setText(QLineEdit* edit, const std::string& text)
 {
     aurivel::toolkit::WriteReadout(edit, QString::fromStdString(text));
@@ -453,36 +456,36 @@ void TFrameRelativisticMomentum::InitialiseMomentumFrame()
     TrackBar3->setEnabled(true);
 
     // 3, 4. Conversion boxes.
-    Label9->setText(qs(KilogramConversionText()));
-    Label10->setText(qs(ElectronvoltMassConversionText()));
+    labelNamed("Label9")->setText(qs(KilogramConversionText()));
+    labelNamed("Label10")->setText(qs(ElectronvoltMassConversionText()));
     GroupBox2->setVisible(false);
-    Label3->setText(qs(JouleConversionText()));
-    Label2->setText(qs(ElectronvoltConversionText()));
+    labelNamed("Label3")->setText(qs(JouleConversionText()));
+    labelNamed("Label2")->setText(qs(ElectronvoltConversionText()));
     GroupBox4->setVisible(false);
 
     // 5. Photon defaults.
-    WriteReadout(Edit16, QStringLiteral("2500 THz"));
+    WriteReadout(QuantityFields[ReadoutFrequency], QStringLiteral("2500 THz"));
     SelectedFrequency = PhotonStartFrequency;
     TrackBar1->setValue(PhotonStartFrequency);
     TrackBar1->setEnabled(true);
     PhotonWavelength = PhotonWavelengthNm(SelectedFrequency);
-    setText(Edit17, PhotonWavelengthText(PhotonWavelength, "  "));
+    setText(QuantityFields[ReadoutWavelength], PhotonWavelengthText(PhotonWavelength, "  "));
 
     // 6, 7. Mass table.
-    Label6->setText(QStringLiteral("Mass in MeV/c\u00B2"));
-    setText(Edit12, FormatExponent(0, 5, 2));
-    setText(Edit11, FormatExponent(0, 5, 2));
-    const std::array<std::tuple<QLineEdit*, QLineEdit*, double>, 6> masses = {{
-        {Edit2, Edit1, ElectronMass},
-        {Edit5, Edit3, ProtonMass},
-        {Edit7, Edit6, NeutronMass},
-        {Edit9, Edit8, AlphaParticleMass},
-        {Edit13, Edit10, SunMass},
-        {Edit15, Edit14, OneKilogramMass},
+    labelNamed("Label6")->setText(QStringLiteral("Mass in MeV/c\u00B2"));
+    setText(ObjectRows[Photon].kg, FormatExponent(0, 5, 2));
+    setText(ObjectRows[Photon].mev, FormatExponent(0, 5, 2));
+    const std::array<std::pair<std::size_t, double>, 6> masses = {{
+        {Electron, ElectronMass},
+        {Proton, ProtonMass},
+        {Neutron, NeutronMass},
+        {AlphaParticle, AlphaParticleMass},
+        {Sun, SunMass},
+        {OneKilogram, OneKilogramMass},
     }};
-    for (const auto& [kg, mev, mass] : masses) {
-        setText(kg, MassKilogramText(mass));
-        setText(mev, MassMeVText(mass));
+    for (const auto& [object, mass] : masses) {
+        setText(ObjectRows[object].kg, MassKilogramText(mass));
+        setText(ObjectRows[object].mev, MassMeVText(mass));
     }
 
     // 8. Photon chart's frequency axis.
@@ -558,9 +561,8 @@ void TFrameRelativisticMomentum::DrawMassiveGraph(ObjectView& view, CurveKind ki
 void TFrameRelativisticMomentum::WriteQuantityReadouts(const RelativisticQuantities& q)
 {
     const ReadoutTexts texts = QuantityReadoutTexts(q);
-    QLineEdit* const fields[ReadoutCount] = {Edit19, Edit18, Edit21, Edit22, Edit20, Edit23, Edit17, Edit16};
     for (int i = 0; i < ReadoutCount; ++i)
-        setText(fields[i], texts[i]);
+        setText(QuantityFields[i], texts[i]);
 }
 
 // ----------------------------------------------------------- speed slider
@@ -587,9 +589,8 @@ void TFrameRelativisticMomentum::ApplySpeed(double beta, const std::string& show
         view.marker->addPoint(beta, LeftAxisZPosition);
         Quantities = ComputeSliderQuantities(row.mass, beta);
         const ReadoutTexts texts = QuantityReadoutTexts(Quantities);
-        QLineEdit* const fields[6] = {Edit19, Edit18, Edit21, Edit22, Edit20, Edit23};
-        for (int i = 0; i < 6; ++i)
-            setText(fields[i], texts[i]);
+        for (int i = 0; i < QuantityReadouts; ++i)
+            setText(QuantityFields[i], texts[i]);
         if (RadioButton8->isChecked())
             view.marker->addPoint(beta, Quantities.RelativisticMomentum * row.MomentumDisplayScale);
         else
@@ -599,8 +600,8 @@ void TFrameRelativisticMomentum::ApplySpeed(double beta, const std::string& show
         return;
 
     const ReadoutTexts texts = QuantityReadoutTexts(Quantities);
-    setText(Edit17, texts[ReadoutWavelength]);
-    setText(Edit16, texts[ReadoutFrequency]);
+    setText(QuantityFields[ReadoutWavelength], texts[ReadoutWavelength]);
+    setText(QuantityFields[ReadoutFrequency], texts[ReadoutFrequency]);
 }
 
 // ------------------------------------------------------------------ photon
@@ -609,9 +610,8 @@ void TFrameRelativisticMomentum::WritePhotonReadouts(double f)
 {
     const std::array<std::string, 6> texts = PhotonReadoutTexts(f);
     PhotonEnergy = momentum::PhotonEnergy(f);
-    QLineEdit* const fields[6] = {Edit19, Edit18, Edit21, Edit22, Edit20, Edit23};
-    for (int i = 0; i < 6; ++i)
-        setText(fields[i], texts[i]);
+    for (int i = 0; i < QuantityReadouts; ++i)
+        setText(QuantityFields[i], texts[i]);
 }
 
 void TFrameRelativisticMomentum::RadioButton7Click(QObject*)
@@ -622,12 +622,12 @@ void TFrameRelativisticMomentum::RadioButton7Click(QObject*)
     TrackBar3->setValue(1.0);
     TrackBar3->setEnabled(false);
     GroupBox5->setTitle(Tr(QStringLiteral("Frequency and wavelength of the Photon")));
-    setText(Edit16, PhotonStartFrequencyText());
+    setText(QuantityFields[ReadoutFrequency], PhotonStartFrequencyText());
     SelectedFrequency = PhotonStartFrequency;
     TrackBar1->setValue(PhotonStartFrequency);
     TrackBar1->setEnabled(true);
     PhotonWavelength = PhotonWavelengthNm(SelectedFrequency);
-    setText(Edit17, PhotonWavelengthText(PhotonWavelength, "     "));
+    setText(QuantityFields[ReadoutWavelength], PhotonWavelengthText(PhotonWavelength, "     "));
 
     Chart1->setVisible(true);
     for (std::size_t i = 1; i < Charts.size(); ++i)
@@ -676,10 +676,10 @@ void TFrameRelativisticMomentum::PlacePhotonMarker(double f, bool energy)
 void TFrameRelativisticMomentum::TrackBar1Tracking(QObject*)
 {
     const double f = TrackBar1->value();
-    setText(Edit16, PhotonSliderFrequencyText(f));
+    setText(QuantityFields[ReadoutFrequency], PhotonSliderFrequencyText(f));
     SelectedFrequency = f;
     PhotonWavelength = PhotonWavelengthNm(f);
-    setText(Edit17, PhotonWavelengthText(PhotonWavelength, "     "));
+    setText(QuantityFields[ReadoutWavelength], PhotonWavelengthText(PhotonWavelength, "     "));
     if (RadioButton8->isChecked())
         PlacePhotonMarker(f, false);
     if (RadioButton9->isChecked())
@@ -688,25 +688,11 @@ void TFrameRelativisticMomentum::TrackBar1Tracking(QObject*)
 
 // --------------------------------------------------------- graph selection
 
-// Each object's radio button with its selection handler, photon first.
-TFrameRelativisticMomentum::ObjectSelectionTable TFrameRelativisticMomentum::ObjectSelections() const
-{
-    return {{
-        {RadioButton7, &TFrameRelativisticMomentum::RadioButton7Click},
-        {RadioButton2, &TFrameRelativisticMomentum::RadioButton2Click},
-        {RadioButton3, &TFrameRelativisticMomentum::RadioButton3Click},
-        {RadioButton4, &TFrameRelativisticMomentum::RadioButton4Click},
-        {RadioButton5, &TFrameRelativisticMomentum::RadioButton5Click},
-        {RadioButton6, &TFrameRelativisticMomentum::RadioButton6Click},
-        {RadioButton1, &TFrameRelativisticMomentum::RadioButton1Click},
-    }};
-}
-
 void TFrameRelativisticMomentum::RunCheckedObjectSelection()
 {
-    for (const auto& [button, handler] : ObjectSelections())
-        if (button->isChecked())
-            (this->*handler)(this);
+    for (const ObjectRow& row : ObjectRows)
+        if (row.button->isChecked())
+            (this->*row.select)(this);
 }
 
 void TFrameRelativisticMomentum::RadioButton8Change(QObject*) { RunCheckedObjectSelection(); }
@@ -775,8 +761,8 @@ void TFrameRelativisticMomentum::buildTools()
     const auto record = [this] { m_history->record(); };
     connect(TrackBar3, &TrackBar::tracking, this, record);
     connect(TrackBar1, &TrackBar::tracking, this, record);
-    for (const auto& selection : ObjectSelections())
-        connect(selection.first, &QAbstractButton::clicked, this, record);
+    for (const ObjectRow& row : ObjectRows)
+        connect(row.button, &QAbstractButton::clicked, this, record);
     connect(RadioButton8, &QAbstractButton::toggled, this, record);
     connect(RadioButton9, &QAbstractButton::toggled, this, record);
 
@@ -818,14 +804,13 @@ void TFrameRelativisticMomentum::buildTools()
         connect(chart, &Chart::contextMenuRequested, m_export, &aurivel::toolkit::ViewExport::showMenu);
 }
 
-// Which object (photon first, as ObjectSelections), which graph (0 momentum,
+// Which object (photon first, as the object rows), which graph (0 momentum,
 // 1 kinetic energy), the speed and the frequency.
 QList<double> TFrameRelativisticMomentum::settings() const
 {
     double object = 0;
-    const ObjectSelectionTable selections = ObjectSelections();
-    for (std::size_t i = 0; i < selections.size(); ++i)
-        if (selections[i].first->isChecked())
+    for (std::size_t i = 0; i < ObjectRows.size(); ++i)
+        if (ObjectRows[i].button->isChecked())
             object = double(i);
     return {object, RadioButton9->isChecked() ? 1.0 : 0.0, SelectedSpeed, TrackBar1->value()};
 }
@@ -835,13 +820,12 @@ QList<double> TFrameRelativisticMomentum::settings() const
 // their starts), then the slider the object leaves enabled.
 void TFrameRelativisticMomentum::writeSettings(const QList<double>& s)
 {
-    const ObjectSelectionTable selections = ObjectSelections();
-    const std::size_t object = std::min<std::size_t>(std::size_t(s.at(0)), selections.size() - 1);
+    const std::size_t object = std::min<std::size_t>(std::size_t(s.at(0)), ObjectRows.size() - 1);
     // The sliders first take their values without a word, as if the user had
     // left them there: a selection then moves them exactly as it did then.
     for (auto [slider, value] : {std::pair{TrackBar3, s.at(2)}, std::pair{TrackBar1, s.at(3)}})
         slider->setDesign(slider->minimum(), slider->maximum(), slider->frequency(), value);
-    selections[object].first->setChecked(true);
+    ObjectRows[object].button->setChecked(true);
     (s.at(1) == 1.0 ? RadioButton9 : RadioButton8)->setChecked(true);
     RunCheckedObjectSelection();
     if (object == 0) {
@@ -869,7 +853,6 @@ QList<aurivel::toolkit::Readout> TFrameRelativisticMomentum::readouts() const
             text.chop(1);
         return text.trimmed();
     };
-    const auto labelNamed = [this](const char* name) { return findChild<QLabel*>(QLatin1String(name)); };
     const QString tab = QStringLiteral("\t");
     // A shown value "number unit" gives the number and the unit each a cell.
     const auto cells = [&tab](const QLineEdit* field) {
@@ -878,28 +861,19 @@ QList<aurivel::toolkit::Readout> TFrameRelativisticMomentum::readouts() const
         return gap < 0 ? shown : shown.left(gap) + tab + shown.mid(gap + 1);
     };
     QList<aurivel::toolkit::Readout> rows;
-    for (const auto& selection : ObjectSelections())
-        if (selection.first->isChecked())
-            rows.append({QStringLiteral("Object"), selection.first->text()});
+    for (const ObjectRow& row : ObjectRows)
+        if (row.button->isChecked())
+            rows.append({QStringLiteral("Object"), row.button->text()});
     rows.append({QStringLiteral("Graph"), (RadioButton9->isChecked() ? RadioButton9 : RadioButton8)->text()});
     rows.append({GroupBox1->title(), cells(Edit4)});
-    rows.append({caption(labelNamed("Label4")), cells(Edit16)});
-    rows.append({caption(labelNamed("Label5")), cells(Edit17)});
-    rows.append({caption(labelNamed("Label15")), cells(Edit19)});
-    rows.append({caption(labelNamed("Label16")), cells(Edit18)});
-    rows.append({caption(labelNamed("Label8")), cells(Edit21) + tab + cells(Edit22)});
-    rows.append({caption(labelNamed("Label7")), cells(Edit20) + tab + cells(Edit23)});
-    const std::array<std::pair<QRadioButton*, std::pair<QLineEdit*, QLineEdit*>>, 7> masses = {{
-        {RadioButton7, {Edit12, Edit11}},
-        {RadioButton2, {Edit2, Edit1}},
-        {RadioButton3, {Edit5, Edit3}},
-        {RadioButton4, {Edit7, Edit6}},
-        {RadioButton5, {Edit9, Edit8}},
-        {RadioButton6, {Edit15, Edit14}},
-        {RadioButton1, {Edit13, Edit10}},
-    }};
-    rows.append({QStringLiteral("Object"), Label1->text() + tab + Label6->text()});
-    for (const auto& [button, fields] : masses)
-        rows.append({button->text(), cells(fields.first) + tab + cells(fields.second)});
+    rows.append({caption(labelNamed("Label4")), cells(QuantityFields[ReadoutFrequency])});
+    rows.append({caption(labelNamed("Label5")), cells(QuantityFields[ReadoutWavelength])});
+    rows.append({caption(labelNamed("Label15")), cells(QuantityFields[ReadoutRelativisticMomentum])});
+    rows.append({caption(labelNamed("Label16")), cells(QuantityFields[ReadoutClassicMomentum])});
+    rows.append({caption(labelNamed("Label8")), cells(QuantityFields[ReadoutRelativisticEnergy]) + tab + cells(QuantityFields[ReadoutRelativisticEnergyMeV])});
+    rows.append({caption(labelNamed("Label7")), cells(QuantityFields[ReadoutClassicEnergy]) + tab + cells(QuantityFields[ReadoutClassicEnergyMeV])});
+    rows.append({QStringLiteral("Object"), labelNamed("Label1")->text() + tab + labelNamed("Label6")->text()});
+    for (const ObjectRow& row : ObjectRows)
+        rows.append({row.button->text(), cells(row.kg) + tab + cells(row.mev)});
     return rows;
 }

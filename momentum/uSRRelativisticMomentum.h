@@ -114,11 +114,9 @@ private:
     void WritePhotonReadouts(double f);
     void FillPhotonCurve(double (*curve)(double));
     void PlacePhotonMarker(double f, bool energy);
-    using ObjectSelectionTable =
-        std::array<std::pair<QRadioButton*, void (TFrameRelativisticMomentum::*)(QObject*)>, 7>;
-    ObjectSelectionTable ObjectSelections() const;
     void RunCheckedObjectSelection();
     void setText(QLineEdit* edit, const std::string& text);
+    QLabel* labelNamed(const char* name) const;
     void buildTools();
     void placeExplanation();
     void ApplySpeed(double beta, const std::string& shownSpeed);
@@ -127,76 +125,65 @@ private:
     QList<double> settings() const override;
     void writeSettings(const QList<double>& settings) override;
 
-    // Shared state of the screen.
-    double SelectedSpeed = 0.0;
-    double SelectedFrequency = 0.0;
-    double PhotonWavelength = 0.0;
-    double PhotonEnergy = 0.0;
-    aurivel::momentum::RelativisticQuantities Quantities;
-
-    // Controls.
+    // The toolbar.
     QFrame* ToolBar4 = nullptr;
     aurivel::toolkit::SpeedButton* SpeedButton1 = nullptr;
     QToolButton* SpeedButton2 = nullptr;
     QToolButton* SpeedButton9 = nullptr;
+
+    // The object group (Deeltje in GroupBox3 on the left panel Panel11): a
+    // row an object, photon first, each with its rest mass in kg and in
+    // MeV/c² under the captions Label1 and Label6.
+    struct ObjectRow {
+        QRadioButton* button = nullptr;  // RadioButton7, 2, 3, 4, 5, 6, 1
+        void (TFrameRelativisticMomentum::*select)(QObject*) = nullptr;  // its click's handler
+        QLineEdit* kg = nullptr;   // Edit12, 2, 5, 7, 9, 15, 13
+        QLineEdit* mev = nullptr;  // Edit11, 1, 3, 6, 8, 14, 10
+    };
+    enum ObjectRowIndex : std::size_t { Photon, Electron, Proton, Neutron, AlphaParticle, OneKilogram, Sun };
+    std::array<ObjectRow, 7> ObjectRows{};
     QFrame* Panel11 = nullptr;
-    QFrame* Panel1 = nullptr;
-    QGroupBox* GroupBox1 = nullptr;
-    QGroupBox* GroupBox2 = nullptr;
     QGroupBox* GroupBox3 = nullptr;
-    QGroupBox* GroupBox4 = nullptr;
-    QGroupBox* GroupBox5 = nullptr;
-    QGroupBox* GroupBox6 = nullptr;
     QButtonGroup* Deeltje = nullptr;
-    QButtonGroup* Graph = nullptr;
-    QRadioButton* RadioButton1 = nullptr;
-    QRadioButton* RadioButton2 = nullptr;
-    QRadioButton* RadioButton3 = nullptr;
-    QRadioButton* RadioButton4 = nullptr;
-    QRadioButton* RadioButton5 = nullptr;
-    QRadioButton* RadioButton6 = nullptr;
-    QRadioButton* RadioButton7 = nullptr;
-    QRadioButton* RadioButton8 = nullptr;
-    QRadioButton* RadioButton9 = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* Label6 = nullptr;
-    QLabel* Label9 = nullptr;
-    QLabel* Label10 = nullptr;
-    // Mass table: Edit12/Edit11 photon, Edit2/Edit1 electron, Edit5/Edit3
-    // proton, Edit7/Edit6 neutron, Edit9/Edit8 alpha, Edit15/Edit14 1 kg,
-    // Edit13/Edit10 Sun.
-    QLineEdit* Edit1 = nullptr;
-    QLineEdit* Edit2 = nullptr;
-    QLineEdit* Edit3 = nullptr;
-    QLineEdit* Edit5 = nullptr;
-    QLineEdit* Edit6 = nullptr;
-    QLineEdit* Edit7 = nullptr;
-    QLineEdit* Edit8 = nullptr;
-    QLineEdit* Edit9 = nullptr;
-    QLineEdit* Edit10 = nullptr;
-    QLineEdit* Edit11 = nullptr;
-    QLineEdit* Edit12 = nullptr;
-    QLineEdit* Edit13 = nullptr;
-    QLineEdit* Edit14 = nullptr;
-    QLineEdit* Edit15 = nullptr;
-    QLineEdit* Edit4 = nullptr;   // speed
-    QLineEdit* Edit16 = nullptr;  // frequency
-    QLineEdit* Edit17 = nullptr;  // wavelength
-    QLineEdit* Edit18 = nullptr;  // classic momentum
-    QLineEdit* Edit19 = nullptr;  // relativistic momentum
-    QLineEdit* Edit20 = nullptr;  // classic kinetic energy (joule)
-    QLineEdit* Edit21 = nullptr;  // relativistic kinetic energy (joule)
-    QLineEdit* Edit22 = nullptr;  // relativistic kinetic energy (MeV or eV)
-    QLineEdit* Edit23 = nullptr;  // classic kinetic energy (MeV)
-    aurivel::toolkit::TrackBar* TrackBar1 = nullptr;
+
+    // The selected speed, its group and slider.
+    double SelectedSpeed = 0.0;
+    QGroupBox* GroupBox1 = nullptr;
     aurivel::toolkit::TrackBar* TrackBar3 = nullptr;
+    QLineEdit* Edit4 = nullptr;
+
+    // The photon: the selected frequency, its wavelength and energy, its
+    // group and slider.
+    double SelectedFrequency = 0.0;
+    double PhotonWavelength = 0.0;
+    double PhotonEnergy = 0.0;
+    QGroupBox* GroupBox5 = nullptr;
+    aurivel::toolkit::TrackBar* TrackBar1 = nullptr;
+
+    // The quantities last shown, and the readouts in the order of their
+    // texts: the six quantities (the design's Edit19, Edit18, Edit21, Edit22,
+    // Edit20, Edit23), then the photon's wavelength (Edit17) and frequency
+    // (Edit16).
+    aurivel::momentum::RelativisticQuantities Quantities;
+    static constexpr int QuantityReadouts = aurivel::momentum::ReadoutWavelength;
+    std::array<QLineEdit*, aurivel::momentum::ReadoutCount> QuantityFields{};
+
+    // The energy and the mass unit conversion boxes, shown and hidden by
+    // SpeedButton2 and SpeedButton9.
+    QGroupBox* GroupBox4 = nullptr;
+    QGroupBox* GroupBox2 = nullptr;
+
+    // The charts on the right panel: the photon's (Chart1) and, for the
+    // electron, proton, neutron, alpha particle, 1 kg object and the Sun,
+    // each its own; the graph selection over them.
+    QFrame* Panel1 = nullptr;
+    std::array<aurivel::toolkit::Chart*, 7> Charts{};  // Chart1 ... Chart7
     aurivel::toolkit::Chart* Chart1 = nullptr;
     aurivel::toolkit::ChartSeries* SeriesFoton = nullptr;
     aurivel::toolkit::ChartSeries* SeriesGekozenWaardeFrequentieFoton = nullptr;
-    std::array<aurivel::toolkit::Chart*, 7> Charts{};  // Chart1 ... Chart7
-
-    // Electron, proton, neutron, alpha particle, 1 kg object, the Sun.
     std::array<ObjectView, 6> Objects;
+    QGroupBox* GroupBox6 = nullptr;
+    QButtonGroup* Graph = nullptr;
+    QRadioButton* RadioButton8 = nullptr;
+    QRadioButton* RadioButton9 = nullptr;
 };

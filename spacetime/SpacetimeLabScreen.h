@@ -25,19 +25,11 @@
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
-class QLabel;
-class QLineEdit;
 class QPushButton;
-class QRadioButton;
 class QTableWidget;
 class QTextBrowser;
 class QTimer;
-class QToolButton;
 class QVariantAnimation;
-
-namespace aurivel::toolkit {
-class TrackBar;
-}  // namespace aurivel::toolkit
 
 namespace aurivel::spacetime {
 
