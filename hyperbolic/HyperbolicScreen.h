@@ -118,7 +118,11 @@ private:
     // What E adds to the boost diagram: its hyperbola and its letter.
     QRegion eventMarks() const;
 
+    // The left column, the bottom toolbar and the message under a typed
+    // value.
     QWidget* m_leftColumn = nullptr;
+    QWidget* m_toolBar = nullptr;
+    QLabel* m_typedValueMessage = nullptr;
 
     // The boost by phi: its slider and value, what follows from phi, and the
     // boost and the rotation it mirrors, each as a matrix in symbols and in
@@ -175,10 +179,6 @@ private:
     QLineEdit* m_eventIntervalValue = nullptr;
     QLabel* m_eventKindLabel = nullptr;
     QLineEdit* m_eventAngleValue = nullptr;
-
-    // Teaching tools.
-    QWidget* m_toolBar = nullptr;
-    QLabel* m_typedValueMessage = nullptr;
 };
 
 }  // namespace aurivel::hyperbolic
