@@ -269,13 +269,14 @@ void DopplerScreen::buildLeftColumn(QWidget* column)
     QGroupBox* source =
         toolkit::MakeGroupBox(column, "sourceGroup", QStringLiteral("Source"), QRect{8, 88, GroupWidth, 122}, BoldLook);
     m_speedField.value = toolkit::MakeValueBox(source, "speedEdit", QRect{12, 24, 100, 22}, ValueLook(),
-                                        QStringLiteral("speed of the source β, readout"));
-    m_speedField.slider = toolkit::MakeSlider(source, "dopplerSpeedSlider", QRect{120, 25, 190, 20}, -0.99, 0.99, 0.01, 0.5,
-                                        QStringLiteral("speed of the source β"));
+                                               QStringLiteral("speed of the source β, readout"));
+    m_speedField.slider = toolkit::MakeSlider(source, "dopplerSpeedSlider", QRect{120, 25, 190, 20}, -0.99, 0.99, 0.01,
+                                              0.5, QStringLiteral("speed of the source β"));
     m_gammaEdit = toolkit::MakeValueBox(source, "gammaEdit", QRect{320, 24, 92, 22}, ValueLook(),
                                         QStringLiteral("Lorentz factor γ"));
     m_emissionField.value = toolkit::MakeValueBox(source, "emissionEdit", QRect{12, 56, 100, 22}, ValueLook());
-    m_emissionField.slider = toolkit::MakeSlider(source, "emissionSlider", QRect{120, 57, 190, 20}, 380.0, 780.0, 1.0, 550.0);
+    m_emissionField.slider =
+        toolkit::MakeSlider(source, "emissionSlider", QRect{120, 57, 190, 20}, 380.0, 780.0, 1.0, 550.0);
     m_emittedSwatch = swatch(source, "emittedColourSwatch", {320, 56, 92, 22}, QStringLiteral("emitted colour"));
     m_emissionDerivedLabel =
         toolkit::MakeCaption(source, "emissionDerivedLabel", QString(), QRect{12, 88, 150, 22}, TextLook);
@@ -286,9 +287,9 @@ void DopplerScreen::buildLeftColumn(QWidget* column)
     QGroupBox* observer = toolkit::MakeGroupBox(column, "observerGroup", QStringLiteral("Observer"),
                                                 QRect{8, 218, GroupWidth, 140}, BoldLook);
     m_angleField.value = toolkit::MakeValueBox(observer, "observerAngleEdit", QRect{12, 24, 100, 22}, ValueLook(),
-                                        QStringLiteral("angle of the observer θ, readout"));
-    m_angleField.slider = toolkit::MakeSlider(observer, "observerAngleSlider", QRect{120, 25, 190, 20}, 0.0, 180.0, 1.0, 0.0,
-                                        QStringLiteral("angle of the observer θ"));
+                                               QStringLiteral("angle of the observer θ, readout"));
+    m_angleField.slider = toolkit::MakeSlider(observer, "observerAngleSlider", QRect{120, 25, 190, 20}, 0.0, 180.0, 1.0,
+                                              0.0, QStringLiteral("angle of the observer θ"));
     connect(m_angleField.slider, &TrackBar::tracking, this, &DopplerScreen::observerAngleSliderTracking);
     toolkit::MakeCaption(observer, "observedFrequencyLabel", QStringLiteral("frequency f at θ"), QRect{12, 54, 150, 22},
                          TextLook);
@@ -375,10 +376,10 @@ void DopplerScreen::buildRightArea(QWidget* area)
 
     toolkit::MakeCaption(area, "animationSpeedLabel", QStringLiteral("Animation speed"), QRect{296, 9, 120, 22},
                          TextLook);
-    m_animationSpeedField.slider = toolkit::MakeSlider(area, "animationSpeedSlider", QRect{420, 10, 160, 20}, 0.1, 2.0, 0.1,
-                                                 1.0, QStringLiteral("Animation speed"));
+    m_animationSpeedField.slider = toolkit::MakeSlider(area, "animationSpeedSlider", QRect{420, 10, 160, 20}, 0.1, 2.0,
+                                                       0.1, 1.0, QStringLiteral("Animation speed"));
     m_animationSpeedField.value = toolkit::MakeValueBox(area, "animationSpeedEdit", QRect{588, 9, 64, 22}, ValueLook(),
-                                                 QStringLiteral("animation speed, readout"));
+                                                        QStringLiteral("animation speed, readout"));
     connect(m_animationSpeedField.slider, &TrackBar::tracking, this, &DopplerScreen::animationSpeedSliderTracking);
     animationSpeedSliderTracking();
 
@@ -419,10 +420,12 @@ void DopplerScreen::buildCharts(QWidget* parent)
     };
 
     // f/f0 against beta, ahead and behind.
-    m_lightSpeedChart.chart = makeChart("lightSpeedChart", QStringLiteral("Light: f/f₀ ahead (rising) and behind (falling)"),
-                                  QStringLiteral("β = v/c"), 0.25, QStringLiteral("0.00"));
-    m_soundSpeedChart.chart = makeChart("soundSpeedChart", QStringLiteral("Sound: f/f₀ ahead (rising) and behind (falling)"),
-                                  QStringLiteral("β = v/w"), 0.25, QStringLiteral("0.00"));
+    m_lightSpeedChart.chart =
+        makeChart("lightSpeedChart", QStringLiteral("Light: f/f₀ ahead (rising) and behind (falling)"),
+                  QStringLiteral("β = v/c"), 0.25, QStringLiteral("0.00"));
+    m_soundSpeedChart.chart =
+        makeChart("soundSpeedChart", QStringLiteral("Sound: f/f₀ ahead (rising) and behind (falling)"),
+                  QStringLiteral("β = v/w"), 0.25, QStringLiteral("0.00"));
     {
         const QVector<double> betas = samples(-0.99, 0.99, 0.01);
         Chart* c = m_lightSpeedChart.chart;
@@ -452,7 +455,8 @@ void DopplerScreen::buildCharts(QWidget* parent)
             ChartSeries* s = c->addSeries(QLatin1String(d.name), QLatin1String(d.title), d.colour, d.dashed);
             s->setPoints(betas, curve(betas, [&d](double b) { return d.ratio(b, d.theta); }));
         }
-        m_lightSpeedChart.marker = c->addSeries(QStringLiteral("lightSpeedMarker"), QStringLiteral("β now"), DarkViolet, true, true);
+        m_lightSpeedChart.marker =
+            c->addSeries(QStringLiteral("lightSpeedMarker"), QStringLiteral("β now"), DarkViolet, true, true);
     }
     {
         const QVector<double> betas = samples(0.0, 2.0, 0.01);
@@ -466,31 +470,32 @@ void DopplerScreen::buildCharts(QWidget* parent)
             ->setPoints(betas, curve(betas, [](double b) { return SourceMovingRatio(b, 0.0); }));
         c->addSeries(QStringLiteral("soundBehindSourceMoving"), QStringLiteral("source moving, behind"), FrontBlue)
             ->setPoints(betas, curve(betas, [](double b) { return SourceMovingRatio(b, 180.0); }));
-        m_soundSpeedChart.marker = c->addSeries(QStringLiteral("soundSpeedMarker"), QStringLiteral("β now"), DarkViolet, true, true);
+        m_soundSpeedChart.marker =
+            c->addSeries(QStringLiteral("soundSpeedMarker"), QStringLiteral("β now"), DarkViolet, true, true);
     }
 
     // f/f0 against theta at the present beta.
     m_lightAngleChart.chart = makeChart("lightAngleChart", QStringLiteral("Light: f/f₀ against the observer's angle θ"),
-                                  QStringLiteral("θ in degrees"), 30.0, QStringLiteral("0"));
+                                        QStringLiteral("θ in degrees"), 30.0, QStringLiteral("0"));
     m_soundAngleChart.chart = makeChart("soundAngleChart", QStringLiteral("Sound: f/f₀ against the observer's angle θ"),
-                                  QStringLiteral("θ in degrees"), 30.0, QStringLiteral("0"));
+                                        QStringLiteral("θ in degrees"), 30.0, QStringLiteral("0"));
     for (Chart* c : {m_lightAngleChart.chart, m_soundAngleChart.chart}) {
         c->bottomAxis()->setMinimum(0.0);
         c->bottomAxis()->setMaximum(180.0);
     }
     m_lightAngleSeries[0] = m_lightAngleChart.chart->addSeries(QStringLiteral("lightAngleRelativistic"),
-                                                         QStringLiteral("relativistic"), Crimson);
-    m_lightAngleSeries[1] = m_lightAngleChart.chart->addSeries(QStringLiteral("lightAngleSourceMoving"),
-                                                         QStringLiteral("classic, source moving"), FrontBlue, true);
-    m_lightAngleSeries[2] = m_lightAngleChart.chart->addSeries(QStringLiteral("lightAngleObserverMoving"),
-                                                         QStringLiteral("classic, observer moving"),
-                                                         ObserverMovingBlue, true);
-    m_lightAngleChart.marker = m_lightAngleChart.chart->addSeries(QStringLiteral("lightAngleMarker"), QStringLiteral("θ now"),
-                                                      DarkViolet, true, true);
+                                                               QStringLiteral("relativistic"), Crimson);
+    m_lightAngleSeries[1] = m_lightAngleChart.chart->addSeries(
+        QStringLiteral("lightAngleSourceMoving"), QStringLiteral("classic, source moving"), FrontBlue, true);
+    m_lightAngleSeries[2] =
+        m_lightAngleChart.chart->addSeries(QStringLiteral("lightAngleObserverMoving"),
+                                           QStringLiteral("classic, observer moving"), ObserverMovingBlue, true);
+    m_lightAngleChart.marker = m_lightAngleChart.chart->addSeries(QStringLiteral("lightAngleMarker"),
+                                                                  QStringLiteral("θ now"), DarkViolet, true, true);
     m_soundAngleSeries = m_soundAngleChart.chart->addSeries(QStringLiteral("soundAngleSourceMoving"),
-                                                      QStringLiteral("source moving"), FrontBlue);
-    m_soundAngleChart.marker = m_soundAngleChart.chart->addSeries(QStringLiteral("soundAngleMarker"), QStringLiteral("θ now"),
-                                                      DarkViolet, true, true);
+                                                            QStringLiteral("source moving"), FrontBlue);
+    m_soundAngleChart.marker = m_soundAngleChart.chart->addSeries(QStringLiteral("soundAngleMarker"),
+                                                                  QStringLiteral("θ now"), DarkViolet, true, true);
 }
 
 void DopplerScreen::buildExplanation()
@@ -502,8 +507,9 @@ void DopplerScreen::buildExplanation()
 
 void DopplerScreen::setTabOrderOfControls()
 {
-    const QWidget* order[] = {m_lightRadio, m_soundRadio, m_speedField.slider, m_emissionField.slider, m_angleField.slider,
-                              m_wavesRadio, m_chartsRadio, m_playButton, m_animationSpeedField.slider};
+    const QWidget* order[] = {m_lightRadio,           m_soundRadio,        m_speedField.slider,
+                              m_emissionField.slider, m_angleField.slider, m_wavesRadio,
+                              m_chartsRadio,          m_playButton,        m_animationSpeedField.slider};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(const_cast<QWidget*>(order[i]), const_cast<QWidget*>(order[i + 1]));
 }
@@ -717,21 +723,23 @@ void DopplerScreen::writeReadouts()
         toolkit::WriteReadout(m_speedField.value, QStringLiteral("β = ") + qs(FormatFixed(m_beta, 5, 2)));
     toolkit::WriteReadout(m_gammaEdit, QStringLiteral("γ = ") + qs(FormatFixed(LorentzFactor(m_beta), 5, 3)));
     if (!(m_ticking && !m_angleField.value->isReadOnly()))
-        toolkit::WriteReadout(m_angleField.value, m_receiving ? QStringLiteral("θ = ") + qs(FormatFixed(m_theta, 5, 0)) +
-                                                             QStringLiteral("°")
-                                                       : QStringLiteral("θ = ") + Undefined);
+        toolkit::WriteReadout(m_angleField.value, m_receiving ? QStringLiteral("θ = ") +
+                                                                    qs(FormatFixed(m_theta, 5, 0)) + QStringLiteral("°")
+                                                              : QStringLiteral("θ = ") + Undefined);
 
     const double f0 = RestFrequency(m_wave, m_restWavelength, m_restFrequency);
     if (light) {
         if (!(m_ticking && !m_emissionField.value->isReadOnly()))
-            toolkit::WriteReadout(m_emissionField.value, QStringLiteral("λ₀ = ") + qs(FormatFixed(m_restWavelength, 5, 0)) +
-                                                      QStringLiteral(" nm"));
+            toolkit::WriteReadout(m_emissionField.value, QStringLiteral("λ₀ = ") +
+                                                             qs(FormatFixed(m_restWavelength, 5, 0)) +
+                                                             QStringLiteral(" nm"));
         toolkit::WriteReadout(m_emissionDerivedEdit, frequencyText(f0));
         paintSwatch(m_emittedSwatch, m_restWavelength);
     } else {
         if (!(m_ticking && !m_emissionField.value->isReadOnly()))
-            toolkit::WriteReadout(m_emissionField.value, QStringLiteral("f₀ = ") + qs(FormatFixed(m_restFrequency, 5, 0)) +
-                                                      QStringLiteral(" Hz"));
+            toolkit::WriteReadout(m_emissionField.value, QStringLiteral("f₀ = ") +
+                                                             qs(FormatFixed(m_restFrequency, 5, 0)) +
+                                                             QStringLiteral(" Hz"));
         toolkit::WriteReadout(m_emissionDerivedEdit, wavelengthText(m_wave, Wavelength(w, f0)));
     }
 
@@ -955,7 +963,8 @@ void DopplerScreen::buildTools()
 
     makeExport([this] { return shownPicture(); }, QStringLiteral("Doppler effect"));
     m_export->attachTo(m_wavesView);
-    for (Chart* chart : {m_lightSpeedChart.chart, m_soundSpeedChart.chart, m_lightAngleChart.chart, m_soundAngleChart.chart})
+    for (Chart* chart :
+         {m_lightSpeedChart.chart, m_soundSpeedChart.chart, m_lightAngleChart.chart, m_soundAngleChart.chart})
         connect(chart, &Chart::contextMenuRequested, m_export, &aurivel::toolkit::ViewExport::showMenu);
 
     // Room for the German and Dutch names.
@@ -971,13 +980,16 @@ void DopplerScreen::buildTools()
         auto* entry = new aurivel::toolkit::TypedEntry(field, std::move(editText), std::move(take));
         connect(entry, &aurivel::toolkit::TypedEntry::reasonChanged, m_typedMessage, &QLabel::setText);
     };
-    typed(m_speedField.value, [this] { return qs(FormatFixed(m_beta, 5, 2)); },
-          [this](const QString& t) { return takeSpeed(t); });
-    typed(m_angleField.value, [this] { return qs(FormatFixed(m_theta, 5, 0)); },
-          [this](const QString& t) { return takeAngle(t); });
-    typed(m_emissionField.value,
-          [this] { return qs(FormatFixed(m_wave == WaveKind::Light ? m_restWavelength : m_restFrequency, 5, 0)); },
-          [this](const QString& t) { return takeEmission(t); });
+    typed(
+        m_speedField.value, [this] { return qs(FormatFixed(m_beta, 5, 2)); },
+        [this](const QString& t) { return takeSpeed(t); });
+    typed(
+        m_angleField.value, [this] { return qs(FormatFixed(m_theta, 5, 0)); },
+        [this](const QString& t) { return takeAngle(t); });
+    typed(
+        m_emissionField.value,
+        [this] { return qs(FormatFixed(m_wave == WaveKind::Light ? m_restWavelength : m_restFrequency, 5, 0)); },
+        [this](const QString& t) { return takeEmission(t); });
 
     setTabOrder(m_animationSpeedField.slider, order.front());
     for (qsizetype i = 1; i < order.size(); ++i)
@@ -989,7 +1001,8 @@ void DopplerScreen::buildTools()
 
 QString DopplerScreen::takeSpeed(const QString& text)
 {
-    return TakeTyped(text, m_speedField.slider, 2, QStringLiteral("β"), [this](double beta) { m_speedField.slider->setValue(beta); });
+    return TakeTyped(text, m_speedField.slider, 2, QStringLiteral("β"),
+                     [this](double beta) { m_speedField.slider->setValue(beta); });
 }
 
 QString DopplerScreen::takeAngle(const QString& text)

@@ -184,7 +184,7 @@ private:
     // The animation: playing at a speed, on one timer.
     double m_animationSpeed = 1.0;
     bool m_playing = true;
-    bool m_ticking = false;  // the readouts are written for an animation tick
+    bool m_ticking = false;        // the readouts are written for an animation tick
     double m_sinceReadouts = 0.0;  // seconds of animation since they were written
     WavePattern m_pattern;
     QElapsedTimer m_clock;

@@ -129,7 +129,8 @@ void HyperbolicScreen::buildLeftColumn()
         aurivel::toolkit::MakeSlider(rapidity, "rapiditySlider", QRect(122, 24, 298, RowHeight), -hyp::MaximumRapidity,
                                      hyp::MaximumRapidity, hyp::RapidityStep, m_rapidity, rapidityCaption);
     aurivel::toolkit::MakeCaptionFor(m_rapidityField.slider, rapidityCaption, QRect(8, 24, 110, RowHeight));
-    m_rapidityField.value = MakeReadout(rapidity, "rapidityValue", QStringLiteral("φ"), QRect(8, 52, 110, RowHeight), 90);
+    m_rapidityField.value =
+        MakeReadout(rapidity, "rapidityValue", QStringLiteral("φ"), QRect(8, 52, 110, RowHeight), 90);
     m_betaValue = MakeReadout(rapidity, "betaValue", QStringLiteral("β = tanh φ"), QRect(220, 52, 110, RowHeight), 90);
     m_gammaValue = MakeReadout(rapidity, "gammaValue", QStringLiteral("γ = cosh φ"), QRect(8, 76, 110, RowHeight), 90);
     m_betaGammaValue =
@@ -141,7 +142,8 @@ void HyperbolicScreen::buildLeftColumn()
     // The boost beside the rotation through the same number.
     QGroupBox* matrices =
         MakeGroupBox(column, "matricesGroup", QStringLiteral("Boost and rotation matrices"), QRect(5, 144, 430, 204));
-    m_boostMatrix.symbolic = MakeMatrixGrid(matrices, "boostSymbolicMatrix", 8, 22, -1, 92, QStringLiteral("Boost matrix"));
+    m_boostMatrix.symbolic =
+        MakeMatrixGrid(matrices, "boostSymbolicMatrix", 8, 22, -1, 92, QStringLiteral("Boost matrix"));
     m_rotationMatrix.symbolic =
         MakeMatrixGrid(matrices, "rotationSymbolicMatrix", 224, 22, -1, 92, QStringLiteral("Rotation matrix"));
     m_boostMatrix.numeric =
@@ -156,7 +158,8 @@ void HyperbolicScreen::buildLeftColumn()
     aurivel::toolkit::ShowMatrix(m_rotationMatrix.symbolic,
                                  {cosText, QStringLiteral("−sin θ"), QStringLiteral("sin θ"), cosText},
                                  QStringLiteral("R(θ), θ = φ"));
-    for (StringGrid* grid : {m_boostMatrix.symbolic, m_rotationMatrix.symbolic, m_boostMatrix.numeric, m_rotationMatrix.numeric})
+    for (StringGrid* grid :
+         {m_boostMatrix.symbolic, m_rotationMatrix.symbolic, m_boostMatrix.numeric, m_rotationMatrix.numeric})
         connect(grid, &StringGrid::drawColumnCell, this, &HyperbolicScreen::matrixDrawColumnCell);
 
     // A second boost from S' to S''.
@@ -775,10 +778,17 @@ void HyperbolicScreen::buildTools()
     typed(m_eventInS.ct, {}, [this](const QString& t) { return takeCoordinate(true, t); });
     typed(m_eventInS.x, {}, [this](const QString& t) { return takeCoordinate(false, t); });
 
-    QWidget* const order[] = {
-        m_rapidityField.slider, m_rapidityField.value, m_secondRapidityField.slider, m_secondRapidityField.value, m_moveWithBoostToggle,
-        m_eventInS.ct,       m_eventInS.x,       m_eventHandle,          historyButtons[0],     historyButtons[1],
-        historyButtons[2]};
+    QWidget* const order[] = {m_rapidityField.slider,
+                              m_rapidityField.value,
+                              m_secondRapidityField.slider,
+                              m_secondRapidityField.value,
+                              m_moveWithBoostToggle,
+                              m_eventInS.ct,
+                              m_eventInS.x,
+                              m_eventHandle,
+                              historyButtons[0],
+                              historyButtons[1],
+                              historyButtons[2]};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 
@@ -852,8 +862,12 @@ QList<double> HyperbolicScreen::settings() const
 {
     // E is kept as where it stood when carrying began and the rapidity then:
     // with the rapidity they give E in both views.
-    return {m_rapidityField.slider->value(), m_secondRapidityField.slider->value(), m_eventStart.Ct, m_eventStart.X,
-            m_startRapidity, m_moveWithBoost ? 1.0 : 0.0};
+    return {m_rapidityField.slider->value(),
+            m_secondRapidityField.slider->value(),
+            m_eventStart.Ct,
+            m_eventStart.X,
+            m_startRapidity,
+            m_moveWithBoost ? 1.0 : 0.0};
 }
 
 void HyperbolicScreen::writeSettings(const QList<double>& s)
@@ -917,7 +931,8 @@ QList<aurivel::toolkit::Readout> HyperbolicScreen::readouts() const
     rows.append({QStringLiteral("Kind of E"), m_eventKindLabel->text()});
     rows.append(row(QStringLiteral("Hyperbolic angle of E"), m_eventAngleValue));
     const char* const rowNames[2] = {"row 1", "row 2"};
-    for (const auto& [name, grid] : {std::pair{"Λ(φ)", m_boostMatrix.numeric}, std::pair{"R(θ)", m_rotationMatrix.numeric}})
+    for (const auto& [name, grid] :
+         {std::pair{"Λ(φ)", m_boostMatrix.numeric}, std::pair{"R(θ)", m_rotationMatrix.numeric}})
         for (int r = 0; r < 2; ++r)
             rows.append({QString::fromUtf8(name) + QLatin1Char(' ') + QLatin1String(rowNames[r]),
                          grid->displayedText(0, r) + QLatin1Char('\t') + grid->displayedText(1, r)});

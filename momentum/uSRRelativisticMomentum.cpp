@@ -215,10 +215,12 @@ void TFrameRelativisticMomentum::buildDesign()
     MakeCaption(Panel11, "Label8", QStringLiteral("Relativistic kinetic energy :"), QRect{8, 512, 155, 17},
                 TextLook(true));
     MakeCaption(Panel11, "Label7", QStringLiteral("Classic kinetic energy :"), QRect{8, 555, 155, 17}, TextLook(true));
-    QuantityFields[ReadoutRelativisticMomentum] = MakeValueBox(Panel11, "Edit19", QRect{171, 462, 120, 17}, FieldLook());
+    QuantityFields[ReadoutRelativisticMomentum] =
+        MakeValueBox(Panel11, "Edit19", QRect{171, 462, 120, 17}, FieldLook());
     QuantityFields[ReadoutClassicMomentum] = MakeValueBox(Panel11, "Edit18", QRect{171, 482, 120, 17}, FieldLook());
     QuantityFields[ReadoutRelativisticEnergy] = MakeValueBox(Panel11, "Edit21", QRect{171, 512, 120, 17}, FieldLook());
-    QuantityFields[ReadoutRelativisticEnergyMeV] = MakeValueBox(Panel11, "Edit22", QRect{171, 530, 120, 17}, FieldLook());
+    QuantityFields[ReadoutRelativisticEnergyMeV] =
+        MakeValueBox(Panel11, "Edit22", QRect{171, 530, 120, 17}, FieldLook());
     QuantityFields[ReadoutClassicEnergy] = MakeValueBox(Panel11, "Edit20", QRect{171, 555, 120, 17}, FieldLook());
     QuantityFields[ReadoutClassicEnergyMeV] = MakeValueBox(Panel11, "Edit23", QRect{171, 573, 120, 17}, FieldLook());
 
@@ -870,8 +872,10 @@ QList<aurivel::toolkit::Readout> TFrameRelativisticMomentum::readouts() const
     rows.append({caption(labelNamed("Label5")), cells(QuantityFields[ReadoutWavelength])});
     rows.append({caption(labelNamed("Label15")), cells(QuantityFields[ReadoutRelativisticMomentum])});
     rows.append({caption(labelNamed("Label16")), cells(QuantityFields[ReadoutClassicMomentum])});
-    rows.append({caption(labelNamed("Label8")), cells(QuantityFields[ReadoutRelativisticEnergy]) + tab + cells(QuantityFields[ReadoutRelativisticEnergyMeV])});
-    rows.append({caption(labelNamed("Label7")), cells(QuantityFields[ReadoutClassicEnergy]) + tab + cells(QuantityFields[ReadoutClassicEnergyMeV])});
+    rows.append({caption(labelNamed("Label8")), cells(QuantityFields[ReadoutRelativisticEnergy]) + tab +
+                                                    cells(QuantityFields[ReadoutRelativisticEnergyMeV])});
+    rows.append({caption(labelNamed("Label7")),
+                 cells(QuantityFields[ReadoutClassicEnergy]) + tab + cells(QuantityFields[ReadoutClassicEnergyMeV])});
     rows.append({QStringLiteral("Object"), labelNamed("Label1")->text() + tab + labelNamed("Label6")->text()});
     for (const ObjectRow& row : ObjectRows)
         rows.append({row.button->text(), cells(row.kg) + tab + cells(row.mev)});

@@ -135,10 +135,12 @@ private:
     // row an object, photon first, each with its rest mass in kg and in
     // MeV/c² under the captions Label1 and Label6.
     struct ObjectRow {
-        QRadioButton* button = nullptr;  // RadioButton7, 2, 3, 4, 5, 6, 1
-        void (TFrameRelativisticMomentum::*select)(QObject*) = nullptr;  // its click's handler
-        QLineEdit* kg = nullptr;   // Edit12, 2, 5, 7, 9, 15, 13
-        QLineEdit* mev = nullptr;  // Edit11, 1, 3, 6, 8, 14, 10
+        // RadioButton7, 2, 3, 4, 5, 6, 1, with the handler of its click.
+        QRadioButton* button = nullptr;
+        void (TFrameRelativisticMomentum::*select)(QObject*) = nullptr;
+        // Edit12, 2, 5, 7, 9, 15, 13 in kg; Edit11, 1, 3, 6, 8, 14, 10 in MeV/c².
+        QLineEdit* kg = nullptr;
+        QLineEdit* mev = nullptr;
     };
     enum ObjectRowIndex : std::size_t { Photon, Electron, Proton, Neutron, AlphaParticle, OneKilogram, Sun };
     std::array<ObjectRow, 7> ObjectRows{};

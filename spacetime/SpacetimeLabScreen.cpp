@@ -57,7 +57,6 @@ constexpr int FrameChangeMilliseconds = 400;
 
 enum ObjectKind { EventObject, BodyObject, RodObject, SignalObject };
 
-
 QString Text(const std::string& s) { return QString::fromStdString(s); }
 
 // The diagram's caption, which names the viewing frame: drawn, not a label,
@@ -246,10 +245,10 @@ void SpacetimeLabScreen::buildLeftColumn()
         m_objectButtons << button;
         x += 83;
     }
-    m_objectPlace.ct = MakeReadout(objects, "objectCtValue", QStringLiteral("ct in S"), QRect(8, 170, 60, RowHeight), 70,
-                             QStringLiteral("Selected object, ct in S"));
+    m_objectPlace.ct = MakeReadout(objects, "objectCtValue", QStringLiteral("ct in S"), QRect(8, 170, 60, RowHeight),
+                                   70, QStringLiteral("Selected object, ct in S"));
     m_objectPlace.x = MakeReadout(objects, "objectXValue", QStringLiteral("x in S"), QRect(150, 170, 54, RowHeight), 70,
-                            QStringLiteral("Selected object, x in S"));
+                                  QStringLiteral("Selected object, x in S"));
     m_objectBeta = MakeReadout(objects, "objectBetaValue", QStringLiteral("β in S"), QRect(290, 170, 54, RowHeight), 70,
                                QStringLiteral("Selected object, β in S"));
 
@@ -270,11 +269,11 @@ void SpacetimeLabScreen::buildLeftColumn()
     m_viewChoices.front()->setChecked(true);
     connect(m_viewGroup, &QButtonGroup::idClicked, this, &SpacetimeLabScreen::ViewChoiceClicked);
     m_viewBeta.slider = toolkit::MakeSlider(view, "viewBetaSlider", QRect(84, 46, 246, RowHeight), -0.99, 0.99, 0.01,
-                                           0.0, QStringLiteral("Velocity β of S′"));
+                                            0.0, QStringLiteral("Velocity β of S′"));
     connect(m_viewBeta.slider, &TrackBar::tracking, this, &SpacetimeLabScreen::ViewBetaTracking);
     // Bold in the group's colour, as the group's own text.
     m_viewBeta.value = toolkit::MakeValueBox(view, "viewBetaValue", QRect(338, 46, 84, RowHeight), Look{true, QColor()},
-                                            QStringLiteral("Velocity β of S′, to read and to type"));
+                                             QStringLiteral("Velocity β of S′, to read and to type"));
     m_rodChoice = Place(new QComboBox(view), "rodChoice", 204, 70, 218, 22);
     m_rodChoice->setAccessibleName(QStringLiteral("Rod whose rest frame is shown"));
     m_bodyChoice = Place(new QComboBox(view), "bodyChoice", 204, 94, 218, 22);
@@ -320,13 +319,13 @@ void SpacetimeLabScreen::buildLeftColumn()
     m_properTimeValue = MakeReadout(readouts, "properTimeValue", QStringLiteral("τ"), QRect(264, 22, 36, RowHeight), 80,
                                     QStringLiteral("Proper time of the selected body now"));
     m_bodyPlace.ct = MakeReadout(readouts, "bodyCtValue", QStringLiteral("ct"), QRect(8, 46, 36, RowHeight), 80,
-                                QStringLiteral("ct of the selected body now, viewing frame"));
+                                 QStringLiteral("ct of the selected body now, viewing frame"));
     m_bodyPlace.x = MakeReadout(readouts, "bodyXValue", QStringLiteral("x"), QRect(136, 46, 36, RowHeight), 80,
-                               QStringLiteral("x of the selected body now, viewing frame"));
+                                QStringLiteral("x of the selected body now, viewing frame"));
     m_separation.ct = MakeReadout(readouts, "deltaCtValue", QStringLiteral("Δct"), QRect(8, 70, 36, RowHeight), 80,
-                            QStringLiteral("Δct between the selected events, viewing frame"));
+                                  QStringLiteral("Δct between the selected events, viewing frame"));
     m_separation.x = MakeReadout(readouts, "deltaXValue", QStringLiteral("Δx"), QRect(136, 70, 36, RowHeight), 80,
-                            QStringLiteral("Δx between the selected events, viewing frame"));
+                                 QStringLiteral("Δx between the selected events, viewing frame"));
     m_intervalValue = MakeReadout(readouts, "intervalValue", QStringLiteral("Δs²"), QRect(264, 70, 36, RowHeight), 80,
                                   QStringLiteral("Interval Δs² between the selected events"));
     m_kindLabel = MakeCaption(readouts, QStringLiteral("intervalKindLabel"), QString(), QRect(8, 94, 120, RowHeight),
@@ -1342,9 +1341,9 @@ QList<toolkit::Readout> SpacetimeLabScreen::readouts() const
     rows.append({QStringLiteral("Frame"), frameName()});
     rows.append({QStringLiteral("Now"), Fixed(m_now, 8, 4)});
     const std::pair<const char*, const QLineEdit*> fields[] = {
-        {"v", m_velocityValue},   {"γ", m_gammaValue}, {"τ", m_properTimeValue},       {"ct", m_bodyPlace.ct},
-        {"x", m_bodyPlace.x},      {"Δct", m_separation.ct},  {"Δx", m_separation.x},              {"Δs²", m_intervalValue},
-        {"τ along the body", m_alongBodyValue}};
+        {"v", m_velocityValue}, {"γ", m_gammaValue},      {"τ", m_properTimeValue},
+        {"ct", m_bodyPlace.ct}, {"x", m_bodyPlace.x},     {"Δct", m_separation.ct},
+        {"Δx", m_separation.x}, {"Δs²", m_intervalValue}, {"τ along the body", m_alongBodyValue}};
     for (const auto& [label, field] : fields)
         rows.append({QString::fromUtf8(label), field->text()});
     rows.append({QStringLiteral("Kind"), m_kindLabel->text()});
