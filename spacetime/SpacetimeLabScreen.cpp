@@ -268,12 +268,13 @@ void SpacetimeLabScreen::buildLeftColumn()
     }
     m_viewChoices.front()->setChecked(true);
     connect(m_viewGroup, &QButtonGroup::idClicked, this, &SpacetimeLabScreen::ViewChoiceClicked);
-    m_viewBeta.slider = toolkit::MakeSlider(view, "viewBetaSlider", QRect(84, 46, 246, RowHeight), -0.99, 0.99, 0.01,
-                                            0.0, QStringLiteral("Velocity β of S′"));
-    connect(m_viewBeta.slider, &TrackBar::tracking, this, &SpacetimeLabScreen::ViewBetaTracking);
+    m_viewBetaField.slider = toolkit::MakeSlider(view, "viewBetaSlider", QRect(84, 46, 246, RowHeight), -0.99, 0.99,
+                                                 0.01, 0.0, QStringLiteral("Velocity β of S′"));
+    connect(m_viewBetaField.slider, &TrackBar::tracking, this, &SpacetimeLabScreen::ViewBetaTracking);
     // Bold in the group's colour, as the group's own text.
-    m_viewBeta.value = toolkit::MakeValueBox(view, "viewBetaValue", QRect(338, 46, 84, RowHeight), Look{true, QColor()},
-                                             QStringLiteral("Velocity β of S′, to read and to type"));
+    m_viewBetaField.value =
+        toolkit::MakeValueBox(view, "viewBetaValue", QRect(338, 46, 84, RowHeight), Look{true, QColor()},
+                              QStringLiteral("Velocity β of S′, to read and to type"));
     m_rodChoice = Place(new QComboBox(view), "rodChoice", 204, 70, 218, 22);
     m_rodChoice->setAccessibleName(QStringLiteral("Rod whose rest frame is shown"));
     m_bodyChoice = Place(new QComboBox(view), "bodyChoice", 204, 94, 218, 22);
@@ -377,7 +378,7 @@ void SpacetimeLabScreen::buildTools()
         toolkit::MakeCaptionFor(m_timeSlider, QStringLiteral("Now"), QRect(800, 14, 90, RowHeight), trailing);
     connect(m_timeSlider, &TrackBar::tracking, this, &SpacetimeLabScreen::TimeTracking);
 
-    makeHistory({m_diagram, m_viewBeta.slider, m_timeSlider});
+    makeHistory({m_diagram, m_viewBetaField.slider, m_timeSlider});
     makeExport([this] { return diagramPicture(); }, QStringLiteral("Spacetime lab"));
     m_export->attachTo(m_diagram);
 
@@ -396,7 +397,7 @@ void SpacetimeLabScreen::buildTools()
     typed(m_objectPlace.ct, [this](const QString& t) { return takeObjectValue(0, t); });
     typed(m_objectPlace.x, [this](const QString& t) { return takeObjectValue(1, t); });
     typed(m_objectBeta, [this](const QString& t) { return takeObjectValue(2, t); });
-    typed(m_viewBeta.value, [this](const QString& t) { return takeViewBeta(t); });
+    typed(m_viewBetaField.value, [this](const QString& t) { return takeViewBeta(t); });
 
     QList<QWidget*> order = {m_scenarioChoice, m_note, m_objects};
     for (QPushButton* b : m_objectButtons)
@@ -404,7 +405,7 @@ void SpacetimeLabScreen::buildTools()
     order << m_objectPlace.ct << m_objectPlace.x << m_objectBeta;
     for (QRadioButton* r : m_viewChoices)
         order << r;
-    order << m_viewBeta.slider << m_viewBeta.value << m_rodChoice << m_bodyChoice;
+    order << m_viewBetaField.slider << m_viewBetaField.value << m_rodChoice << m_bodyChoice;
     for (QCheckBox* c : m_toggles) {
         order << c;
         if (c == m_toggles[3])
@@ -477,7 +478,7 @@ QString SpacetimeLabScreen::applyState(const LabState& state, const QString& not
     fillObjectsTable();
     fillFrameChoices();
     m_viewChoices[int(state.View.Kind)]->setChecked(true);
-    m_viewBeta.slider->setValue(state.View.Kind == FrameKind::Moving ? state.View.Beta : 0.0);
+    m_viewBetaField.slider->setValue(state.View.Kind == FrameKind::Moving ? state.View.Beta : 0.0);
     if (state.View.Kind == FrameKind::RodRest)
         m_rodChoice->setCurrentIndex(state.View.Index);
     if (state.View.Kind == FrameKind::BodyRest) {
@@ -529,7 +530,7 @@ FrameChoice SpacetimeLabScreen::choiceFromControls() const
     case FrameKind::S:
         break;
     case FrameKind::Moving:
-        choice.Beta = m_viewBeta.slider->value();
+        choice.Beta = m_viewBetaField.slider->value();
         break;
     case FrameKind::RodRest:
         choice.Index = m_rodChoice->currentIndex();
@@ -991,8 +992,8 @@ QString SpacetimeLabScreen::takeViewBeta(const QString& text)
 {
     toolkit::TypedRule rule;
     rule.name = QStringLiteral("β");
-    rule.low = m_viewBeta.slider->minimum();
-    rule.high = m_viewBeta.slider->maximum();
+    rule.low = m_viewBetaField.slider->minimum();
+    rule.high = m_viewBetaField.slider->maximum();
     rule.lowText = Fixed(rule.low, 3, 2);
     rule.highText = Fixed(rule.high, 3, 2);
     QString reason;
@@ -1000,13 +1001,13 @@ QString SpacetimeLabScreen::takeViewBeta(const QString& text)
     if (!value)
         return reason;
     const double beta = RoundToDecimals(*value, 2);
-    if (!(beta >= m_viewBeta.slider->minimum() && beta <= m_viewBeta.slider->maximum()))
+    if (!(beta >= m_viewBetaField.slider->minimum() && beta <= m_viewBetaField.slider->maximum()))
         return Tr(QStringLiteral("β lies between %1 and %2"))
-            .arg(Fixed(m_viewBeta.slider->minimum(), 3, 2), Fixed(m_viewBeta.slider->maximum(), 3, 2));
+            .arg(Fixed(m_viewBetaField.slider->minimum(), 3, 2), Fixed(m_viewBetaField.slider->maximum(), 3, 2));
     m_viewChoices[int(FrameKind::Moving)]->setChecked(true);
     {
-        const QSignalBlocker quiet(m_viewBeta.slider);
-        m_viewBeta.slider->setValue(beta);
+        const QSignalBlocker quiet(m_viewBetaField.slider);
+        m_viewBetaField.slider->setValue(beta);
     }
     changeFrame(false);
     return QString();
@@ -1244,7 +1245,7 @@ void SpacetimeLabScreen::UpdateLab()
     t.Sees = m_toggles[4]->isChecked();
     t.LatticeInView = m_latticeFrameChoice->currentIndex() == 1;
     m_diagram->setToggles(t);
-    WriteReadout(m_viewBeta.value, Fixed(m_viewBeta.slider->value(), 6, 2));
+    WriteReadout(m_viewBetaField.value, Fixed(m_viewBetaField.slider->value(), 6, 2));
     updateTimeSlider();
     updateReadouts();
     updateAccessibleText();

@@ -174,7 +174,7 @@ private:
     // The viewing frame and what the diagram shows.
     QButtonGroup* m_viewGroup = nullptr;
     QList<QRadioButton*> m_viewChoices;
-    toolkit::SliderField m_viewBeta;
+    toolkit::SliderField m_viewBetaField;
     QComboBox* m_rodChoice = nullptr;
     QComboBox* m_bodyChoice = nullptr;
     QList<QCheckBox*> m_toggles;

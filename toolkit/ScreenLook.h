@@ -98,7 +98,8 @@ struct SliderField {
     QLineEdit* value = nullptr;
 };
 
-// The two value boxes that show where an event is in one frame.
+// The two value boxes of a point in spacetime in one frame, ct and x: an
+// event, or the separation of two.
 struct EventFields {
     QLineEdit* ct = nullptr;
     QLineEdit* x = nullptr;
