@@ -736,20 +736,26 @@ void LorentzToolsTest::guidesLaidAsStroked_data()
     QTest::addColumn<double>("ratio");
     QTest::addColumn<QPointF>("movedP");  // (ct, x) of P for the second drawing
     QTest::addColumn<bool>("antialiased");  // the second drawing
-    QTest::newRow("P space-like, then time-like") << 1.0 << QPointF(1.5, 0.5) << true;
-    QTest::newRow("P onto the light line") << 1.0 << QPointF(1.0, 1.0) << true;
-    QTest::newRow("twice the pixel ratio") << 2.0 << QPointF(-0.5, 2.5) << true;
-    QTest::newRow("then drawn without antialiasing") << 1.0 << QPointF(1.0, -2.0) << false;
-    QTest::newRow("P close to O, a narrow curve") << 1.0 << QPointF(0.27, 0.05) << true;
+    QTest::addColumn<QRect>("part");  // the part of the plot repainted, or all
+    QTest::newRow("P space-like, then time-like") << 1.0 << QPointF(1.5, 0.5) << true << QRect();
+    QTest::newRow("P onto the light line") << 1.0 << QPointF(1.0, 1.0) << true << QRect();
+    QTest::newRow("twice the pixel ratio") << 2.0 << QPointF(-0.5, 2.5) << true << QRect();
+    QTest::newRow("1.5 times, a part repainted") << 1.5 << QPointF(-0.5, 2.5) << true << QRect(30, 100, 500, 333);
+    QTest::newRow("then drawn without antialiasing") << 1.0 << QPointF(1.0, -2.0) << false << QRect();
+    QTest::newRow("P close to O, a narrow curve") << 1.0 << QPointF(0.27, 0.05) << true << QRect();
+    QTest::newRow("a part repainted") << 1.0 << QPointF(2.0, 0.5) << true << QRect(0, 0, 740, 371);
 }
 
-// The hyperbolae laid from their images draw the very pixels their strokes
-// draw over the grid, and still do after P moves or the painter changes.
+// The hyperbolae, stroked straight onto the canvas the first time they are
+// painted and laid from their images the second time (or at once when only
+// a part of the plot is repainted), draw the very pixels their strokes draw
+// over the grid, and still do after P moves or the painter changes.
 void LorentzToolsTest::guidesLaidAsStroked()
 {
     QFETCH(double, ratio);
     QFETCH(QPointF, movedP);
     QFETCH(bool, antialiased);
+    QFETCH(QRect, part);
     const QSize size(740, 740);
     PlotGrid plot;
     plot.resize(size);
@@ -772,6 +778,8 @@ void LorentzToolsTest::guidesLaidAsStroked()
         image.setDevicePixelRatio(ratio);
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing, smooth);
+        if (!part.isNull())
+            painter.setClipRect(part);
         if (laid)
             guides.draw(&painter);
         else
@@ -779,13 +787,16 @@ void LorentzToolsTest::guidesLaidAsStroked()
         return image;
     };
     place();
-    const QImage first = drawn(true);
-    QCOMPARE(aurivel::testing::DifferentPixels(first, drawn(false)), 0);
+    const QImage first = drawn(false);
+    QCOMPARE(aurivel::testing::DifferentPixels(drawn(true), first), 0);
+    QCOMPARE(aurivel::testing::DifferentPixels(drawn(true), first), 0);  // painted again
     QVERIFY(aurivel::testing::DifferentPixels(first, grid) > 1000);  // the guides are there
     state.P = aurivel::lorentz::SpacetimeEvent{.Ct = movedP.x(), .X = movedP.y()};
     smooth = antialiased;
     place();
-    QCOMPARE(aurivel::testing::DifferentPixels(drawn(true), drawn(false)), 0);
+    const QImage moved = drawn(false);
+    QCOMPARE(aurivel::testing::DifferentPixels(drawn(true), moved), 0);
+    QCOMPARE(aurivel::testing::DifferentPixels(drawn(true), moved), 0);
 }
 
 void LorentzToolsTest::lightLinesLaidAsStroked_data()
