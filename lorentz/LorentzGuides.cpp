@@ -208,12 +208,16 @@ bool LorentzGuides::strokeOnDevice(QPainter* canvas, int event, qreal ratio, QSi
         return false;
     // Only where the canvas may paint all of the plot: the stroke is not
     // clipped to what is repainted.
+    // One rectangle of clip each (a whole repaint) that holds the plot.
     const QRegion system = engine->systemClip();
-    if (!system.isEmpty() && !(QRegion(plot) - system).isEmpty())
+    if (!system.isEmpty() && (system.rectCount() != 1 || !system.boundingRect().contains(plot)))
         return false;
-    if (canvas->hasClipping() &&
-        !(QRegion(QRectF(QPointF(0.0, 0.0), m_plotSize).toAlignedRect()) - canvas->clipRegion()).isEmpty())
-        return false;
+    if (canvas->hasClipping()) {
+        if (!canvas->clipBoundingRect().contains(QRectF(QPointF(0.0, 0.0), m_plotSize)))
+            return false;
+        if (canvas->clipRegion().rectCount() != 1)
+            return false;
+    }
     const QPen pen = HyperbolaPen(event);
     const QPainter::RenderHints hints = canvas->renderHints();
     const std::size_t left = std::size_t(plot.left()) * std::size_t(image->depth() / 8);

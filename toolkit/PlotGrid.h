@@ -64,6 +64,13 @@ public:
     // that picture from this one.
     QPixmap gridImage();
 
+    // Whether the plot paints its grid before raising paint on a raster
+    // canvas (the default; on any other canvas it always does). A paint
+    // handler that keeps a picture of the grid with its own drawing over it
+    // turns this off and paints gridImage() or that picture itself.
+    bool paintsGrid() const { return m_paintsGrid; }
+    void setPaintsGrid(bool on);
+
     // The selection point that a press at `pointer` would take, or none.
     SelectionPoint* pointAt(QPointF pointer) const;
     SelectionPoint* heldPoint() const { return m_held; }
@@ -91,6 +98,7 @@ private:
     QColor m_background{Qt::white};
     QPixmap m_gridImage;
     bool m_gridValid = false;
+    bool m_paintsGrid = true;
     QPointer<SelectionPoint> m_held;
     QPointer<SelectionPoint> m_hot;
 };

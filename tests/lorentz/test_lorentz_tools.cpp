@@ -27,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QUndoStack>
 #include <QToolButton>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <algorithm>
@@ -693,12 +694,18 @@ void LorentzToolsTest::stepsLeaveNothingStale_data()
     QTest::addColumn<bool>("guides");
     QTest::addColumn<QString>("handle");
     QTest::addColumn<QPoint>("step");  // pixels per pointer move, or a slider step
-    QTest::newRow("P dragged") << false << "SP1" << QPoint(7, -5);
-    QTest::newRow("P dragged, guides shown") << true << "SP1" << QPoint(7, -5);
-    QTest::newRow("Q dragged across O, guides shown") << true << "SP3" << QPoint(9, 21);
-    QTest::newRow("P onto the light line, guides shown") << true << "SP1" << QPoint(9, -9);
-    QTest::newRow("slider") << false << "TrackBar3" << QPoint(9, 0);
-    QTest::newRow("slider, guides shown") << true << "TrackBar3" << QPoint(6, 0);
+    QTest::addColumn<QString>("then");  // a change after the steps, or none
+    QTest::newRow("P dragged") << false << "SP1" << QPoint(7, -5) << "";
+    QTest::newRow("P dragged, guides shown") << true << "SP1" << QPoint(7, -5) << "";
+    QTest::newRow("Q dragged across O, guides shown") << true << "SP3" << QPoint(9, 21) << "";
+    QTest::newRow("P onto the light line, guides shown") << true << "SP1" << QPoint(9, -9) << "";
+    QTest::newRow("slider") << false << "TrackBar3" << QPoint(9, 0) << "";
+    QTest::newRow("slider, guides shown") << true << "TrackBar3" << QPoint(6, 0) << "";
+    // A drag keeps the S' axes: the plot lays them with the grid from the
+    // device's last pixels until they change.
+    QTest::newRow("P dragged, then the slider") << true << "SP1" << QPoint(7, -5) << "slider";
+    QTest::newRow("P dragged, then no projection lines") << true << "SP1" << QPoint(-6, 4) << "projection lines";
+    QTest::newRow("Q dragged, then the projector profile") << false << "SP3" << QPoint(5, 5) << "projector";
 }
 
 void LorentzToolsTest::stepsLeaveNothingStale()
@@ -706,6 +713,7 @@ void LorentzToolsTest::stepsLeaveNothingStale()
     QFETCH(bool, guides);
     QFETCH(QString, handle);
     QFETCH(QPoint, step);
+    QFETCH(QString, then);
     Screen screen;
     screen.get<QToolButton>("hyperbolaeToggle")->setChecked(guides);
     screen.get<QToolButton>("projectionLinesToggle")->setChecked(guides);
@@ -726,6 +734,13 @@ void LorentzToolsTest::stepsLeaveNothingStale()
         }
         QTest::mouseRelease(plot, Qt::LeftButton, Qt::NoModifier, at);
     }
+    const auto profileOff = qScopeGuard([] { aurivel::toolkit::DisplayProfile::instance().setProjector(false); });
+    if (then == "slider")
+        screen.slide(90);
+    else if (then == "projection lines")
+        screen.get<QToolButton>("projectionLinesToggle")->setChecked(false);
+    else if (then == "projector")
+        aurivel::toolkit::DisplayProfile::instance().setProjector(true);
     const QImage shown = aurivel::testing::ShownPixels(plot, plot->rect());
     const QImage fresh = aurivel::testing::FreshPixels(plot, plot->rect());
     QCOMPARE(aurivel::testing::DifferentPixels(shown, fresh), 0);
