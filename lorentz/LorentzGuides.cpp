@@ -204,6 +204,10 @@ bool LorentzGuides::strokeOnDevice(QPainter* canvas, int event, qreal ratio, QSi
     QImage* image = static_cast<QImage*>(device);
     const QTransform& t = canvas->deviceTransform();
     const QRect plot(QPoint(int(t.dx()), int(t.dy())), pixels);
+    // The plot on whole device pixels only, none shared with its
+    // surroundings.
+    if (m_plotSize.width() * ratio != pixels.width() || m_plotSize.height() * ratio != pixels.height())
+        return false;
     if (image->isNull() || image->depth() % 8 != 0 || !image->rect().contains(plot))
         return false;
     // Only where the canvas may paint all of the plot: the stroke is not

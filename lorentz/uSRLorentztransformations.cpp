@@ -886,8 +886,12 @@ QImage* WholePlotOnDevice(QPainter* canvas, QSizeF plotSize, QRect& plot)
     if (t.type() > QTransform::TxScale || t.m11() != t.m22() || t.dx() != std::round(t.dx()) ||
         t.dy() != std::round(t.dy()))
         return nullptr;
-    plot = QRect(QPoint(int(t.dx()), int(t.dy())),
-                 QSize(int(std::ceil(plotSize.width() * t.m11())), int(std::ceil(plotSize.height() * t.m11()))));
+    // The plot on whole device pixels only, none shared with its
+    // surroundings.
+    const QSizeF pixels = plotSize * t.m11();
+    if (pixels.width() != std::round(pixels.width()) || pixels.height() != std::round(pixels.height()))
+        return nullptr;
+    plot = QRect(QPoint(int(t.dx()), int(t.dy())), pixels.toSize());
     if (image->isNull() || image->depth() % 8 != 0 || !image->rect().contains(plot))
         return nullptr;
     // One rectangle of clip each (a whole repaint) that holds the plot.
@@ -927,6 +931,7 @@ void TFrameLorentztransformations::PlotGrid1Paint(QObject*, QPainter* canvas, co
                                   ? static_cast<const QImage*>(device)->format()
                                   : QImage::Format_Invalid),
                        double(canvas->renderHints().toInt()),
+                       double(PlotGrid1->gridHints().toInt()),
                        aurivel::toolkit::Stroke(1.0),
                        double(wholeMovingAxes())};
         for (const QPointF point :
@@ -944,7 +949,8 @@ void TFrameLorentztransformations::PlotGrid1Paint(QObject*, QPainter* canvas, co
         }
         // As the plot paints its grid, before it turns antialiasing on.
         canvas->save();
-        canvas->setRenderHint(QPainter::Antialiasing, false);
+        canvas->setRenderHints(canvas->renderHints(), false);
+        canvas->setRenderHints(PlotGrid1->gridHints(), true);
         canvas->drawPixmap(0, 0, grid);
         canvas->restore();
     }

@@ -134,6 +134,7 @@ void PlotGrid::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     painter.setClipRegion(event->region());
+    m_gridHints = painter.renderHints();
     if (painter.paintEngine() && painter.paintEngine()->type() != QPaintEngine::Raster) {
         painter.fillRect(rect(), m_background);
         drawGrid(painter);

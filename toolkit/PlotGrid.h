@@ -24,6 +24,7 @@
 
 #include <QColor>
 #include <QList>
+#include <QPainter>
 #include <QPixmap>
 
 #include <QWidget>
@@ -70,6 +71,9 @@ public:
     // turns this off and paints gridImage() or that picture itself.
     bool paintsGrid() const { return m_paintsGrid; }
     void setPaintsGrid(bool on);
+    // The render hints the grid is painted with in the paint under way
+    // (paint's canvas has antialiasing turned on after it).
+    QPainter::RenderHints gridHints() const { return m_gridHints; }
 
     // The selection point that a press at `pointer` would take, or none.
     SelectionPoint* pointAt(QPointF pointer) const;
@@ -99,6 +103,7 @@ private:
     QPixmap m_gridImage;
     bool m_gridValid = false;
     bool m_paintsGrid = true;
+    QPainter::RenderHints m_gridHints;
     QPointer<SelectionPoint> m_held;
     QPointer<SelectionPoint> m_hot;
 };
