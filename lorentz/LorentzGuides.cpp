@@ -210,9 +210,11 @@ bool LorentzGuides::strokeOnDevice(QPainter* canvas, int event, qreal ratio, QSi
         return false;
     if (image->isNull() || image->depth() % 8 != 0 || !image->rect().contains(plot))
         return false;
-    // Only where the canvas may paint all of the plot: the stroke is not
-    // clipped to what is repainted.
-    // One rectangle of clip each (a whole repaint) that holds the plot.
+    // Only where the canvas may paint all of the plot (one rectangle of
+    // clip each, a whole repaint): the stroke is not clipped to what is
+    // repainted, and blends as the canvas would.
+    if (canvas->compositionMode() != QPainter::CompositionMode_SourceOver)
+        return false;
     const QRegion system = engine->systemClip();
     if (!system.isEmpty() && (system.rectCount() != 1 || !system.boundingRect().contains(plot)))
         return false;
@@ -229,8 +231,9 @@ bool LorentzGuides::strokeOnDevice(QPainter* canvas, int event, qreal ratio, QSi
         event, ratio, pixels,
         [&](int top, int rows, const auto& runs) {
             // The band's rows of the device itself, as a device of their
-            // own: the raster engine then works within them only.
-            uchar* const first = image->scanLine(plot.top() + top) + left;
+            // own: the raster engine then works within them only. (Taken
+            // without detaching the image from the canvas's engine.)
+            uchar* const first = const_cast<uchar*>(image->constScanLine(plot.top() + top)) + left;
             QImage band(first, pixels.width(), rows, image->bytesPerLine(), image->format());
             band.setDevicePixelRatio(ratio);
             QPainter painter(&band);

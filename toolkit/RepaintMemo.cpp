@@ -42,12 +42,14 @@ void CopyRows(const QImage& device, const QRect& area, QImage& into)
     });
 }
 
-void LayRows(QImage& device, const QRect& area, const QImage& kept)
+// Into the rows the painter's raster engine paints into: taken without
+// detaching the image from it.
+void LayRows(const QImage& device, const QRect& area, const QImage& kept)
 {
     const std::size_t left = std::size_t(area.left()) * std::size_t(device.depth() / 8);
     const std::size_t bytes = std::size_t(area.width()) * std::size_t(device.depth() / 8);
     for (int y = 0; y < area.height(); ++y)
-        std::memcpy(device.scanLine(area.top() + y) + left, kept.constScanLine(y), bytes);
+        std::memcpy(const_cast<uchar*>(device.constScanLine(area.top() + y)) + left, kept.constScanLine(y), bytes);
 }
 
 }  // namespace
