@@ -157,16 +157,30 @@ void LorentzGuides::forEachBand(int event, qreal ratio, QSize pixels, Paint&& pa
                     const qsizetype from = std::max<qsizetype>(0, k - 1);
                     const qsizetype to = std::min(n - 1, last + 2);
                     drawRun(curve.constData() + from, int(to - from + 1));
-                    double left = curve[from].x();
-                    double right = left;
-                    for (qsizetype i = from + 1; i <= to; ++i) {
-                        left = std::min(left, curve[i].x());
-                        right = std::max(right, curve[i].x());
+                    // The columns the run's segments may cover, a few rows
+                    // at a time.
+                    constexpr int ReachRows = 16;
+                    for (int first = top; first < top + rows; first += ReachRows) {
+                        const int count = std::min(ReachRows, top + rows - first);
+                        const double y0 = first / ratio - margin;
+                        const double y1 = (first + count) / ratio + margin;
+                        double left = std::numeric_limits<double>::infinity();
+                        double right = -left;
+                        for (qsizetype i = from; i < to; ++i) {
+                            const QPointF& a = curve[i];
+                            const QPointF& b = curve[i + 1];
+                            if (std::min(a.y(), b.y()) > y1 || std::max(a.y(), b.y()) < y0)
+                                continue;
+                            left = std::min({left, a.x(), b.x()});
+                            right = std::max({right, a.x(), b.x()});
+                        }
+                        if (!(left <= right))
+                            continue;
+                        const int x0 = std::max(0, int(std::floor((left - margin) * ratio)));
+                        const int x1 = std::min(pixels.width(), int(std::ceil((right + margin) * ratio)));
+                        if (x0 < x1)
+                            reach(first, count, x0, x1);
                     }
-                    const int x0 = std::max(0, int(std::floor((left - margin) * ratio)));
-                    const int x1 = std::min(pixels.width(), int(std::ceil((right + margin) * ratio)));
-                    if (x0 < x1)
-                        reach(top, rows, x0, x1);
                     k = last + 1;
                 }
             }
