@@ -69,8 +69,8 @@ private:
     // engine's cost of a stroke grows with its length times its height, and
     // the pixels are those of the whole stroke. `paint` gets each band's
     // first row and row count (device pixels from the plot's top) and the
-    // runs that reach it, then `reach` the device columns each run may
-    // cover within the band.
+    // runs that reach it, then `reach` the device rows and columns each run
+    // may cover within the band, a few rows at a time.
     static constexpr int BandRows = 64;
     template <typename Paint, typename Reach>
     void forEachBand(int event, qreal ratio, QSize pixels, Paint&& paint, Reach&& reach) const;
