@@ -116,59 +116,148 @@ void LorentzGuides::strokeHyperbola(QPainter* canvas, int event) const
     canvas->setOpacity(1.0);
 }
 
-QRegion LorentzGuides::strokeInBands(QImage& image, int event, QPainter::RenderHints hints) const
+namespace {
+
+QPen HyperbolaPen(int event)
 {
-    // Plot pixels a stroke reaches beyond its curve, and more.
-    const double margin = HyperbolaWidth() + 2.0;
-    const qreal ratio = image.devicePixelRatio();
     QPen pen(GuideColour(event));
     pen.setWidthF(HyperbolaWidth());
     pen.setCapStyle(Qt::FlatCap);
-    QRegion ink;
-    for (int top = 0; top < image.height(); top += BandRows) {
-        const int rows = std::min(BandRows, image.height() - top);
-        QImage band(image.scanLine(top), image.width(), rows, image.bytesPerLine(), image.format());
-        band.setDevicePixelRatio(ratio);
-        QPainter painter(&band);
-        painter.setRenderHints(hints);
-        painter.translate(0.0, -top / ratio);
-        painter.setPen(pen);
+    return pen;
+}
+
+}  // namespace
+
+template <typename Paint, typename Reach>
+void LorentzGuides::forEachBand(int event, qreal ratio, QSize pixels, Paint&& paint, Reach&& reach) const
+{
+    // Plot pixels a stroke reaches beyond its curve, and more.
+    const double margin = HyperbolaWidth() + 2.0;
+    for (int top = 0; top < pixels.height(); top += BandRows) {
+        const int rows = std::min(BandRows, pixels.height() - top);
         const double low = top / ratio - margin;
         const double high = (top + rows) / ratio + margin;
-        for (const QPolygonF& curve : m_hyperbolae[event]) {
-            const qsizetype n = curve.size();
-            const auto reaches = [&](qsizetype k) {  // the segment from point k to k + 1
-                return std::min(curve[k].y(), curve[k + 1].y()) <= high &&
-                       std::max(curve[k].y(), curve[k + 1].y()) >= low;
-            };
-            for (qsizetype k = 0; k + 1 < n;) {
-                if (!reaches(k)) {
-                    ++k;
-                    continue;
+        paint(top, rows, [&](const auto& drawRun) {
+            for (const QPolygonF& curve : m_hyperbolae[event]) {
+                const qsizetype n = curve.size();
+                const auto reaches = [&](qsizetype k) {  // the segment from point k to k + 1
+                    return std::min(curve[k].y(), curve[k + 1].y()) <= high &&
+                           std::max(curve[k].y(), curve[k + 1].y()) >= low;
+                };
+                for (qsizetype k = 0; k + 1 < n;) {
+                    if (!reaches(k)) {
+                        ++k;
+                        continue;
+                    }
+                    qsizetype last = k;
+                    while (last + 2 < n && reaches(last + 1))
+                        ++last;
+                    // One segment more at either end: the joins within the
+                    // band are those of the whole curve, the ends lie beyond it.
+                    const qsizetype from = std::max<qsizetype>(0, k - 1);
+                    const qsizetype to = std::min(n - 1, last + 2);
+                    drawRun(curve.constData() + from, int(to - from + 1));
+                    // The columns the run's segments may cover, a few rows
+                    // at a time.
+                    constexpr int ReachRows = 16;
+                    for (int first = top; first < top + rows; first += ReachRows) {
+                        const int count = std::min(ReachRows, top + rows - first);
+                        const double y0 = first / ratio - margin;
+                        const double y1 = (first + count) / ratio + margin;
+                        double left = std::numeric_limits<double>::infinity();
+                        double right = -left;
+                        for (qsizetype i = from; i < to; ++i) {
+                            const QPointF& a = curve[i];
+                            const QPointF& b = curve[i + 1];
+                            if (std::min(a.y(), b.y()) > y1 || std::max(a.y(), b.y()) < y0)
+                                continue;
+                            left = std::min({left, a.x(), b.x()});
+                            right = std::max({right, a.x(), b.x()});
+                        }
+                        if (!(left <= right))
+                            continue;
+                        const int x0 = std::max(0, int(std::floor((left - margin) * ratio)));
+                        const int x1 = std::min(pixels.width(), int(std::ceil((right + margin) * ratio)));
+                        if (x0 < x1)
+                            reach(first, count, x0, x1);
+                    }
+                    k = last + 1;
                 }
-                qsizetype last = k;
-                while (last + 2 < n && reaches(last + 1))
-                    ++last;
-                // One segment more at either end: the joins within the band
-                // are those of the whole curve, the ends lie beyond it.
-                const qsizetype from = std::max<qsizetype>(0, k - 1);
-                const qsizetype to = std::min(n - 1, last + 2);
-                painter.drawPolyline(curve.constData() + from, int(to - from + 1));
-                double left = curve[from].x();
-                double right = left;
-                for (qsizetype i = from + 1; i <= to; ++i) {
-                    left = std::min(left, curve[i].x());
-                    right = std::max(right, curve[i].x());
-                }
-                const int x0 = std::max(0, int(std::floor((left - margin) * ratio)));
-                const int x1 = std::min(image.width(), int(std::ceil((right + margin) * ratio)));
-                if (x0 < x1)
-                    ink += QRect(x0, top, x1 - x0, rows);
-                k = last + 1;
             }
-        }
+        });
     }
+}
+
+QRegion LorentzGuides::strokeInBands(QImage& image, int event, QPainter::RenderHints hints) const
+{
+    const qreal ratio = image.devicePixelRatio();
+    const QPen pen = HyperbolaPen(event);
+    QRegion ink;
+    forEachBand(
+        event, ratio, image.size(),
+        [&](int top, int rows, const auto& runs) {
+            QImage band(image.scanLine(top), image.width(), rows, image.bytesPerLine(), image.format());
+            band.setDevicePixelRatio(ratio);
+            QPainter painter(&band);
+            painter.setRenderHints(hints);
+            painter.translate(0.0, -top / ratio);
+            painter.setPen(pen);
+            runs([&](const QPointF* points, int count) { painter.drawPolyline(points, count); });
+        },
+        [&](int top, int rows, int x0, int x1) { ink += QRect(x0, top, x1 - x0, rows); });
     return ink;
+}
+
+bool LorentzGuides::strokeOnDevice(QPainter* canvas, int event, qreal ratio, QSize pixels) const
+{
+    // The raster image the canvas paints on, and the plot's place on it.
+    QPaintEngine* engine = canvas->paintEngine();
+    QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image)
+        return false;
+    QImage* image = static_cast<QImage*>(device);
+    const QTransform& t = canvas->deviceTransform();
+    const QRect plot(QPoint(int(t.dx()), int(t.dy())), pixels);
+    // The plot on whole device pixels only, none shared with its
+    // surroundings.
+    if (m_plotSize.width() * ratio != pixels.width() || m_plotSize.height() * ratio != pixels.height())
+        return false;
+    if (image->isNull() || image->depth() % 8 != 0 || !image->rect().contains(plot))
+        return false;
+    // Only where the canvas may paint all of the plot (one rectangle of
+    // clip each, a whole repaint): the stroke is not clipped to what is
+    // repainted, and blends as the canvas would.
+    if (canvas->compositionMode() != QPainter::CompositionMode_SourceOver)
+        return false;
+    const QRegion system = engine->systemClip();
+    if (!system.isEmpty() && (system.rectCount() != 1 || !system.boundingRect().contains(plot)))
+        return false;
+    if (canvas->hasClipping()) {
+        if (!canvas->clipBoundingRect().contains(QRectF(QPointF(0.0, 0.0), m_plotSize)))
+            return false;
+        if (canvas->clipRegion().rectCount() != 1)
+            return false;
+    }
+    const QPen pen = HyperbolaPen(event);
+    const QPainter::RenderHints hints = canvas->renderHints();
+    const std::size_t left = std::size_t(plot.left()) * std::size_t(image->depth() / 8);
+    forEachBand(
+        event, ratio, pixels,
+        [&](int top, int rows, const auto& runs) {
+            // The band's rows of the device itself, as a device of their
+            // own: the raster engine then works within them only. (Taken
+            // without detaching the image from the canvas's engine.)
+            uchar* const first = const_cast<uchar*>(image->constScanLine(plot.top() + top)) + left;
+            QImage band(first, pixels.width(), rows, image->bytesPerLine(), image->format());
+            band.setDevicePixelRatio(ratio);
+            QPainter painter(&band);
+            painter.setRenderHints(hints);
+            painter.translate(0.0, -top / ratio);
+            painter.setPen(pen);
+            runs([&](const QPointF* points, int count) { painter.drawPolyline(points, count); });
+        },
+        [](int, int, int, int) {});
+    return true;
 }
 
 void LorentzGuides::layHyperbola(QPainter* canvas, int event, qreal ratio) const
@@ -183,10 +272,12 @@ void LorentzGuides::layHyperbola(QPainter* canvas, int event, qreal ratio) const
         return;
     HyperbolaImage& cached = m_images.hyperbola[event];
     const QSize pixels(int(std::ceil(m_plotSize.width() * ratio)), int(std::ceil(m_plotSize.height() * ratio)));
-    const QColor colour = GuideColour(event);
-    if (cached.image.size() != pixels || cached.image.devicePixelRatio() != ratio ||
-        cached.curves != m_hyperbolae[event] || cached.colour != colour ||
-        cached.width != HyperbolaWidth() || cached.hints != canvas->renderHints()) {
+    const Stroked now{m_hyperbolae[event], GuideColour(event), HyperbolaWidth(), canvas->renderHints(), pixels, ratio};
+    if (!(cached.made == now)) {
+        if (!(cached.once == now) && strokeOnDevice(canvas, event, ratio, pixels)) {
+            cached.once = now;
+            return;
+        }
         if (cached.image.size() != pixels) {
             cached.image = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
             cached.image.fill(Qt::transparent);
@@ -198,11 +289,8 @@ void LorentzGuides::layHyperbola(QPainter* canvas, int event, qreal ratio) const
                                 std::size_t(part.width()) * 4);
         }
         cached.image.setDevicePixelRatio(ratio);
-        cached.curves = m_hyperbolae[event];
-        cached.colour = colour;
-        cached.width = HyperbolaWidth();
-        cached.hints = canvas->renderHints();
-        cached.ink = strokeInBands(cached.image, event, cached.hints);
+        cached.made = now;
+        cached.ink = strokeInBands(cached.image, event, now.hints);
     }
     canvas->setOpacity(1.0);
     for (const QRect& part : std::as_const(cached.ink))

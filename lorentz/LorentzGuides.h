@@ -3,10 +3,12 @@
 // drawn by the diagram's paint handler.
 //
 // A hyperbola's long antialiased stroke is the dearest thing on the plot,
-// yet it changes only with its event's interval: on a raster device each
-// is stroked once into an image of its own at the device's pixel ratio and
-// laid over the diagram from there, until its curve, its pen, the plot's
-// size or the pixel ratio changes.
+// yet it changes only with its event's interval: on a raster device one
+// painted a second time the same is stroked into an image of its own at the
+// device's pixel ratio and laid over the diagram from there, until its
+// curve, its pen, the plot's size or the pixel ratio changes. One painted
+// for the first time (every step of a drag of its event) is stroked
+// straight onto the plot: an image would cost the stroke and its laying.
 #pragma once
 
 #include "lorentz/LorentzKinematics.h"
@@ -19,6 +21,7 @@
 #include <QPointF>
 #include <QPolygonF>
 #include <QRegion>
+#include <QSize>
 #include <QSizeF>
 
 #include <array>
@@ -61,16 +64,28 @@ public:
 private:
     void draw(QPainter* canvas, bool fromImages) const;
     void strokeHyperbola(QPainter* canvas, int event) const;
-    // Strokes the hyperbola of `event` into `image` a band of rows at a
-    // time, each band only the runs of the curve that reach it: the raster
+    // Strokes the hyperbola of `event` a band of device rows at a time,
+    // each band only the runs of the curve that reach it: the raster
     // engine's cost of a stroke grows with its length times its height, and
-    // the pixels are those of the whole stroke.
+    // the pixels are those of the whole stroke. `paint` gets each band's
+    // first row and row count (device pixels from the plot's top) and the
+    // runs that reach it, then `reach` the device rows and columns each run
+    // may cover within the band, a few rows at a time.
     static constexpr int BandRows = 64;
-    // Returns where the stroke may have drawn, in image pixels: runs of
-    // rectangles that do not overlap, so that each pixel is laid once.
+    template <typename Paint, typename Reach>
+    void forEachBand(int event, qreal ratio, QSize pixels, Paint&& paint, Reach&& reach) const;
+    // Into `image`; returns where the stroke may have drawn, in image
+    // pixels: runs of rectangles that do not overlap, so that each pixel
+    // is laid once.
     QRegion strokeInBands(QImage& image, int event, QPainter::RenderHints hints) const;
-    // Lays the hyperbola of `event` from its image made at `ratio`,
-    // stroking it anew when what it shows changed.
+    // Straight onto the raster image `canvas` paints on (pixel aligned at
+    // `ratio`), when the whole plot is repainted; false, drawing nothing,
+    // when not.
+    bool strokeOnDevice(QPainter* canvas, int event, qreal ratio, QSize pixels) const;
+    // Lays the hyperbola of `event` from its image made at `ratio`, making
+    // the image when the same is painted a second time or only a part of
+    // the plot is repainted, and stroking it straight onto the device when
+    // it is painted the first time.
     void layHyperbola(QPainter* canvas, int event, qreal ratio) const;
 
     QList<QPolygonF> m_hyperbolae[2];
@@ -83,14 +98,23 @@ private:
     static constexpr double None = std::numeric_limits<double>::quiet_NaN();
     SampledFor m_sampledFor[2] = {{None, None, None, None, None, None}, {None, None, None, None, None, None}};
 
-    // One hyperbola as stroked into its image, and what it was stroked for.
-    struct HyperbolaImage {
-        QImage image;  // transparent but for the stroke, in device pixels
-        QRegion ink;   // the parts of `image` the stroke may cover
+    // What a hyperbola was stroked for.
+    struct Stroked {
         QList<QPolygonF> curves;
         QColor colour;
         double width = 0.0;
         QPainter::RenderHints hints;
+        QSize pixels;  // the plot in device pixels
+        qreal ratio = 0.0;
+        bool operator==(const Stroked&) const = default;
+    };
+    // One hyperbola as stroked into its image, and the last one stroked
+    // straight onto the plot.
+    struct HyperbolaImage {
+        QImage image;  // transparent but for the stroke, in device pixels
+        QRegion ink;   // the parts of `image` the stroke may cover
+        Stroked made;  // what `image` shows
+        Stroked once;  // what was last stroked onto the plot
     };
     // The images belong to the guides drawn, not to their value: a copy
     // starts without them and an assignment keeps them, so that sampling

@@ -27,6 +27,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QToolButton>
@@ -327,6 +328,7 @@ void TFrameLorentztransformations::buildDiagram()
     PlotGrid1->setFrequency(100.0);
     PlotGrid1->setMarks(100.0);
     PlotGrid1->setLineColor(CadetBlue);
+    PlotGrid1->setPaintsGrid(false);  // PlotGrid1Paint paints it, or its backdrop
     connect(PlotGrid1, &PlotGrid::paint, this, &TFrameLorentztransformations::PlotGrid1Paint);
 
     // The labels are placed in plot pixels but are not cut off at the plot's
@@ -868,9 +870,90 @@ void TFrameLorentztransformations::keepLabelsApart(bool ahead)
         place(grid, {grid->position()}, true);
 }
 
+namespace {
+
+// The raster image `canvas` paints on and the rectangle of it the plot
+// (`plotSize` large) covers, when the canvas maps the plot onto whole
+// device pixels and may paint all of it; null otherwise.
+QImage* WholePlotOnDevice(QPainter* canvas, QSizeF plotSize, QRect& plot)
+{
+    QPaintEngine* engine = canvas->paintEngine();
+    QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image)
+        return nullptr;
+    auto* image = static_cast<QImage*>(device);
+    const QTransform& t = canvas->deviceTransform();
+    if (t.type() > QTransform::TxScale || t.m11() != t.m22() || t.dx() != std::round(t.dx()) ||
+        t.dy() != std::round(t.dy()))
+        return nullptr;
+    // The plot on whole device pixels only, none shared with its
+    // surroundings.
+    const QSizeF pixels = plotSize * t.m11();
+    if (pixels.width() != std::round(pixels.width()) || pixels.height() != std::round(pixels.height()))
+        return nullptr;
+    plot = QRect(QPoint(int(t.dx()), int(t.dy())), pixels.toSize());
+    if (image->isNull() || image->depth() % 8 != 0 || !image->rect().contains(plot))
+        return nullptr;
+    // One rectangle of clip each (a whole repaint) that holds the plot.
+    const QRegion system = engine->systemClip();
+    if (!system.isEmpty() && (system.rectCount() != 1 || !system.boundingRect().contains(plot)))
+        return nullptr;
+    if (canvas->hasClipping()) {
+        if (!canvas->clipBoundingRect().contains(QRectF(QPointF(0.0, 0.0), plotSize)))
+            return nullptr;
+        if (canvas->clipRegion().rectCount() != 1)
+            return nullptr;
+    }
+    return image;
+}
+
+}  // namespace
+
 void TFrameLorentztransformations::PlotGrid1Paint(QObject*, QPainter* canvas, const QRectF&)
 {
     const QPointF origin = SelectionPointOx->position();
+    const QRectF visible = QRectF(PlotGrid1->rect()).adjusted(-2.0, -2.0, 2.0, 2.0);
+    const bool raster = canvas->paintEngine() && canvas->paintEngine()->type() == QPaintEngine::Raster;
+
+    // Under the guides: the grid (on a raster canvas; the plot draws it on
+    // others), the S' axes and the S' grid lines, or the backdrop of all
+    // three while they show what it shows.
+    std::vector<double> backdropFor;
+    if (raster) {
+        const QPixmap grid = PlotGrid1->gridImage();
+        const QTransform& t = canvas->deviceTransform();
+        const QPaintDevice* device = canvas->paintEngine()->paintDevice();
+        backdropFor = {double(grid.cacheKey()),
+                       t.m11(),
+                       t.dx(),
+                       t.dy(),
+                       double(device && device->devType() == QInternal::Image
+                                  ? static_cast<const QImage*>(device)->format()
+                                  : QImage::Format_Invalid),
+                       double(canvas->renderHints().toInt()),
+                       double(PlotGrid1->gridHints().toInt()),
+                       aurivel::toolkit::Stroke(1.0),
+                       double(wholeMovingAxes())};
+        for (const QPointF point :
+             {origin, SPT1Eq0->position(), SPX1Eq0->position(), SPX1Eq1->position(), xPrimeLine1Foot(),
+              SPX1Eq2->position(), xPrimeLine2Foot(), SPT1Eq1->position(), tPrimeLine1Foot(), SPT1Eq2->position(),
+              tPrimeLine2Foot(), visible.topLeft(), visible.bottomRight()})
+            backdropFor.insert(backdropFor.end(), {point.x(), point.y()});
+        if (!m_backdrop.isNull() && backdropFor == m_backdropFor) {
+            canvas->save();
+            canvas->setCompositionMode(QPainter::CompositionMode_Source);
+            canvas->drawImage(QPointF(0.0, 0.0), m_backdrop);
+            canvas->restore();
+            m_guides.draw(canvas);
+            return;
+        }
+        // As the plot paints its grid, before it turns antialiasing on.
+        canvas->save();
+        canvas->setRenderHints(canvas->renderHints(), false);
+        canvas->setRenderHints(PlotGrid1->gridHints(), true);
+        canvas->drawPixmap(0, 0, grid);
+        canvas->restore();
+    }
 
     QPen pen(Crimson);
     pen.setWidthF(aurivel::toolkit::Stroke(1.0));
@@ -890,11 +973,22 @@ void TFrameLorentztransformations::PlotGrid1Paint(QObject*, QPainter* canvas, co
 
     pen.setDashPattern({1.0, 1.0});
     canvas->setPen(pen);
-    const QRectF visible = QRectF(PlotGrid1->rect()).adjusted(-2.0, -2.0, 2.0, 2.0);
     DrawVisiblePart(canvas, SPX1Eq1->position(), xPrimeLine1Foot(), visible);
     DrawVisiblePart(canvas, SPX1Eq2->position(), xPrimeLine2Foot(), visible);
     DrawVisiblePart(canvas, SPT1Eq1->position(), tPrimeLine1Foot(), visible);
     DrawVisiblePart(canvas, SPT1Eq2->position(), tPrimeLine2Foot(), visible);
+
+    // The device's pixels of the plot, now the backdrop, are kept when the
+    // same is painted a second time over the whole plot.
+    QRect plot;
+    QImage* device = raster ? WholePlotOnDevice(canvas, QSizeF(PlotGrid1->size()), plot) : nullptr;
+    if (device && backdropFor == m_backdropOnce) {
+        m_backdrop = device->copy(plot);
+        m_backdrop.setDevicePixelRatio(canvas->deviceTransform().m11());
+        m_backdropFor = backdropFor;
+    } else if (device) {
+        m_backdropOnce = backdropFor;
+    }
 
     m_guides.draw(canvas);
 }

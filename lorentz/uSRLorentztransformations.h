@@ -16,6 +16,7 @@
 #include "lorentz/LorentzKinematics.h"
 #include "toolkit/SimulationFrame.h"
 
+#include <QImage>
 #include <QLineF>
 #include <QList>
 #include <QPointF>
@@ -23,6 +24,7 @@
 #include <QRect>
 
 #include <array>
+#include <vector>
 
 class QGroupBox;
 class QLabel;
@@ -144,6 +146,13 @@ private:
     // its grid. A step that keeps the size and grid repaints only the lines
     // that moved.
     std::array<double, 4> m_axesDrawnFor{};
+    // The plot's grid with the S' axes and grid lines over it as the device
+    // last showed them, painted in their place while what they show stays
+    // (a drag of P or Q), and what it shows; made when the same is painted
+    // a second time (a step of the velocity changes it every time).
+    QImage m_backdrop;
+    std::vector<double> m_backdropFor;
+    std::vector<double> m_backdropOnce;
 
     // Teaching tools.
     QToolButton* HyperbolaeToggle = nullptr;

@@ -24,6 +24,12 @@ PlotGrid::PlotGrid(QWidget* parent) : QWidget(parent)
     });
 }
 
+void PlotGrid::setPaintsGrid(bool on)
+{
+    m_paintsGrid = on;
+    update();
+}
+
 void PlotGrid::setFrequency(double frequency)
 {
     m_frequency = frequency;
@@ -128,10 +134,11 @@ void PlotGrid::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     painter.setClipRegion(event->region());
+    m_gridHints = painter.renderHints();
     if (painter.paintEngine() && painter.paintEngine()->type() != QPaintEngine::Raster) {
         painter.fillRect(rect(), m_background);
         drawGrid(painter);
-    } else {
+    } else if (m_paintsGrid) {
         if (!m_gridValid || m_gridImage.size() != size() * devicePixelRatioF())
             renderGrid();
         painter.drawPixmap(0, 0, m_gridImage);

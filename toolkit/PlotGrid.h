@@ -24,6 +24,7 @@
 
 #include <QColor>
 #include <QList>
+#include <QPainter>
 #include <QPixmap>
 
 #include <QWidget>
@@ -64,6 +65,16 @@ public:
     // that picture from this one.
     QPixmap gridImage();
 
+    // Whether the plot paints its grid before raising paint on a raster
+    // canvas (the default; on any other canvas it always does). A paint
+    // handler that keeps a picture of the grid with its own drawing over it
+    // turns this off and paints gridImage() or that picture itself.
+    bool paintsGrid() const { return m_paintsGrid; }
+    void setPaintsGrid(bool on);
+    // The render hints the grid is painted with in the paint under way
+    // (paint's canvas has antialiasing turned on after it).
+    QPainter::RenderHints gridHints() const { return m_gridHints; }
+
     // The selection point that a press at `pointer` would take, or none.
     SelectionPoint* pointAt(QPointF pointer) const;
     SelectionPoint* heldPoint() const { return m_held; }
@@ -91,6 +102,8 @@ private:
     QColor m_background{Qt::white};
     QPixmap m_gridImage;
     bool m_gridValid = false;
+    bool m_paintsGrid = true;
+    QPainter::RenderHints m_gridHints;
     QPointer<SelectionPoint> m_held;
     QPointer<SelectionPoint> m_hot;
 };

@@ -210,13 +210,6 @@ QList<QRectF> PlaceApart(const QList<QList<QRectF>>& candidates, const QRectF& r
 
 void PlotLabel::paintEvent(QPaintEvent*)
 {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.setOpacity(m_opacity);
-    painter.setPen(m_color);
-    painter.setFont(LabelFont(font()));
-    painter.translate(m_paintBox.topLeft());
-    painter.rotate(m_rotation);
     // Placed in the box as drawText would place a single line, by the
     // font's advance and height, unclipped.
     const QRectF box(-m_box.width() / 2.0, -m_box.height() / 2.0, m_box.width(), m_box.height());
@@ -231,7 +224,21 @@ void PlotLabel::paintEvent(QPaintEvent*)
         y = box.bottom() - text.height();
     else if (m_alignment & Qt::AlignVCenter)
         y = box.top() + (box.height() - text.height()) / 2.0;
+
+    QPainter painter(this);
+    const QFont shown = LabelFont(font());
+    Drawing drawing{m_text, shown, m_color, m_opacity, m_rotation, {m_paintBox.x(), m_paintBox.y(), x, y}};
+    if (m_memo.replay(painter, drawing == m_drawn))
+        return;
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setOpacity(m_opacity);
+    painter.setPen(m_color);
+    painter.setFont(shown);
+    painter.translate(m_paintBox.topLeft());
+    painter.rotate(m_rotation);
     painter.drawStaticText(QPointF(x, y), m_laidOut);
+    m_drawn = std::move(drawing);
+    m_memo.keep(painter);
 }
 
 }  // namespace aurivel::toolkit

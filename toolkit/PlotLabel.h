@@ -13,6 +13,10 @@
 #include <QStaticText>
 #include <QWidget>
 
+#include <algorithm>
+
+#include "toolkit/RepaintMemo.h"
+
 namespace aurivel::toolkit {
 
 class PlotLabel : public QWidget {
@@ -104,6 +108,23 @@ private:
     // The text laid out once per text and font: labels move and repaint
     // on every step of a drag or a slider, their texts seldom change.
     QStaticText m_laidOut;
+
+    // What the last painting drew (compared exactly), and its pixels.
+    struct Drawing {
+        QString text;
+        QFont font;
+        QColor color;
+        double opacity = 0.0;
+        double rotation = 0.0;
+        double at[4] = {0.0, 0.0, 0.0, 0.0};  // the box's centre and the text's place in it
+        bool operator==(const Drawing& other) const
+        {
+            return text == other.text && font == other.font && color == other.color && opacity == other.opacity &&
+                   rotation == other.rotation && std::equal(at, at + 4, other.at);
+        }
+    };
+    Drawing m_drawn;
+    RepaintMemo m_memo;
 };
 
 // Places labels in order of importance: each takes the first of its

@@ -5,6 +5,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <cmath>
+
 namespace aurivel::toolkit {
 
 StringGrid::StringGrid(int columns, int rows, QWidget* parent)
@@ -133,12 +135,43 @@ QRectF StringGrid::cellBounds(int column, int row) const
                   m_columnWidth, m_rowHeight);
 }
 
+namespace {
+
+// True when `painter` puts this widget's pixels on whole device pixels one
+// to one, without antialiasing: a 1 px frame of whole-pixel bounds is then
+// four filled rows and columns.
+bool OneToOne(const QPainter& painter)
+{
+    const QTransform& t = painter.deviceTransform();
+    return t.type() <= QTransform::TxTranslate && t.dx() == std::round(t.dx()) && t.dy() == std::round(t.dy()) &&
+           !painter.testRenderHint(QPainter::Antialiasing) && painter.opacity() == 1.0;
+}
+
+// As drawRect(bounds.adjusted(0.5, 0.5, -0.5, -0.5)) with a 1 px `colour`
+// pen; four fills cost far less than the stroke on a raster device.
+void DrawFrame(QPainter& painter, const QRectF& bounds, const QColor& colour, bool oneToOne)
+{
+    const QRect whole = bounds.toRect();
+    if (!oneToOne || QRectF(whole) != bounds || whole.width() < 2 || whole.height() < 3 || colour.alpha() != 255) {
+        painter.setPen(colour);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(bounds.adjusted(0.5, 0.5, -0.5, -0.5));
+        return;
+    }
+    painter.fillRect(QRect(whole.left(), whole.top(), whole.width(), 1), colour);
+    painter.fillRect(QRect(whole.left(), whole.bottom(), whole.width(), 1), colour);
+    painter.fillRect(QRect(whole.left(), whole.top() + 1, 1, whole.height() - 2), colour);
+    painter.fillRect(QRect(whole.right(), whole.top() + 1, 1, whole.height() - 2), colour);
+}
+
+}  // namespace
+
 void StringGrid::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
+    const bool oneToOne = OneToOne(painter);
     painter.fillRect(rect(), Qt::white);
-    painter.setPen(QColor(0xB4, 0xB4, 0xB4));
-    painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+    DrawFrame(painter, QRectF(rect()), QColor(0xB4, 0xB4, 0xB4), oneToOne);
 
     // Header row, unless only cells are repainted (a changed value): its
     // titles' layout is the dearest part, and what it draws on the cells'
@@ -161,8 +194,7 @@ void StringGrid::paintEvent(QPaintEvent* event)
             painter.save();
             emit drawColumnCell(this, &painter, c, bounds, r, cells(c, r), 0);
             painter.restore();
-            painter.setPen(QColor(0xE0, 0xE0, 0xE0));
-            painter.drawRect(bounds.adjusted(0.5, 0.5, -0.5, -0.5));
+            DrawFrame(painter, bounds, QColor(0xE0, 0xE0, 0xE0), oneToOne);
             painter.setFont(m_cellFont);
             painter.setPen(m_textColor);
             painter.drawText(bounds, Qt::AlignCenter | Qt::TextSingleLine, displayedText(c, r));

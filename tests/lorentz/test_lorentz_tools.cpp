@@ -27,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QUndoStack>
 #include <QToolButton>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <algorithm>
@@ -693,12 +694,18 @@ void LorentzToolsTest::stepsLeaveNothingStale_data()
     QTest::addColumn<bool>("guides");
     QTest::addColumn<QString>("handle");
     QTest::addColumn<QPoint>("step");  // pixels per pointer move, or a slider step
-    QTest::newRow("P dragged") << false << "SP1" << QPoint(7, -5);
-    QTest::newRow("P dragged, guides shown") << true << "SP1" << QPoint(7, -5);
-    QTest::newRow("Q dragged across O, guides shown") << true << "SP3" << QPoint(9, 21);
-    QTest::newRow("P onto the light line, guides shown") << true << "SP1" << QPoint(9, -9);
-    QTest::newRow("slider") << false << "TrackBar3" << QPoint(9, 0);
-    QTest::newRow("slider, guides shown") << true << "TrackBar3" << QPoint(6, 0);
+    QTest::addColumn<QString>("then");  // a change after the steps, or none
+    QTest::newRow("P dragged") << false << "SP1" << QPoint(7, -5) << "";
+    QTest::newRow("P dragged, guides shown") << true << "SP1" << QPoint(7, -5) << "";
+    QTest::newRow("Q dragged across O, guides shown") << true << "SP3" << QPoint(9, 21) << "";
+    QTest::newRow("P onto the light line, guides shown") << true << "SP1" << QPoint(9, -9) << "";
+    QTest::newRow("slider") << false << "TrackBar3" << QPoint(9, 0) << "";
+    QTest::newRow("slider, guides shown") << true << "TrackBar3" << QPoint(6, 0) << "";
+    // A drag keeps the S' axes: the plot lays them with the grid from the
+    // device's last pixels until they change.
+    QTest::newRow("P dragged, then the slider") << true << "SP1" << QPoint(7, -5) << "slider";
+    QTest::newRow("P dragged, then no projection lines") << true << "SP1" << QPoint(-6, 4) << "projection lines";
+    QTest::newRow("Q dragged, then the projector profile") << false << "SP3" << QPoint(5, 5) << "projector";
 }
 
 void LorentzToolsTest::stepsLeaveNothingStale()
@@ -706,6 +713,7 @@ void LorentzToolsTest::stepsLeaveNothingStale()
     QFETCH(bool, guides);
     QFETCH(QString, handle);
     QFETCH(QPoint, step);
+    QFETCH(QString, then);
     Screen screen;
     screen.get<QToolButton>("hyperbolaeToggle")->setChecked(guides);
     screen.get<QToolButton>("projectionLinesToggle")->setChecked(guides);
@@ -726,6 +734,13 @@ void LorentzToolsTest::stepsLeaveNothingStale()
         }
         QTest::mouseRelease(plot, Qt::LeftButton, Qt::NoModifier, at);
     }
+    const auto profileOff = qScopeGuard([] { aurivel::toolkit::DisplayProfile::instance().setProjector(false); });
+    if (then == "slider")
+        screen.slide(90);
+    else if (then == "projection lines")
+        screen.get<QToolButton>("projectionLinesToggle")->setChecked(false);
+    else if (then == "projector")
+        aurivel::toolkit::DisplayProfile::instance().setProjector(true);
     const QImage shown = aurivel::testing::ShownPixels(plot, plot->rect());
     const QImage fresh = aurivel::testing::FreshPixels(plot, plot->rect());
     QCOMPARE(aurivel::testing::DifferentPixels(shown, fresh), 0);
@@ -736,20 +751,26 @@ void LorentzToolsTest::guidesLaidAsStroked_data()
     QTest::addColumn<double>("ratio");
     QTest::addColumn<QPointF>("movedP");  // (ct, x) of P for the second drawing
     QTest::addColumn<bool>("antialiased");  // the second drawing
-    QTest::newRow("P space-like, then time-like") << 1.0 << QPointF(1.5, 0.5) << true;
-    QTest::newRow("P onto the light line") << 1.0 << QPointF(1.0, 1.0) << true;
-    QTest::newRow("twice the pixel ratio") << 2.0 << QPointF(-0.5, 2.5) << true;
-    QTest::newRow("then drawn without antialiasing") << 1.0 << QPointF(1.0, -2.0) << false;
-    QTest::newRow("P close to O, a narrow curve") << 1.0 << QPointF(0.27, 0.05) << true;
+    QTest::addColumn<QRect>("part");  // the part of the plot repainted, or all
+    QTest::newRow("P space-like, then time-like") << 1.0 << QPointF(1.5, 0.5) << true << QRect();
+    QTest::newRow("P onto the light line") << 1.0 << QPointF(1.0, 1.0) << true << QRect();
+    QTest::newRow("twice the pixel ratio") << 2.0 << QPointF(-0.5, 2.5) << true << QRect();
+    QTest::newRow("1.5 times, a part repainted") << 1.5 << QPointF(-0.5, 2.5) << true << QRect(30, 100, 500, 333);
+    QTest::newRow("then drawn without antialiasing") << 1.0 << QPointF(1.0, -2.0) << false << QRect();
+    QTest::newRow("P close to O, a narrow curve") << 1.0 << QPointF(0.27, 0.05) << true << QRect();
+    QTest::newRow("a part repainted") << 1.0 << QPointF(2.0, 0.5) << true << QRect(0, 0, 740, 371);
 }
 
-// The hyperbolae laid from their images draw the very pixels their strokes
-// draw over the grid, and still do after P moves or the painter changes.
+// The hyperbolae, stroked straight onto the canvas the first time they are
+// painted and laid from their images the second time (or at once when only
+// a part of the plot is repainted), draw the very pixels their strokes draw
+// over the grid, and still do after P moves or the painter changes.
 void LorentzToolsTest::guidesLaidAsStroked()
 {
     QFETCH(double, ratio);
     QFETCH(QPointF, movedP);
     QFETCH(bool, antialiased);
+    QFETCH(QRect, part);
     const QSize size(740, 740);
     PlotGrid plot;
     plot.resize(size);
@@ -772,6 +793,8 @@ void LorentzToolsTest::guidesLaidAsStroked()
         image.setDevicePixelRatio(ratio);
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing, smooth);
+        if (!part.isNull())
+            painter.setClipRect(part);
         if (laid)
             guides.draw(&painter);
         else
@@ -779,13 +802,16 @@ void LorentzToolsTest::guidesLaidAsStroked()
         return image;
     };
     place();
-    const QImage first = drawn(true);
-    QCOMPARE(aurivel::testing::DifferentPixels(first, drawn(false)), 0);
+    const QImage first = drawn(false);
+    QCOMPARE(aurivel::testing::DifferentPixels(drawn(true), first), 0);
+    QCOMPARE(aurivel::testing::DifferentPixels(drawn(true), first), 0);  // painted again
     QVERIFY(aurivel::testing::DifferentPixels(first, grid) > 1000);  // the guides are there
     state.P = aurivel::lorentz::SpacetimeEvent{.Ct = movedP.x(), .X = movedP.y()};
     smooth = antialiased;
     place();
-    QCOMPARE(aurivel::testing::DifferentPixels(drawn(true), drawn(false)), 0);
+    const QImage moved = drawn(false);
+    QCOMPARE(aurivel::testing::DifferentPixels(drawn(true), moved), 0);
+    QCOMPARE(aurivel::testing::DifferentPixels(drawn(true), moved), 0);
 }
 
 void LorentzToolsTest::lightLinesLaidAsStroked_data()
