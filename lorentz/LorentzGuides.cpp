@@ -34,7 +34,12 @@ void LorentzGuides::rebuild(const LorentzState& state, bool hyperbolae, bool pro
         // Reach of the plot from O in diagram units, two pixels past its edges.
         const double reachX = (std::max(ox, plotSize.width() - ox) + 2.0) / F;
         const double reachCt = (std::max(oy, plotSize.height() - oy) + 2.0) / F;
-        constexpr int Samples = 240;
+        // Even steps of the rapidity: a chord then strays at most
+        // a F dt^2 / 8 from the curve, at its vertex. At 100 pixels a unit
+        // and a plot up to 8 units from O, 120 steps keep that under 0.04
+        // plot pixels for every interval, far below what antialiasing
+        // shows; more would only add joins for the stroker.
+        constexpr int Samples = 120;
         for (int i = 0; i < 2; ++i) {
             const double s2 = IntervalSquared(events[i]->X, events[i]->Ct);
             m_sampledFor[i] = {s2, ox, oy, F, plotSize.width(), plotSize.height()};
