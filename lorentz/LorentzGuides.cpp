@@ -15,6 +15,38 @@
 
 namespace aurivel::lorentz {
 
+QImage* WholePlotOnDevice(QPainter* canvas, QSizeF plotSize, QRect& plot)
+{
+    QPaintEngine* engine = canvas->paintEngine();
+    QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image)
+        return nullptr;
+    auto* image = static_cast<QImage*>(device);
+    const QTransform& t = canvas->deviceTransform();
+    if (t.type() > QTransform::TxScale || t.m11() != t.m22() || t.dx() != std::round(t.dx()) ||
+        t.dy() != std::round(t.dy()))
+        return nullptr;
+    // The plot on whole device pixels only, none shared with its
+    // surroundings.
+    const QSizeF pixels = plotSize * t.m11();
+    if (pixels.width() != std::round(pixels.width()) || pixels.height() != std::round(pixels.height()))
+        return nullptr;
+    plot = QRect(QPoint(int(t.dx()), int(t.dy())), pixels.toSize());
+    if (image->isNull() || image->depth() % 8 != 0 || !image->rect().contains(plot))
+        return nullptr;
+    // One rectangle of clip each (a whole repaint) that holds the plot.
+    const QRegion system = engine->systemClip();
+    if (!system.isEmpty() && (system.rectCount() != 1 || !system.boundingRect().contains(plot)))
+        return nullptr;
+    if (canvas->hasClipping()) {
+        if (!canvas->clipBoundingRect().contains(QRectF(QPointF(0.0, 0.0), plotSize)))
+            return nullptr;
+        if (canvas->clipRegion().rectCount() != 1)
+            return nullptr;
+    }
+    return image;
+}
+
 void LorentzGuides::rebuild(const LorentzState& state, bool hyperbolae, bool projectionLines, QPointF origin,
                             double unitPixels, QSizeF plotSize)
 {
@@ -131,6 +163,23 @@ QPen HyperbolaPen(int event)
     return pen;
 }
 
+// Strokes `runs` into `rows` rows of `width` pixels from `first`, rows of
+// `image` at `ratio` device pixels a plot pixel: a device of their own, so
+// that the raster engine works within them only. `top`: their first row, in
+// device pixels from the plot's top.
+template <typename Runs>
+void StrokeBand(uchar* first, int width, int rows, const QImage& image, qreal ratio, int top,
+                QPainter::RenderHints hints, const QPen& pen, const Runs& runs)
+{
+    QImage band(first, width, rows, image.bytesPerLine(), image.format());
+    band.setDevicePixelRatio(ratio);
+    QPainter painter(&band);
+    painter.setRenderHints(hints);
+    painter.translate(0.0, -top / ratio);
+    painter.setPen(pen);
+    runs([&](const QPointF* points, int count) { painter.drawPolyline(points, count); });
+}
+
 }  // namespace
 
 template <typename Paint, typename Reach>
@@ -201,65 +250,30 @@ QRegion LorentzGuides::strokeInBands(QImage& image, int event, QPainter::RenderH
     forEachBand(
         event, ratio, image.size(),
         [&](int top, int rows, const auto& runs) {
-            QImage band(image.scanLine(top), image.width(), rows, image.bytesPerLine(), image.format());
-            band.setDevicePixelRatio(ratio);
-            QPainter painter(&band);
-            painter.setRenderHints(hints);
-            painter.translate(0.0, -top / ratio);
-            painter.setPen(pen);
-            runs([&](const QPointF* points, int count) { painter.drawPolyline(points, count); });
+            StrokeBand(image.scanLine(top), image.width(), rows, image, ratio, top, hints, pen, runs);
         },
         [&](int top, int rows, int x0, int x1) { ink += QRect(x0, top, x1 - x0, rows); });
     return ink;
 }
 
-bool LorentzGuides::strokeOnDevice(QPainter* canvas, int event, qreal ratio, QSize pixels) const
+bool LorentzGuides::strokeOnDevice(QPainter* canvas, int event) const
 {
-    // The raster image the canvas paints on, and the plot's place on it.
-    QPaintEngine* engine = canvas->paintEngine();
-    QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
-    if (!device || device->devType() != QInternal::Image)
+    QRect plot;
+    QImage* image = WholePlotOnDevice(canvas, m_plotSize, plot);
+    // The stroke blends as the canvas would.
+    if (!image || canvas->compositionMode() != QPainter::CompositionMode_SourceOver)
         return false;
-    QImage* image = static_cast<QImage*>(device);
-    const QTransform& t = canvas->deviceTransform();
-    const QRect plot(QPoint(int(t.dx()), int(t.dy())), pixels);
-    // The plot on whole device pixels only, none shared with its
-    // surroundings.
-    if (m_plotSize.width() * ratio != pixels.width() || m_plotSize.height() * ratio != pixels.height())
-        return false;
-    if (image->isNull() || image->depth() % 8 != 0 || !image->rect().contains(plot))
-        return false;
-    // Only where the canvas may paint all of the plot (one rectangle of
-    // clip each, a whole repaint): the stroke is not clipped to what is
-    // repainted, and blends as the canvas would.
-    if (canvas->compositionMode() != QPainter::CompositionMode_SourceOver)
-        return false;
-    const QRegion system = engine->systemClip();
-    if (!system.isEmpty() && (system.rectCount() != 1 || !system.boundingRect().contains(plot)))
-        return false;
-    if (canvas->hasClipping()) {
-        if (!canvas->clipBoundingRect().contains(QRectF(QPointF(0.0, 0.0), m_plotSize)))
-            return false;
-        if (canvas->clipRegion().rectCount() != 1)
-            return false;
-    }
+    const qreal ratio = canvas->deviceTransform().m11();
     const QPen pen = HyperbolaPen(event);
     const QPainter::RenderHints hints = canvas->renderHints();
     const std::size_t left = std::size_t(plot.left()) * std::size_t(image->depth() / 8);
     forEachBand(
-        event, ratio, pixels,
+        event, ratio, plot.size(),
         [&](int top, int rows, const auto& runs) {
-            // The band's rows of the device itself, as a device of their
-            // own: the raster engine then works within them only. (Taken
-            // without detaching the image from the canvas's engine.)
+            // The device's own rows, taken without detaching the image from
+            // the canvas's engine.
             uchar* const first = const_cast<uchar*>(image->constScanLine(plot.top() + top)) + left;
-            QImage band(first, pixels.width(), rows, image->bytesPerLine(), image->format());
-            band.setDevicePixelRatio(ratio);
-            QPainter painter(&band);
-            painter.setRenderHints(hints);
-            painter.translate(0.0, -top / ratio);
-            painter.setPen(pen);
-            runs([&](const QPointF* points, int count) { painter.drawPolyline(points, count); });
+            StrokeBand(first, plot.width(), rows, *image, ratio, top, hints, pen, runs);
         },
         [](int, int, int, int) {});
     return true;
@@ -279,7 +293,7 @@ void LorentzGuides::layHyperbola(QPainter* canvas, int event, qreal ratio) const
     const QSize pixels(int(std::ceil(m_plotSize.width() * ratio)), int(std::ceil(m_plotSize.height() * ratio)));
     const Stroked now{m_hyperbolae[event], GuideColour(event), HyperbolaWidth(), canvas->renderHints(), pixels, ratio};
     if (!(cached.made == now)) {
-        if (!(cached.once == now) && strokeOnDevice(canvas, event, ratio, pixels)) {
+        if (!(cached.once == now) && strokeOnDevice(canvas, event)) {
             cached.once = now;
             return;
         }

@@ -20,6 +20,7 @@
 #include <QPainter>
 #include <QPointF>
 #include <QPolygonF>
+#include <QRect>
 #include <QRegion>
 #include <QSize>
 #include <QSizeF>
@@ -32,6 +33,12 @@ class StrokeRegion;
 }
 
 namespace aurivel::lorentz {
+
+// The raster image `canvas` paints on and the rectangle of it the plot
+// (`plotSize` large) covers, when the canvas maps the plot onto whole
+// device pixels and may paint all of it (one rectangle of clip each, a
+// whole repaint); null otherwise.
+QImage* WholePlotOnDevice(QPainter* canvas, QSizeF plotSize, QRect& plot);
 
 class LorentzGuides {
 public:
@@ -78,10 +85,9 @@ private:
     // pixels: runs of rectangles that do not overlap, so that each pixel
     // is laid once.
     QRegion strokeInBands(QImage& image, int event, QPainter::RenderHints hints) const;
-    // Straight onto the raster image `canvas` paints on (pixel aligned at
-    // `ratio`), when the whole plot is repainted; false, drawing nothing,
-    // when not.
-    bool strokeOnDevice(QPainter* canvas, int event, qreal ratio, QSize pixels) const;
+    // Straight onto the raster image `canvas` paints on, when the whole plot
+    // is repainted on whole device pixels; false, drawing nothing, when not.
+    bool strokeOnDevice(QPainter* canvas, int event) const;
     // Lays the hyperbola of `event` from its image made at `ratio`, making
     // the image when the same is painted a second time or only a part of
     // the plot is repainted, and stroking it straight onto the device when

@@ -870,45 +870,6 @@ void TFrameLorentztransformations::keepLabelsApart(bool ahead)
         place(grid, {grid->position()}, true);
 }
 
-namespace {
-
-// The raster image `canvas` paints on and the rectangle of it the plot
-// (`plotSize` large) covers, when the canvas maps the plot onto whole
-// device pixels and may paint all of it; null otherwise.
-QImage* WholePlotOnDevice(QPainter* canvas, QSizeF plotSize, QRect& plot)
-{
-    QPaintEngine* engine = canvas->paintEngine();
-    QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
-    if (!device || device->devType() != QInternal::Image)
-        return nullptr;
-    auto* image = static_cast<QImage*>(device);
-    const QTransform& t = canvas->deviceTransform();
-    if (t.type() > QTransform::TxScale || t.m11() != t.m22() || t.dx() != std::round(t.dx()) ||
-        t.dy() != std::round(t.dy()))
-        return nullptr;
-    // The plot on whole device pixels only, none shared with its
-    // surroundings.
-    const QSizeF pixels = plotSize * t.m11();
-    if (pixels.width() != std::round(pixels.width()) || pixels.height() != std::round(pixels.height()))
-        return nullptr;
-    plot = QRect(QPoint(int(t.dx()), int(t.dy())), pixels.toSize());
-    if (image->isNull() || image->depth() % 8 != 0 || !image->rect().contains(plot))
-        return nullptr;
-    // One rectangle of clip each (a whole repaint) that holds the plot.
-    const QRegion system = engine->systemClip();
-    if (!system.isEmpty() && (system.rectCount() != 1 || !system.boundingRect().contains(plot)))
-        return nullptr;
-    if (canvas->hasClipping()) {
-        if (!canvas->clipBoundingRect().contains(QRectF(QPointF(0.0, 0.0), plotSize)))
-            return nullptr;
-        if (canvas->clipRegion().rectCount() != 1)
-            return nullptr;
-    }
-    return image;
-}
-
-}  // namespace
-
 void TFrameLorentztransformations::PlotGrid1Paint(QObject*, QPainter* canvas, const QRectF&)
 {
     const QPointF origin = SelectionPointOx->position();
@@ -981,7 +942,7 @@ void TFrameLorentztransformations::PlotGrid1Paint(QObject*, QPainter* canvas, co
     // The device's pixels of the plot, now the backdrop, are kept when the
     // same is painted a second time over the whole plot.
     QRect plot;
-    QImage* device = raster ? WholePlotOnDevice(canvas, QSizeF(PlotGrid1->size()), plot) : nullptr;
+    QImage* device = raster ? aurivel::lorentz::WholePlotOnDevice(canvas, QSizeF(PlotGrid1->size()), plot) : nullptr;
     if (device && backdropFor == m_backdropOnce) {
         m_backdrop = device->copy(plot);
         m_backdrop.setDevicePixelRatio(canvas->deviceTransform().m11());
