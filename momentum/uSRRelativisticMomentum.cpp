@@ -284,6 +284,7 @@ void TFrameRelativisticMomentum::buildObjectGroup(QWidget* parent)
         {170, "RadioButton6", "1 kg object", 94, "Edit15", "Edit14", &Self::RadioButton6Click},
         {195, "RadioButton1", "The Sun", 100, "Edit13", "Edit10", &Self::RadioButton1Click},
     };
+    static_assert(std::size(rows) == std::tuple_size_v<decltype(ObjectRows)>);
     for (std::size_t i = 0; i < ObjectRows.size(); ++i) {
         const Row& row = rows[i];
         ObjectRow& object = ObjectRows[i];
