@@ -11,6 +11,7 @@
 #include "toolkit/SelectionPoint.h"
 #include "toolkit/StringGrid.h"
 #include "toolkit/TrackBar.h"
+#include "tests/support/ProjectorProfile.h"
 #include "tests/support/ShownPixels.h"
 #include "tests/support/ScreenFixture.h"
 
@@ -657,9 +658,7 @@ void HyperbolicScreenTest::diagramLabels()
     QFETCH(QStringList, shown);
     QFETCH(QStringList, hidden);
     QFETCH(bool, projector);
-    auto& profile = aurivel::toolkit::DisplayProfile::instance();
-    profile.setProjector(projector);
-    const auto designed = qScopeGuard([&] { profile.setProjector(false); });
+    const auto designed = ProjectorProfileFor(projector);
     Screen screen;
     screen.slider()->setValue(phi);
     screen.slider("secondRapiditySlider")->setValue(phi2);

@@ -12,6 +12,7 @@
 #include "toolkit/StringGrid.h"
 #include "toolkit/TrackBar.h"
 #include "tests/support/ScreenFixture.h"
+#include "tests/support/ProjectorProfile.h"
 
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -927,9 +928,7 @@ void LorentzScreenTest::largerLabelsKeepApart()
     QFETCH(double, beta);
     QFETCH(bool, projectionLines);
     QFETCH(QSize, size);
-    auto& profile = aurivel::toolkit::DisplayProfile::instance();
-    profile.setProjector(true);
-    const auto designed = qScopeGuard([&] { profile.setProjector(false); });
+    const auto designed = ProjectorProfileFor(true);
     Screen screen(size);
     screen.slider()->setValue(beta);
     if (projectionLines)
@@ -990,13 +989,11 @@ void LorentzScreenTest::profileSwitchedBackRestoresTheDesignedPlaces()
     QList<QRect> designed;
     for (PlotLabel* label : labels)
         designed.append(label->isVisible() ? label->geometry() : QRect());
-    auto& profile = aurivel::toolkit::DisplayProfile::instance();
-    profile.setProjector(true);
-    const auto off = qScopeGuard([&] { profile.setProjector(false); });
+    const auto off = ProjectorProfileFor(true);
     // Larger, "Timelike - The Future" has moved off "ct′".
     auto* future = screen.get<PlotLabel>("Label32");
     QVERIFY(future->geometry().x() < designed.at(labels.indexOf(future)).x());
-    profile.setProjector(false);
+    aurivel::toolkit::DisplayProfile::instance().setProjector(false);
     for (qsizetype i = 0; i < labels.size(); ++i)
         QCOMPARE(labels.at(i)->isVisible() ? labels.at(i)->geometry() : QRect(), designed.at(i));
 }

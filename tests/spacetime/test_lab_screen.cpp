@@ -9,6 +9,7 @@
 #include "spacetime/LabDiagram.h"
 #include "spacetime/SpacetimeLabScreen.h"
 #include "toolkit/DisplayProfile.h"
+#include "tests/support/ProjectorProfile.h"
 #include "tests/support/ScaledView.h"
 #include "toolkit/ScreenHistory.h"
 #include "toolkit/SelectionPoint.h"
@@ -327,9 +328,7 @@ void LabScreenTest::eventLabelsClearTheirHandles_data()
 void LabScreenTest::eventLabelsClearTheirHandles()
 {
     QFETCH(bool, projector);
-    auto& profile = aurivel::toolkit::DisplayProfile::instance();
-    profile.setProjector(projector);
-    const auto designed = qScopeGuard([&] { profile.setProjector(false); });
+    const auto designed = ProjectorProfileFor(projector);
     Screen s;
     auto* combo = s.get<QComboBox>("scenarioChoice");
     int train = -1;
